@@ -1,0 +1,104 @@
+// Locale data from ICU.
+#include "platform/Locale.h"
+
+#include <unicode/dcfmtsym.h>
+#include <unicode/locid.h>
+#include <unicode/ucol.h>
+#include <unicode/unistr.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "platform/Text1252.h"
+
+namespace orvanta {
+namespace {
+
+std::string icuName(const char* posix) {
+  std::string s = posix == nullptr ? "" : posix;
+  auto cut = s.find_first_of(".@");
+  if (cut != std::string::npos) s.resize(cut);
+  if (s == "C" || s == "POSIX") return "";
+  return s;
+}
+
+struct CollatorDeleter {
+  void operator()(UCollator* c) const { ucol_close(c); }
+};
+
+std::string g_collation_override;
+std::unique_ptr<UCollator, CollatorDeleter> g_collator;
+bool g_collator_ready = false;
+
+UCollator* openCollator(const std::string& name) {
+  UErrorCode st = U_ZERO_ERROR;
+  UCollator* c = ucol_open(name.c_str(), &st);
+  if (U_FAILURE(st) || c == nullptr) return nullptr;
+  // A locale ICU does not know falls back to the root collation.
+  if (st == U_USING_DEFAULT_WARNING) {
+    ucol_close(c);
+    return nullptr;
+  }
+  ucol_setStrength(c, UCOL_SECONDARY);
+  return c;
+}
+
+UCollator* collator() {
+  if (!g_collator_ready) {
+    std::string name = g_collation_override.empty() ? UserLocaleName("LC_COLLATE")
+                                                    : g_collation_override;
+    UCollator* c = name.empty() ? nullptr : openCollator(name);
+    if (c == nullptr) c = openCollator("es_ES");
+    g_collator.reset(c);
+    g_collator_ready = true;
+  }
+  return g_collator.get();
+}
+
+}  // namespace
+
+std::string UserLocaleName(const char* category) {
+  for (const char* var : {"LC_ALL", category, "LANG"}) {
+    const char* v = std::getenv(var);
+    if (v != nullptr && *v != '\0') return icuName(v);
+  }
+  return "";
+}
+
+std::string LocaleDecimalSymbol() {
+  static const std::string symbol = [] {
+    std::string name = UserLocaleName("LC_NUMERIC");
+    if (name.empty()) return std::string(".");
+    UErrorCode st = U_ZERO_ERROR;
+    icu::DecimalFormatSymbols syms(icu::Locale(name.c_str()), st);
+    if (U_FAILURE(st)) return std::string(".");
+    icu::UnicodeString u = syms.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol);
+    std::u16string s(reinterpret_cast<const char16_t*>(u.getBuffer()),
+                     static_cast<std::size_t>(u.length()));
+    std::string out = FromUtf16(s);
+    if (out.empty() || out[0] == '?') return std::string(".");
+    return out;
+  }();
+  return symbol;
+}
+
+char LocaleDecimalSeparator() { return LocaleDecimalSymbol()[0]; }
+
+int CompareText(std::string_view a, std::string_view b) {
+  UCollator* c = collator();
+  std::u16string ua = ToUtf16(a), ub = ToUtf16(b);
+  if (c == nullptr) return ua < ub ? -1 : (ua == ub ? 0 : 1);
+  UCollationResult r =
+      ucol_strcoll(c, reinterpret_cast<const UChar*>(ua.data()), static_cast<int32_t>(ua.size()),
+                   reinterpret_cast<const UChar*>(ub.data()), static_cast<int32_t>(ub.size()));
+  return r == UCOL_LESS ? -1 : (r == UCOL_EQUAL ? 0 : 1);
+}
+
+void SetCollationLocale(const std::string& name) {
+  g_collation_override = name;
+  g_collator_ready = false;
+  g_collator.reset();
+}
+
+}  // namespace orvanta
