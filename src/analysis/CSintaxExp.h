@@ -1,0 +1,107 @@
+// CSintaxExp: the syntax checker of expressions, equations, inequalities and
+// systems of equations. A check either reports the first syntax error (line,
+// column, length and message in ErrLin/ErrCol/ErrLen/ErrDesc, result false)
+// or leaves the text normalised in its outputs: tokens as written, no spaces,
+// comments, continuations or blank lines, unary plus dropped and pairs of
+// signs merged. Errors that do not come from the grammar (the lexer's column
+// overflow, out of stack space) reach the caller unchanged.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace orvanta {
+
+class CAnaLex;
+class CNumero;
+class CFunConst;
+
+class CSintaxExp {
+ public:
+  CSintaxExp();
+  ~CSintaxExp();
+  CSintaxExp(const CSintaxExp&) = delete;
+  CSintaxExp& operator=(const CSintaxExp&) = delete;
+
+  // The checks: true when the text is well formed.
+  bool SintaxExp(const std::string& texto);   // expression -> MbrIz
+  bool SintaxEcu(const std::string& texto);   // equation -> MbrIz, MbrDr
+  bool SintaxSist(const std::string& texto);  // system -> Sist
+  bool SintaxDes(const std::string& texto);   // inequality -> MbrIz, SignoRel, MbrDr
+
+  // Where and why the last check failed.
+  std::int32_t ErrLin() const { return errLin_; }
+  std::int16_t ErrCol() const { return errCol_; }
+  std::int16_t ErrLen() const { return errLen_; }  // 0 at a line end or the end of the text
+  const std::string& ErrDesc() const { return errDesc_; }
+
+  // Outputs of the last successful check.
+  std::int32_t SignoRel() const { return signoRel_; }
+  const std::string& MbrIz() const { return mbrIz_; }
+  const std::string& MbrDr() const { return mbrDr_; }
+  // One equation per line ("left=right"), joined by CR LF, none after the last.
+  const std::string& Sist() const { return sist_; }
+  // MbrIz-(MbrDr): the equation moved to one side.
+  std::string IguCero() const;
+
+  // Relational sign codes held by SignoRel.
+  static constexpr std::int32_t REL_IGUAL = 0;        // =
+  static constexpr std::int32_t REL_MENOR = 1;        // <
+  static constexpr std::int32_t REL_MAYOR = 2;        // >
+  static constexpr std::int32_t REL_DISTINTO = 3;     // <> ><
+  static constexpr std::int32_t REL_MENOR_IGUAL = 4;  // <= =<
+  static constexpr std::int32_t REL_MAYOR_IGUAL = 5;  // >= =>
+
+  // Error codes (the number raised internally is ERROR_BASE + code).
+  static constexpr std::int32_t ERR_SE_ESPERABA_EXPRESION = 513;
+  static constexpr std::int32_t ERR_SE_ESPERABA_SIGNO_REL = 514;
+  static constexpr std::int32_t ERR_SE_ESPERABA_FIN_ARCHIVO = 515;
+  static constexpr std::int32_t ERR_SE_ESPERABA_FIN_LINEA = 516;
+  static constexpr std::int32_t ERR_SE_ESPERABA_IGUAL = 517;
+  static constexpr std::int32_t ERR_SE_ESPERABA_ABRIR = 518;
+  static constexpr std::int32_t ERR_SE_ESPERABA_CERRAR = 519;
+  static constexpr std::int32_t ERR_DESBORDAMIENTO = 520;
+  static constexpr std::int32_t ERR_OPCION_NO_IMPLEMENTADA = 521;
+
+  // Deepest nesting of parentheses and unary signs that a check accepts;
+  // deeper texts raise the platform's "out of stack space" error (28).
+  static constexpr int MAX_ANIDAMIENTO = 4000;
+
+ private:
+  friend struct CSintaxExpPrueba;  // tests reach the message table
+
+  void IniciarLexico(const std::string& texto);
+  void SaltarFinesLinea();
+  void Consumir(std::int32_t token);
+  std::int32_t ErrorEsperado(std::int32_t token) const;
+
+  void AnalizarExpresion();
+  void AnalizarTermino();
+  void AnalizarFactor();
+  void AnalizarSigno();
+  void AnalizarPrimario();
+  void AnalizarSignoRel();
+
+  [[noreturn]] void RaiseErr(std::int32_t codigo);
+  std::string GetMsgErr(std::int32_t codigo);
+
+  std::unique_ptr<CAnaLex> Lexico;
+  std::unique_ptr<CNumero> numero_;
+  std::unique_ptr<CFunConst> funConst_;
+
+  std::int32_t TokenActual = 0;
+  std::string TextoAnalizado;
+  int anidamiento_ = 0;  // current depth of the recursive routines
+
+  std::int32_t errLin_ = 0;
+  std::int16_t errCol_ = 0;
+  std::int16_t errLen_ = 0;
+  std::string errDesc_;
+  std::string mbrIz_;
+  std::string mbrDr_;
+  std::int32_t signoRel_ = 0;
+  std::string sist_;
+};
+
+}  // namespace orvanta
