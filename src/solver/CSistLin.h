@@ -1,0 +1,104 @@
+// CSistLin: solver of systems of linear equations. ResolverSistema takes the
+// whole text of a system and runs it through the syntax check, preparation,
+// reading of linear forms, elimination and classification; afterwards the
+// kind, the rank and one solution text per unknown can be read.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orvanta {
+
+class CSistLin {
+ public:
+  static constexpr std::int16_t SIS_INCOMPATIBLE = 0;
+  static constexpr std::int16_t SIS_DETERMINADO = 1;
+  static constexpr std::int16_t SIS_INDETERMINADO = 2;
+
+  CSistLin();
+  ~CSistLin();
+  CSistLin(const CSistLin&) = delete;
+  CSistLin& operator=(const CSistLin&) = delete;
+
+  // Solves the system; raises orvanta::Error on failure. A failed syntax
+  // check leaves the previous results readable.
+  void ResolverSistema(const std::string& texto);
+
+  // Solution text of the unknown at position i of the alphabetical order,
+  // written as fractions when CvNumAFracc is on.
+  std::string Sol(std::int16_t i) const;
+  std::int16_t NSols() const;
+  // Name of the unknown at position i of the alphabetical order.
+  std::string IdIncog(std::int16_t i) const;
+
+  std::int16_t CifrasRedondeo() const { return cifrasRedondeo_; }
+  // 0..22 is stored; any other value shows a warning and is not stored.
+  void CifrasRedondeo(std::int16_t valor);
+  bool CvNumAFracc() const { return cvNumAFracc_; }
+  void CvNumAFracc(bool valor) { cvNumAFracc_ = valor; }
+
+  std::int32_t TipoSistema() const { return tipoSistema_; }
+  std::int16_t Rango() const { return rango_; }
+
+  // Position of the fault found by the last failed syntax check (line,
+  // column, length of the faulty token), for selecting it in an editor.
+  // All 0 until a syntax check fails.
+  std::int32_t ErrLin() const { return errLin_; }
+  std::int16_t ErrCol() const { return errCol_; }
+  std::int32_t ErrLen() const { return errLen_; }
+
+ private:
+  friend class CSistLinPrueba;  // test access to the stages
+
+  struct Ecuacion {
+    std::string texto;
+    double termino = 0.0;
+    std::vector<double> coef;
+  };
+  struct Componentes;
+
+  // Preparation.
+  void DividirSistema(const std::string& texto);
+  void TrasponerMiembros();
+  void SimplificarEcuaciones();
+  // Reading of linear forms.
+  void LeerEcuaciones();
+  void LeerEcuacion(std::int16_t i);
+  void AsignarCoeficiente(std::int16_t i, double valor);
+  void SiguienteToken();
+  // Elimination and classification.
+  void Triangular();
+  void BuscarPivote(std::int16_t& fila, std::int16_t& columna) const;
+  void IntercambiarFilas(std::int16_t a, std::int16_t b);
+  void AnularColumna(std::int16_t p, std::int16_t s, std::int16_t c);
+  bool EsIncompatible() const;
+  void Clasificar();
+  std::int16_t PrimeraColumna(std::int16_t fila) const;
+  // Solution texts.
+  void ResolverDeterminado();
+  void ResolverIndeterminado();
+  std::string NombreColumna(std::int16_t columna) const;
+  bool Simplificar(std::string& texto);
+
+  [[noreturn]] void RaiseErr(std::int32_t codigo) const;
+  std::string GetMsgErr(std::int32_t codigo) const;
+  [[noreturn]] void RaiseMsg(const std::string& descripcion) const;
+
+  std::unique_ptr<Componentes> comp_;
+  std::vector<Ecuacion> ecuaciones_;
+  std::int16_t ultEcuacion_ = -1;
+  std::int16_t numIncog_ = 0;  // length of every coefficient row
+  std::int32_t tokenActual_ = 0;
+  std::int16_t rango_ = 0;
+  std::int16_t cifrasRedondeo_ = 10;
+  bool cvNumAFracc_ = false;
+  std::vector<std::string> soluciones_;
+  std::int16_t tipoSistema_ = SIS_INCOMPATIBLE;
+  std::int32_t errLin_ = 0;
+  std::int16_t errCol_ = 0;
+  std::int32_t errLen_ = 0;
+};
+
+}  // namespace orvanta

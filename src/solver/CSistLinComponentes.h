@@ -1,0 +1,14 @@
+// The components a solver owns: its lexer, name store of unknowns, symbolic
+// calculator, syntax checker and fraction converter.
+#pragma once
+
+#include "numbers/CAlmaNomb.h"
+#include "solver/CSistLin.h"
+
+namespace orvanta {
+
+struct CSistLin::Componentes {
+  CAlmaNomb incognitas;
+};
+
+}  // namespace orvanta

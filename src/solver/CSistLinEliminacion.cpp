@@ -1,0 +1,112 @@
+// CSistLin: forward elimination on the coefficient rows (which also gives
+// the rank) and the classification of the reduced system.
+#include <cfloat>
+#include <cmath>
+#include <utility>
+
+#include "platform/Checked.h"
+#include "solver/CSistLin.h"
+
+namespace orvanta {
+
+namespace {
+
+// A value computed by elimination counts as exactly zero when it rounds to
+// zero at the configured digits, or when it lies within a few units in the
+// last place of the magnitudes that produced it: such a value is what the
+// cancellation of equal doubles leaves, whatever the digits. Any other value
+// keeps its full double precision, so no rounding residue is carried on.
+double Eliminar(double f, double pivote, double destino, int cifras) {
+  const double producto = checked::mul(f, pivote);
+  const double v = checked::add(producto, destino);
+  if (RoundHalfEven(v, cifras) == 0.0) return 0.0;
+  const double cota = 64.0 * DBL_EPSILON * (std::fabs(producto) + std::fabs(destino));
+  if (std::fabs(v) <= cota) return 0.0;
+  return v;
+}
+
+}  // namespace
+
+void CSistLin::Triangular() {
+  const std::int16_t m = static_cast<std::int16_t>(ultEcuacion_ + 1);
+  std::int16_t k = m;
+  for (std::int16_t i = 0; i < m && k == m; ++i) {
+    std::int16_t r = i;
+    std::int16_t c = 0;
+    BuscarPivote(r, c);
+    if (r == -1) {
+      k = i;
+      break;
+    }
+    if (r != i) IntercambiarFilas(i, r);
+    for (std::int16_t s = static_cast<std::int16_t>(i + 1); s < m; ++s) AnularColumna(i, s, c);
+  }
+  rango_ = k;
+}
+
+void CSistLin::BuscarPivote(std::int16_t& fila, std::int16_t& columna) const {
+  const std::int16_t m = static_cast<std::int16_t>(ultEcuacion_ + 1);
+  const std::int16_t inicio = fila;
+  fila = -1;
+  columna = numIncog_;
+  for (std::int16_t r = inicio; r < m; ++r) {
+    const std::vector<double>& a = ecuaciones_[static_cast<std::size_t>(r)].coef;
+    for (std::int16_t j = 0; j < numIncog_; ++j) {
+      if (a[static_cast<std::size_t>(j)] != 0.0) {
+        fila = r;
+        columna = j;
+        return;
+      }
+    }
+  }
+}
+
+void CSistLin::IntercambiarFilas(std::int16_t a, std::int16_t b) {
+  Ecuacion& x = ecuaciones_[static_cast<std::size_t>(a)];
+  Ecuacion& y = ecuaciones_[static_cast<std::size_t>(b)];
+  std::swap(x.coef, y.coef);
+  std::swap(x.termino, y.termino);
+}
+
+void CSistLin::AnularColumna(std::int16_t p, std::int16_t s, std::int16_t c) {
+  const Ecuacion& pivote = ecuaciones_[static_cast<std::size_t>(p)];
+  Ecuacion& destino = ecuaciones_[static_cast<std::size_t>(s)];
+  const std::size_t col = static_cast<std::size_t>(c);
+  const double f = -checked::div(destino.coef[col], pivote.coef[col]);
+  destino.coef[col] = 0.0;
+  const int d = cifrasRedondeo_;
+  for (std::size_t j = col + 1; j < static_cast<std::size_t>(numIncog_); ++j) {
+    destino.coef[j] = Eliminar(f, pivote.coef[j], destino.coef[j], d);
+  }
+  destino.termino = Eliminar(f, pivote.termino, destino.termino, d);
+}
+
+bool CSistLin::EsIncompatible() const {
+  for (std::int16_t r = rango_; r <= ultEcuacion_; ++r) {
+    if (ecuaciones_[static_cast<std::size_t>(r)].termino != 0.0) return true;
+  }
+  return false;
+}
+
+void CSistLin::Clasificar() {
+  soluciones_.clear();
+  if (EsIncompatible()) {
+    tipoSistema_ = SIS_INCOMPATIBLE;
+  } else if (rango_ == numIncog_) {
+    tipoSistema_ = SIS_DETERMINADO;
+    ResolverDeterminado();
+  } else {
+    tipoSistema_ = SIS_INDETERMINADO;
+    ResolverIndeterminado();
+  }
+}
+
+std::int16_t CSistLin::PrimeraColumna(std::int16_t fila) const {
+  const std::vector<double>& a = ecuaciones_[static_cast<std::size_t>(fila)].coef;
+  for (std::int16_t j = 0; j < numIncog_; ++j) {
+    if (a[static_cast<std::size_t>(j)] != 0.0) return j;
+  }
+  return 0;
+}
+
+}  // namespace orvanta
