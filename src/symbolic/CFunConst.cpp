@@ -84,22 +84,30 @@ double CFunConst::ValFunc(std::int16_t numero, double x) const {
     case FN_ARCSIN: return Atn(div(x, Sqr(add(-mul(x, x), 1.0))));
     case FN_ARCCOS: return add(Atn(div(-x, Sqr(add(-mul(x, x), 1.0)))), h);
     case FN_ARCTG: return Atn(x);
-    case FN_ARCSEC:
-      return add(Atn(div(x, Sqr(sub(mul(x, x), 1.0)))), mul(Sgn(sub(x, 1.0)), h));
-    case FN_ARCCOSEC:
-      return add(Atn(div(x, Sqr(sub(mul(x, x), 1.0)))), mul(Sgn(x) - 1.0, h));
-    case FN_ARCCTG: return add(Atn(x), h);
+    // ArcSec, ArcCosec and ArcCtg in their principal ranges [0, pi],
+    // [-pi/2, pi/2] and (0, pi): ArcSec(2) = pi/3, ArcCosec(-2) = -pi/6,
+    // ArcCtg(1) = pi/4.
+    case FN_ARCSEC: return sub(h, Atn(div(Sgn(x), Sqr(sub(mul(x, x), 1.0)))));
+    case FN_ARCCOSEC: return Atn(div(Sgn(x), Sqr(sub(mul(x, x), 1.0))));
+    case FN_ARCCTG: return sub(h, Atn(x));
     case FN_SINH: return div(sub(Exp(x), Exp(-x)), 2.0);
     case FN_COSH: return div(add(Exp(x), Exp(-x)), 2.0);
     case FN_TGH: return div(sub(Exp(x), Exp(-x)), add(Exp(x), Exp(-x)));
     case FN_SECH: return div(2.0, add(Exp(x), Exp(-x)));
     case FN_COSECH: return div(2.0, sub(Exp(x), Exp(-x)));
     case FN_CTGH: return div(add(Exp(x), Exp(-x)), sub(Exp(x), Exp(-x)));
-    case FN_ARCSINH: return Log(add(x, Sqr(add(mul(x, x), 1.0))));
+    // ArcSinH and ArcCosecH are odd: a negative argument is evaluated as its
+    // opposite, because x + Sqr(x*x + 1) cancels to 0 for large negative x
+    // (and Sqr(x*x + 1) - 1 for small ones) and the logarithm would fail.
+    case FN_ARCSINH:
+      if (x < 0.0) return -ValFunc(FN_ARCSINH, -x);
+      return Log(add(x, Sqr(add(mul(x, x), 1.0))));
     case FN_ARCCOSH: return Log(add(x, Sqr(sub(mul(x, x), 1.0))));
     case FN_ARCTGH: return div(Log(div(add(1.0, x), sub(1.0, x))), 2.0);
     case FN_ARCSECH: return Log(div(add(Sqr(add(-mul(x, x), 1.0)), 1.0), x));
-    case FN_ARCCOSECH: return Log(div(add(mul(Sgn(x), Sqr(add(mul(x, x), 1.0))), 1.0), x));
+    case FN_ARCCOSECH:
+      if (x < 0.0) return -ValFunc(FN_ARCCOSECH, -x);
+      return Log(div(add(Sqr(add(mul(x, x), 1.0)), 1.0), x));
     case FN_ARCCTGH: return div(Log(div(add(x, 1.0), sub(x, 1.0))), 2.0);
     default: RaiseErr(ERR_INDICE_NO_EXISTE);
   }
