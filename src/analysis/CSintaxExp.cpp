@@ -1,0 +1,342 @@
+// The syntax checker: construction of its lexer, the four checks, the
+// recursive-descent routines of the grammar and the error routine that
+// records where the first error stands.
+#include "analysis/CSintaxExp.h"
+
+#include "analysis/CAnaLex.h"
+#include "numbers/CNumero.h"
+#include "platform/Checked.h"
+#include "platform/Error.h"
+#include "platform/StackGuard.h"
+#include "platform/Text1252.h"
+#include "symbolic/CFunConst.h"
+
+namespace orvanta {
+namespace {
+
+constexpr const char* kFuente = "CSintaxExp";
+
+// Operator indices registered with the lexer.
+constexpr std::int32_t OP_MAS = 0;
+constexpr std::int32_t OP_MENOS = 1;
+constexpr std::int32_t OP_POR = 2;
+constexpr std::int32_t OP_DIV = 3;
+constexpr std::int32_t OP_POT = 4;
+constexpr std::int32_t OP_ABRE = 5;
+constexpr std::int32_t OP_CIERRA = 6;
+constexpr std::int32_t OP_MAYOR_IGUAL = 7;
+constexpr std::int32_t OP_MENOR_IGUAL = 8;
+constexpr std::int32_t OP_DISTINTO = 9;
+constexpr std::int32_t OP_IGUAL = 10;
+constexpr std::int32_t OP_MAYOR = 11;
+constexpr std::int32_t OP_MENOR = 12;
+
+constexpr std::int32_t TOK_FA_ = CAnaLex::TOK_FA_;
+constexpr std::int32_t TOK_FL_ = CAnaLex::TOK_FL_;
+constexpr std::int32_t TOK_ID_ = CAnaLex::TOK_ID_;
+constexpr std::int32_t TOK_NUM_ = CAnaLex::TOK_NUM_;
+
+struct Mensaje {
+  std::int32_t codigo;
+  const char* texto;  // UTF-8 in the source
+};
+
+constexpr Mensaje kMensajes[] = {
+    {CSintaxExp::ERR_SE_ESPERABA_EXPRESION, "Se esperaba expresión"},
+    {CSintaxExp::ERR_SE_ESPERABA_SIGNO_REL, "Se esperaba = ó > ó < ó >= ó <= ó <>"},
+    {CSintaxExp::ERR_SE_ESPERABA_FIN_ARCHIVO, "Se esperaba fin de archivo"},
+    {CSintaxExp::ERR_SE_ESPERABA_FIN_LINEA, "Se esperaba fin de línea"},
+    {CSintaxExp::ERR_SE_ESPERABA_IGUAL, "Se esperaba ="},
+    {CSintaxExp::ERR_SE_ESPERABA_ABRIR, "Se esperaba ("},
+    {CSintaxExp::ERR_SE_ESPERABA_CERRAR, "Se esperaba )"},
+    {CSintaxExp::ERR_DESBORDAMIENTO, "Desbordamiento"},
+    {CSintaxExp::ERR_OPCION_NO_IMPLEMENTADA, "Opción no implementada"},
+};
+
+// An error raised by this class's RaiseErr: a number in the user-defined
+// range and this class as its source. Anything else travels on unchanged.
+bool EsErrorPropio(const Error& e) {
+  return e.Number() >= ERROR_BASE + 513 && e.Number() <= ERROR_BASE + 65535 &&
+         e.Source() == kFuente;
+}
+
+}  // namespace
+
+CSintaxExp::CSintaxExp()
+    : Lexico(std::make_unique<CAnaLex>()),
+      numero_(std::make_unique<CNumero>()),
+      funConst_(std::make_unique<CFunConst>()) {
+  Lexico->IgnorarComentarios(true);
+  Lexico->IgnorarFinalesLinea(false);
+  Lexico->SepDecLocal(true);
+  numero_->SepDecLocal(true);
+
+  struct Registro {
+    std::int16_t indice;
+    const char* texto;  // UTF-8
+  };
+  static constexpr Registro kOperadores[] = {
+      {OP_MAS, "+"},          {OP_MENOS, "-"},         {OP_POR, "*"},
+      {OP_POR, "·"},          {OP_DIV, "/"},           {OP_POT, "^"},
+      {OP_ABRE, "("},         {OP_CIERRA, ")"},        {OP_IGUAL, "="},
+      {OP_MAYOR, ">"},        {OP_MENOR, "<"},         {OP_MAYOR_IGUAL, ">="},
+      {OP_MAYOR_IGUAL, "=>"}, {OP_MENOR_IGUAL, "<="},  {OP_MENOR_IGUAL, "=<"},
+      {OP_DISTINTO, "<>"},    {OP_DISTINTO, "><"},
+  };
+  for (const Registro& r : kOperadores) Lexico->Operador_Add(r.indice, T(r.texto));
+}
+
+// Released in the order of creation.
+CSintaxExp::~CSintaxExp() {
+  Lexico.reset();
+  numero_.reset();
+  funConst_.reset();
+}
+
+std::string CSintaxExp::IguCero() const { return mbrIz_ + "-(" + mbrDr_ + ")"; }
+
+// ---------------------------------------------------------------- checks
+
+bool CSintaxExp::SintaxExp(const std::string& texto) {
+  try {
+    TextoAnalizado.clear();
+    IniciarLexico(texto);
+    AnalizarExpresion();
+    mbrIz_ = TextoAnalizado;
+    SaltarFinesLinea();
+    Consumir(TOK_FA_);
+    return true;
+  } catch (const Error& e) {
+    if (EsErrorPropio(e)) return false;
+    throw;
+  }
+}
+
+bool CSintaxExp::SintaxEcu(const std::string& texto) {
+  try {
+    TextoAnalizado.clear();
+    IniciarLexico(texto);
+    AnalizarExpresion();
+    mbrIz_ = TextoAnalizado;
+    Consumir(OP_IGUAL);
+    TextoAnalizado.clear();
+    AnalizarExpresion();
+    mbrDr_ = TextoAnalizado;
+    SaltarFinesLinea();
+    Consumir(TOK_FA_);
+    return true;
+  } catch (const Error& e) {
+    if (EsErrorPropio(e)) return false;
+    throw;
+  }
+}
+
+bool CSintaxExp::SintaxDes(const std::string& texto) {
+  try {
+    TextoAnalizado.clear();
+    IniciarLexico(texto);
+    AnalizarExpresion();
+    mbrIz_ = TextoAnalizado;
+    AnalizarSignoRel();
+    TextoAnalizado.clear();
+    AnalizarExpresion();
+    mbrDr_ = TextoAnalizado;
+    SaltarFinesLinea();
+    Consumir(TOK_FA_);
+    return true;
+  } catch (const Error& e) {
+    if (EsErrorPropio(e)) return false;
+    throw;
+  }
+}
+
+bool CSintaxExp::SintaxSist(const std::string& texto) {
+  try {
+    TextoAnalizado.clear();
+    IniciarLexico(texto);
+    for (;;) {
+      AnalizarExpresion();
+      TextoAnalizado += Lexico->Lex();  // the "=" of a correct equation
+      Consumir(OP_IGUAL);
+      AnalizarExpresion();
+      if (TokenActual != TOK_FL_) break;
+      SaltarFinesLinea();
+      if (TokenActual == TOK_FA_) break;
+      TextoAnalizado += "\r\n";
+    }
+    Consumir(TOK_FA_);
+    sist_ = TextoAnalizado;
+    return true;
+  } catch (const Error& e) {
+    if (EsErrorPropio(e)) return false;
+    throw;
+  }
+}
+
+// ------------------------------------------------------ token primitives
+
+void CSintaxExp::IniciarLexico(const std::string& texto) {
+  anidamiento_ = 0;
+  Lexico->Buffer(texto);
+  TokenActual = Lexico->Token();
+  SaltarFinesLinea();
+}
+
+void CSintaxExp::SaltarFinesLinea() {
+  while (TokenActual == TOK_FL_) TokenActual = Lexico->Token();
+}
+
+void CSintaxExp::Consumir(std::int32_t token) {
+  if (TokenActual != token) RaiseErr(ErrorEsperado(token));
+  TokenActual = Lexico->Token();
+}
+
+std::int32_t CSintaxExp::ErrorEsperado(std::int32_t token) const {
+  switch (token) {
+    case OP_ABRE: return ERR_SE_ESPERABA_ABRIR;
+    case OP_CIERRA: return ERR_SE_ESPERABA_CERRAR;
+    case TOK_FA_: return ERR_SE_ESPERABA_FIN_ARCHIVO;
+    case TOK_FL_: return ERR_SE_ESPERABA_FIN_LINEA;
+    case OP_IGUAL: return ERR_SE_ESPERABA_IGUAL;
+    default: return 0;
+  }
+}
+
+// ---------------------------------------------------------- the grammar
+
+void CSintaxExp::AnalizarExpresion() {
+  // The only recursive entry: every "(" and every function call comes back
+  // here. The depth is bounded so that a pathological text fails with "out
+  // of stack space" long before the thread's stack runs out.
+  struct Nivel {
+    int& n;
+    explicit Nivel(int& contador) : n(contador) { ++n; }
+    ~Nivel() { --n; }
+  } nivel(anidamiento_);
+  if (anidamiento_ > MAX_ANIDAMIENTO) RaisePlatform(ERR_PILA);
+  CheckStack();
+
+  AnalizarTermino();
+  while (TokenActual == OP_MAS || TokenActual == OP_MENOS) {
+    TextoAnalizado += Lexico->Lex();
+    Consumir(TokenActual);
+    AnalizarTermino();
+  }
+}
+
+void CSintaxExp::AnalizarTermino() {
+  AnalizarFactor();
+  while (TokenActual == OP_POR || TokenActual == OP_DIV) {
+    TextoAnalizado += Lexico->Lex();
+    Consumir(TokenActual);
+    AnalizarFactor();
+  }
+}
+
+void CSintaxExp::AnalizarFactor() {
+  AnalizarSigno();
+  while (TokenActual == OP_POT) {
+    TextoAnalizado += Lexico->Lex();
+    Consumir(OP_POT);
+    AnalizarSigno();
+  }
+}
+
+// A run of unary signs, read as a loop: a plus disappears, a minus turns a
+// sign just written into its product ("+" - -> "-", "-" - -> "+") or is
+// written itself. So «a + -b» is «a-b», «a - -b» is «a+b» and «--a» is «+a».
+void CSintaxExp::AnalizarSigno() {
+  for (;;) {
+    if (TokenActual == OP_MAS) {
+      Consumir(OP_MAS);
+    } else if (TokenActual == OP_MENOS) {
+      if (!TextoAnalizado.empty() && TextoAnalizado.back() == '+')
+        TextoAnalizado.back() = '-';
+      else if (!TextoAnalizado.empty() && TextoAnalizado.back() == '-')
+        TextoAnalizado.back() = '+';
+      else
+        TextoAnalizado += '-';
+      Consumir(OP_MENOS);
+    } else {
+      break;
+    }
+  }
+  AnalizarPrimario();
+}
+
+void CSintaxExp::AnalizarPrimario() {
+  if (TokenActual == OP_ABRE) {
+    TextoAnalizado += '(';
+    Consumir(OP_ABRE);
+    AnalizarExpresion();
+    TextoAnalizado += Lexico->Lex();
+    Consumir(OP_CIERRA);
+  } else if (TokenActual == TOK_NUM_) {
+    if (!numero_->EsDouble(Lexico->Lex())) {
+      if (numero_->CodError() == CNumero::DESBORDAMIENTO_()) RaiseErr(ERR_DESBORDAMIENTO);
+      RaiseErr(ERR_SE_ESPERABA_EXPRESION);  // malformed number (and any other refusal)
+    }
+    TextoAnalizado += Lexico->Lex();
+    Consumir(TOK_NUM_);
+  } else if (TokenActual == TOK_ID_) {
+    const std::string& nombre = Lexico->Lex();
+    if (funConst_->PosConst(nombre) >= 0) {  // constants before functions
+      TextoAnalizado += nombre;
+      Consumir(TOK_ID_);
+    } else if (funConst_->PosFunc(nombre) >= 0) {
+      TextoAnalizado += nombre;
+      Consumir(TOK_ID_);
+      TextoAnalizado += Lexico->Lex();
+      Consumir(OP_ABRE);
+      AnalizarExpresion();
+      TextoAnalizado += Lexico->Lex();
+      Consumir(OP_CIERRA);
+    } else {  // the name of an unknown
+      TextoAnalizado += nombre;
+      Consumir(TOK_ID_);
+    }
+  } else {
+    RaiseErr(ERR_SE_ESPERABA_EXPRESION);
+  }
+}
+
+void CSintaxExp::AnalizarSignoRel() {
+  switch (TokenActual) {
+    case OP_IGUAL: signoRel_ = REL_IGUAL; break;
+    case OP_MENOR: signoRel_ = REL_MENOR; break;
+    case OP_MAYOR: signoRel_ = REL_MAYOR; break;
+    case OP_DISTINTO: signoRel_ = REL_DISTINTO; break;
+    case OP_MENOR_IGUAL: signoRel_ = REL_MENOR_IGUAL; break;
+    case OP_MAYOR_IGUAL: signoRel_ = REL_MAYOR_IGUAL; break;
+    default: RaiseErr(ERR_SE_ESPERABA_SIGNO_REL);
+  }
+  Consumir(TokenActual);
+}
+
+// ---------------------------------------------------------------- errors
+
+// Records the position of the current token (or, at a line end, the end of
+// the line it closes) and the message, then raises the error.
+void CSintaxExp::RaiseErr(std::int32_t codigo) {
+  if (Lexico->UltInd() != TOK_FL_) {
+    const auto largo = static_cast<long long>(Lexico->Lex().size());
+    errLin_ = Lexico->Lin();
+    errCol_ = checked::to16(Lexico->Col() - largo);
+    errLen_ = checked::to16(largo);
+  } else {
+    errLin_ = checked::to32(static_cast<long long>(Lexico->Lin()) - 1);
+    errCol_ = Lexico->UltCol();
+    errLen_ = 0;
+  }
+  errDesc_ = GetMsgErr(codigo);
+  throw Error(ERROR_BASE + codigo, kFuente, errDesc_);
+}
+
+// The message of a code; a code without one is itself the error 521.
+std::string CSintaxExp::GetMsgErr(std::int32_t codigo) {
+  for (const Mensaje& m : kMensajes)
+    if (m.codigo == codigo) return T(m.texto);
+  RaiseErr(ERR_OPCION_NO_IMPLEMENTADA);
+}
+
+}  // namespace orvanta
