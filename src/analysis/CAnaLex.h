@@ -140,6 +140,15 @@ class CAnaLex {
   static constexpr std::int32_t ERR_PILA_VACIA = 519;
   static constexpr std::size_t kMaxPila = 16;
 
+  // Byte classes of clase_.
+  static constexpr std::uint8_t kLetra = 1;      // letters of CUtil.EsAlfa_Char
+  static constexpr std::uint8_t kDigito = 2;     // 0-9
+  static constexpr std::uint8_t kIdCont = 4;     // letter, digit or "_"
+  static constexpr std::uint8_t kHex = 8;        // 0-9 A-F a-f
+  static constexpr std::uint8_t kOctal = 16;     // 0-7
+  static constexpr std::uint8_t kEspacio = 32;   // space, tab, vertical tab, form feed
+  static constexpr std::uint8_t kFinLinea = 64;  // CR, LF
+
   struct PalabraReservada {
     std::string palabra;
     std::int16_t indice;
@@ -169,6 +178,9 @@ class CAnaLex {
   void Reiniciar();
   void AsignarMarcador(std::string& marcador, const std::string& valor);
   static bool EsTextoOperador(const std::string& texto);
+  // Windows-1252 lower case of a text; whether lower case changes any byte.
+  static std::string Minusculas(const std::string& texto);
+  static bool TieneMayusculas(const char* p, std::size_t n);
   std::int32_t BuscarPalReser(const std::string& palabra) const;
   std::int32_t BuscarOperador(const std::string& operador) const;
   std::int32_t BuscarInicial(std::int16_t codigo) const;
@@ -178,19 +190,24 @@ class CAnaLex {
   void Restaurar(Estado&& e);
 
   // Token's recognisers work on a cursor (position, line, column) held in
-  // locals and committed only when the token is complete.
+  // locals and committed only once the token is complete, so an overflow
+  // leaves the analyser as it was. The Leer* recognisers that cannot span
+  // lines answer the token's length from `inicio`, 0 when they do not apply.
   struct Cursor;
   void SaltarIgnorados(Cursor& c) const;
-  bool SaltarFinLinea(Cursor& c) const;
+  void SaltarFinLinea(Cursor& c) const;
   bool LeerContLinea(Cursor& c) const;
-  bool CoincideEn(const Cursor& c, const std::string& texto) const;
-  std::int32_t LeerNum(const Cursor& c) const;
-  std::int32_t LeerNumHex(const Cursor& c) const;
-  std::int32_t LeerCaracter(const Cursor& c, std::int16_t& codigo) const;
-  std::int32_t LeerCadena(const Cursor& c, std::string& contenido, bool& doblado) const;
-  std::int32_t LeerOperador(const Cursor& c, std::int16_t& indice) const;
+  bool CoincideEn(std::int32_t pos, const std::string& texto) const;
+  std::int32_t LeerNum(std::int32_t inicio) const;
+  std::int32_t LeerNumHex(std::int32_t inicio) const;
+  std::int32_t LeerCaracter(std::int32_t inicio, std::int16_t& codigo) const;
+  std::int32_t LeerCadena(std::int32_t inicio, bool& doblado) const;
+  void ContenidoCadena(std::int32_t inicio, std::int32_t largo, std::string& contenido) const;
+  std::int32_t LeerOperador(std::int32_t inicio, std::int16_t& indice) const;
   bool LeerComentario(Cursor& c) const;
   bool LeerDigitos(std::int32_t pos, int n, int base, int limite, int& valor) const;
+  std::int32_t Confirmar(const Cursor& fin, std::int32_t inicio, std::int32_t valor,
+                         std::int32_t clase);
 
   // Auxiliary objects: letter tests and the locale's decimal separator.
   CUtil util_;
