@@ -1,0 +1,196 @@
+// CCalcSimb: the symbolic calculator. Expressions are kept as plain text;
+// Calc parses a text with its own lexical analyser and simplifies it while
+// parsing, combining the simplified texts of the operands with string
+// rewriting rules. Positions are 1-based, 0 means "not found", and an
+// operator is outer when it stands outside all parentheses.
+//
+// Texts are Windows-1252 strings. Errors never escape Calc or Desp_axNb:
+// they answer false, leave their argument unchanged and keep the reason in
+// ErrDesc.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/CAnaLex.h"
+#include "numbers/CNumero.h"
+#include "numbers/CUtil.h"
+#include "symbolic/CFunConst.h"
+
+namespace orvanta {
+
+class CCalcSimb {
+ public:
+  CCalcSimb();
+  CCalcSimb(const CCalcSimb&) = delete;
+  CCalcSimb& operator=(const CCalcSimb&) = delete;
+
+  // Simplifies Expr in place. On failure Expr is unchanged, the answer is
+  // false and ErrDesc holds the reason.
+  bool Calc(std::string& Expr);
+  // Description stored by the last failure of Calc or Desp_axNb.
+  const std::string& ErrDesc() const { return errDesc_; }
+
+  // Numeric flag: compute numeric quotients and function values. Setting it
+  // sets the constants flag to the same value.
+  bool CalcExpNum() const { return calcExpNum_; }
+  void CalcExpNum(bool valor);
+  // Constants flag: replace named constants by their values. It cannot be
+  // turned off while the numeric flag is on (a warning is shown instead).
+  bool ResolveConst() const { return resolveConst_; }
+  void ResolveConst(bool valor);
+
+  // Position of the first outer operator at or after Inicio whose character
+  // occurs in Operadores, or 0. Depth is counted from position 1. A "+" or
+  // "-" after "*", "·", "/" or "^", or that is the sign of a number's
+  // exponent, is not an operator. A scan that passes position 32 767 raises
+  // the overflow error.
+  std::int16_t PosOperadorExterno(const std::string& Expr, const std::string& Operadores,
+                                  std::int16_t Inicio) const;
+  // Expr without the parentheses that enclose all of it.
+  std::string QuitarParentesisExternos(const std::string& Expr) const;
+
+  // Solves Expr (read as equal to 0, in the shape A*x^N+B) for the variable
+  // and writes the simplified (-B/A)^(1/N) into Expr.
+  bool Desp_axNb(std::string& Expr, const std::string& Variable);
+
+  // Error codes (the number raised is ERROR_BASE + code).
+  static constexpr std::int32_t ERR_LITERAL_DESBORDADO = 513;
+  static constexpr std::int32_t ERR_DIVISION_CERO = 514;
+  static constexpr std::int32_t ERR_FALTA_PAR_ABRE = 515;
+  static constexpr std::int32_t ERR_FALTA_PAR_CIERRA = 516;
+  static constexpr std::int32_t ERR_FALTA_EXPRESION = 517;
+  static constexpr std::int32_t ERR_FALTA_IGUAL = 518;
+  static constexpr std::int32_t ERR_FALTA_FIN = 519;
+  static constexpr std::int32_t ERR_NO_DESPEJABLE = 520;
+
+ private:
+  friend struct CCalcSimbPrueba;  // tests reach the rules and primitives
+
+  using Vista = std::string_view;
+
+  // Pieces of a text (terms or factors) as views into it; the first few are
+  // kept inline, so short splits allocate nothing.
+  class Piezas {
+   public:
+    std::size_t size() const { return n_; }
+    Vista operator[](std::size_t i) const { return i < kInline ? inline_[i] : resto_[i - kInline]; }
+    void push_back(Vista v) {
+      if (n_ < kInline) inline_[n_] = v; else resto_.push_back(v);
+      ++n_;
+    }
+    void clear() { n_ = 0; resto_.clear(); }
+
+   private:
+    static constexpr std::size_t kInline = 8;
+    Vista inline_[kInline];
+    std::vector<Vista> resto_;
+    std::size_t n_ = 0;
+  };
+
+  // Operator sets of PosOp, one bit per operator character.
+  static constexpr unsigned OP_MAS = 1, OP_MENOS = 2, OP_POR = 4, OP_PUNTO = 8, OP_DIV = 16,
+                            OP_POT = 32;
+
+  // --- Text primitives (CCalcSimbTexto.cpp) ---
+  int PosOp(Vista e, unsigned ops, int inicio) const;
+  static unsigned MascaraOperadores(Vista ops);
+  Vista QuitarParentesis(Vista e) const;
+  void SepararTerminos(Vista e, Piezas& out) const;
+  void SepararFactores(Vista t, Piezas& out) const;
+  void SepararCoeficiente(Vista t, Vista& coef, Vista& resto) const;
+  void SepararFraccion(Vista e, Vista& num, Vista& den) const;
+  void SepararPotencia(Vista f, Vista& base, Vista& exp) const;
+  static std::string AplicarSigno(Vista signo, Vista t);
+  // Appends AplicarSigno(negar ? "-" : "+", t) to acc.
+  static void AgregarConSigno(std::string& acc, bool negar, Vista t);
+  static std::string LimpiarSigno(std::string t);
+  std::string EncerrarSuma(Vista e) const;
+  std::string EncerrarBase(Vista e) const;
+  std::string EncerrarExponente(Vista e) const;
+  bool TieneFraccion(Vista e) const { return PosOp(e, OP_DIV, 1) != 0; }
+
+  // --- Structural equality (CCalcSimbIgualdad.cpp) ---
+  bool SumasIguales(Vista a, Vista b) const;
+  bool TerminosIguales(Vista t1, Vista t2) const;
+  bool FactoresIguales(Vista f1, Vista f2) const;
+  bool AtomosIguales(Vista a1, Vista a2) const;
+
+  // Cheap summary of a text read as a sum: when SumasIguales(a, b) holds,
+  // Compatibles(firma(a), firma(b)) holds too, so a false answer of
+  // Compatibles settles the comparison without splitting again.
+  struct Firma {
+    std::uint32_t terminos = 0;   // number of terms
+    std::uint32_t factores = 0;   // single term: number of factors
+    std::uint64_t coef = 0;       // single term: hash of the coefficient text
+    std::uint64_t mascara = 0;    // single term: one bit per factor kind
+  };
+  Firma CalcularFirma(Vista e) const;
+  static bool Compatibles(const Firma& a, const Firma& b);
+
+  // --- Rules (CCalcSimbSumas.cpp, CCalcSimbProductos.cpp) ---
+  std::string Opuesto(Vista a) const;
+  static std::string ProductoCoeficiente(Vista c, Vista r);
+  static std::string PotenciaSimple(Vista b, Vista e);
+  std::string SumaPolinomios(Vista a, Vista b) const;
+  std::string Suma(Vista a, Vista b) const;
+  std::string Diferencia(Vista a, Vista b) const;
+  std::string Resta(Vista a, Vista b) const;
+  double MultiplicarCoeficientes(const Piezas& factores, std::string& resto) const;
+  std::string AgruparPotencias(const Piezas& factores) const;
+  std::string ReducirProducto(Vista p) const;
+  std::string ProductoPolinomios(Vista a, Vista b) const;
+  std::string Producto(Vista a, Vista b) const;
+  std::string CocienteSimple(Vista a, Vista b) const;
+  std::string Cociente(Vista a, Vista b) const;
+  std::string Potencia(Vista b, Vista e) const;
+  std::string PotenciaGeneral(Vista b, Vista e) const;
+
+  // --- Numbers (CCalcSimbNumerico.cpp) ---
+  // Whether the whole text is a number for CNumero.EsDouble.
+  bool EsNumero(Vista t) const;
+  void AnalizarNumero();
+  void AnalizarConstante();
+  void AnalizarFuncion();
+
+  // --- Grammar and errors (CCalcSimbGramatica.cpp) ---
+  std::string Evaluar(const std::string& texto);
+  void IniciarLexico(const std::string& texto);
+  void Consumir(std::int32_t clase);
+  static std::int32_t ErrorEsperado(std::int32_t clase);
+  [[noreturn]] static void RaiseErr(std::int32_t codigo);
+  // Message of an error number; descActual is the description of the error
+  // being handled, answered for numbers outside the class's range.
+  std::string GetMsgErr(std::int32_t numero, const std::string& descActual) const;
+  void AsignarErrDesc(std::int32_t numero, const std::string& source,
+                      const std::string& descActual);
+  void AnalizarExpresion();
+  void AnalizarTermino();
+  void AnalizarFactor();
+  void AnalizarSigno();
+  void AnalizarPrimario();
+
+  // --- Isolation (CCalcSimbDespeje.cpp) ---
+  bool DescomponerAxNb(Vista texto, const std::string& variable, std::string& A,
+                       std::string& B, std::string& N) const;
+
+  // Refreshes the decimal separator used by the splitters.
+  void LeerSeparador();
+
+  // Owned objects, in the order in which they are created.
+  CAnaLex Lexico;
+  CUtil util_;
+  mutable CNumero numero_;  // EsDouble keeps the value it read
+  CFunConst funConst_;
+
+  std::int32_t TokenActual = CAnaLex::TOK_FA_;
+  std::string errDesc_;
+  std::string Resultado;
+  bool calcExpNum_ = false;
+  bool resolveConst_ = false;
+  char sep_ = '.';  // decimal separator in use, read at every Calc
+};
+
+}  // namespace orvanta
