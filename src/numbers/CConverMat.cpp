@@ -176,6 +176,9 @@ double CConverMat::MulPot10(double x, std::int16_t n) {
 }
 
 std::string CConverMat::CNumToFrac(double x) {
+  // An integer is written at once: normalising the largest doubles would
+  // round them past the double range.
+  if (EsEntero(x)) return text(x);
   x = NormalizarNum(x);
   if (EsEntero(x)) return text(x);
 
