@@ -16,7 +16,14 @@ constexpr std::int32_t ERR_SIN_ECUACIONES = 514;
 constexpr std::int32_t ERR_NO_IMPLEMENTADA = 515;
 }  // namespace
 
-CSistLin::CSistLin() : comp_(std::make_unique<Componentes>()) {}
+CSistLin::CSistLin() : comp_(std::make_unique<Componentes>()) {
+  // The reading of linear forms relies on these operator indices.
+  comp_->lexico.Operador_Add(0, "+");
+  comp_->lexico.Operador_Add(1, "-");
+  comp_->lexico.Operador_Add(2, "*");
+  comp_->lexico.Operador_Add(2, "\xB7");
+  comp_->lexico.SepDecLocal(true);
+}
 
 CSistLin::~CSistLin() = default;
 

@@ -56,6 +56,10 @@ class CSistLin {
     std::string texto;
     double termino = 0.0;
     std::vector<double> coef;
+    // Elimination only: for each coefficient and the term, a bound on the
+    // magnitudes of the values it was computed from (its error scale).
+    std::vector<double> escala;
+    double escalaTermino = 0.0;
   };
   struct Componentes;
 

@@ -2,12 +2,14 @@
 // calculator, syntax checker and fraction converter.
 #pragma once
 
+#include "analysis/CAnaLex.h"
 #include "numbers/CAlmaNomb.h"
 #include "solver/CSistLin.h"
 
 namespace orvanta {
 
 struct CSistLin::Componentes {
+  CAnaLex lexico;
   CAlmaNomb incognitas;
 };
 

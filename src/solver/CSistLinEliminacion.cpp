@@ -11,17 +11,23 @@ namespace orvanta {
 
 namespace {
 
-// A value computed by elimination counts as exactly zero when it rounds to
-// zero at the configured digits, or when it lies within a few units in the
-// last place of the magnitudes that produced it: such a value is what the
-// cancellation of equal doubles leaves, whatever the digits. Any other value
-// keeps its full double precision, so no rounding residue is carried on.
-double Eliminar(double f, double pivote, double destino, int cifras) {
+// One value of elimination: v = f·pivote + destino, two roundings. It counts
+// as exactly zero when it rounds to zero at the configured digits, or when
+// it is no larger than the rounding error that the double arithmetic may
+// have accumulated in it: a few units in the last place of the magnitudes it
+// was computed from (escala bounds them, through every earlier step). Any
+// other value keeps its full double precision, so no rounding residue is
+// carried on to the next step.
+double Eliminar(double f, double pivote, double escalaPivote, double destino,
+                double& escalaDestino, int cifras) {
   const double producto = checked::mul(f, pivote);
   const double v = checked::add(producto, destino);
-  if (RoundHalfEven(v, cifras) == 0.0) return 0.0;
-  const double cota = 64.0 * DBL_EPSILON * (std::fabs(producto) + std::fabs(destino));
-  if (std::fabs(v) <= cota) return 0.0;
+  const double escala = std::fabs(f) * escalaPivote + escalaDestino;
+  if (RoundHalfEven(v, cifras) == 0.0 || std::fabs(v) <= 64.0 * DBL_EPSILON * escala) {
+    escalaDestino = 0.0;
+    return 0.0;
+  }
+  escalaDestino = escala;
   return v;
 }
 
@@ -29,6 +35,11 @@ double Eliminar(double f, double pivote, double destino, int cifras) {
 
 void CSistLin::Triangular() {
   const std::int16_t m = static_cast<std::int16_t>(ultEcuacion_ + 1);
+  for (Ecuacion& e : ecuaciones_) {
+    e.escala.resize(e.coef.size());
+    for (std::size_t j = 0; j < e.coef.size(); ++j) e.escala[j] = std::fabs(e.coef[j]);
+    e.escalaTermino = std::fabs(e.termino);
+  }
   std::int16_t k = m;
   for (std::int16_t i = 0; i < m && k == m; ++i) {
     std::int16_t r = i;
@@ -66,6 +77,8 @@ void CSistLin::IntercambiarFilas(std::int16_t a, std::int16_t b) {
   Ecuacion& y = ecuaciones_[static_cast<std::size_t>(b)];
   std::swap(x.coef, y.coef);
   std::swap(x.termino, y.termino);
+  std::swap(x.escala, y.escala);
+  std::swap(x.escalaTermino, y.escalaTermino);
 }
 
 void CSistLin::AnularColumna(std::int16_t p, std::int16_t s, std::int16_t c) {
@@ -74,11 +87,13 @@ void CSistLin::AnularColumna(std::int16_t p, std::int16_t s, std::int16_t c) {
   const std::size_t col = static_cast<std::size_t>(c);
   const double f = -checked::div(destino.coef[col], pivote.coef[col]);
   destino.coef[col] = 0.0;
+  destino.escala[col] = 0.0;
   const int d = cifrasRedondeo_;
   for (std::size_t j = col + 1; j < static_cast<std::size_t>(numIncog_); ++j) {
-    destino.coef[j] = Eliminar(f, pivote.coef[j], destino.coef[j], d);
+    destino.coef[j] = Eliminar(f, pivote.coef[j], pivote.escala[j], destino.coef[j], destino.escala[j], d);
   }
-  destino.termino = Eliminar(f, pivote.termino, destino.termino, d);
+  destino.termino =
+      Eliminar(f, pivote.termino, pivote.escalaTermino, destino.termino, destino.escalaTermino, d);
 }
 
 bool CSistLin::EsIncompatible() const {

@@ -34,12 +34,4 @@ void CSistLin::TrasponerMiembros() {
 
 void CSistLin::SimplificarEcuaciones() {}
 
-void CSistLin::LeerEcuaciones() {}
-
-void CSistLin::LeerEcuacion(std::int16_t) {}
-
-void CSistLin::AsignarCoeficiente(std::int16_t, double) {}
-
-void CSistLin::SiguienteToken() {}
-
 }  // namespace orvanta

@@ -1,0 +1,77 @@
+// CSistLin: reading of every simplified equation into its coefficient row
+// and independent term, numbering the unknowns by first appearance.
+#include "platform/NumberText.h"
+#include "platform/Text1252.h"
+#include "solver/CSistLinComponentes.h"
+
+namespace orvanta {
+
+namespace {
+constexpr std::int32_t OPR_MAS = 0;
+constexpr std::int32_t OPR_MENOS = 1;
+constexpr std::int32_t OPR_POR = 2;
+}  // namespace
+
+void CSistLin::SiguienteToken() { tokenActual_ = comp_->lexico.Token(); }
+
+void CSistLin::LeerEcuaciones() {
+  comp_->incognitas.EraseNom();
+  numIncog_ = 0;
+  for (Ecuacion& e : ecuaciones_) e.coef.clear();
+  for (std::int16_t i = 0; i <= ultEcuacion_; ++i) {
+    comp_->lexico.Buffer(ecuaciones_[static_cast<std::size_t>(i)].texto);
+    SiguienteToken();
+    LeerEcuacion(i);
+  }
+  if (comp_->incognitas.Count() == 0) RaiseErr(514);
+}
+
+void CSistLin::LeerEcuacion(std::int16_t i) {
+  bool negativo = false;
+  if (tokenActual_ == OPR_MENOS) {
+    negativo = true;
+    SiguienteToken();
+  }
+  while (true) {
+    if (tokenActual_ == CAnaLex::TOK_NUM_) {
+      const double n = value(comp_->lexico.Lex());
+      SiguienteToken();
+      if (tokenActual_ == OPR_POR) {
+        SiguienteToken();
+        AsignarCoeficiente(i, negativo ? -n : n);
+      } else {
+        ecuaciones_[static_cast<std::size_t>(i)].termino = negativo ? n : -n;
+      }
+    } else {
+      AsignarCoeficiente(i, negativo ? -1.0 : 1.0);
+    }
+    if (tokenActual_ == OPR_MAS || tokenActual_ == OPR_MENOS) {
+      negativo = tokenActual_ == OPR_MENOS;
+      SiguienteToken();
+      continue;
+    }
+    if (tokenActual_ == CAnaLex::TOK_FA_) return;
+    RaiseMsg(T("La ecuación nº ") + std::to_string(i + 1) +
+             T(" no tiene el formato de una ecuación lineal"));
+  }
+}
+
+void CSistLin::AsignarCoeficiente(std::int16_t i, double valor) {
+  if (tokenActual_ != CAnaLex::TOK_ID_) {
+    RaiseMsg(T("La ecuación nº ") + std::to_string(i + 1) +
+             T(" no tiene el formato de una ecuación lineal"));
+  }
+  CAlmaNomb& incognitas = comp_->incognitas;
+  const std::string nombre = comp_->lexico.Lex();
+  std::int16_t columna = incognitas.OrdNom(nombre);
+  if (columna == -1) {
+    incognitas.AddNom(nombre, 0);
+    columna = static_cast<std::int16_t>(incognitas.Count() - 1);
+    numIncog_ = incognitas.Count();
+    for (Ecuacion& e : ecuaciones_) e.coef.resize(static_cast<std::size_t>(numIncog_), 0.0);
+  }
+  ecuaciones_[static_cast<std::size_t>(i)].coef[static_cast<std::size_t>(columna)] = valor;
+  SiguienteToken();
+}
+
+}  // namespace orvanta

@@ -1,0 +1,57 @@
+// Test access to the solver's stages: loads an augmented matrix directly and
+// runs elimination and classification on it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "solver/CSistLin.h"
+
+namespace orvanta {
+
+class CSistLinPrueba : public ::testing::Test {
+ protected:
+  using Fila = std::vector<double>;
+
+  // Rows hold the coefficients followed by the independent term.
+  static void Cargar(CSistLin& s, const std::vector<Fila>& filas) {
+    s.ecuaciones_.clear();
+    for (const Fila& f : filas) {
+      CSistLin::Ecuacion e;
+      e.coef.assign(f.begin(), f.end() - 1);
+      e.termino = f.back();
+      s.ecuaciones_.push_back(e);
+    }
+    s.ultEcuacion_ = static_cast<std::int16_t>(filas.size() - 1);
+    s.numIncog_ = filas.empty() ? 0 : static_cast<std::int16_t>(filas[0].size() - 1);
+  }
+
+  // Eliminates and answers the kind that Clasificar would set.
+  static int Clase(CSistLin& s) {
+    s.Triangular();
+    if (s.EsIncompatible()) return CSistLin::SIS_INCOMPATIBLE;
+    return s.rango_ == s.numIncog_ ? CSistLin::SIS_DETERMINADO : CSistLin::SIS_INDETERMINADO;
+  }
+
+  static void Triangular(CSistLin& s) { s.Triangular(); }
+
+  static Fila FilaReducida(const CSistLin& s, int r) {
+    const auto& e = s.ecuaciones_[static_cast<std::size_t>(r)];
+    Fila f = e.coef;
+    f.push_back(e.termino);
+    return f;
+  }
+
+  static std::vector<std::string> SolucionesDeterminado(CSistLin& s) {
+    s.ResolverDeterminado();
+    return s.soluciones_;
+  }
+
+  static int PrimeraColumna(const CSistLin& s, int r) {
+    return s.PrimeraColumna(static_cast<std::int16_t>(r));
+  }
+};
+
+}  // namespace orvanta
