@@ -61,9 +61,9 @@ void CAlmaNomb::AddNom(const std::string& nombre, std::int16_t numero) {
   // anything changes.
   std::int16_t nuevoUltimo = checked::to16(static_cast<long long>(ultimo_) + 1);
   checked::to16(static_cast<long long>(nuevoUltimo) + 1);
-  // Reserve first so that a failed allocation leaves the store as it was.
-  nombres_.reserve(nombres_.size() + 1);
-  orden_.reserve(orden_.size() + 1);
+  // Room for the new record first; push_back keeps the names as they were
+  // if it fails, and the insertion below then cannot fail.
+  if (orden_.size() == orden_.capacity()) orden_.reserve(2 * orden_.size() + 8);
   nombres_.push_back(nombre);
   orden_.insert(orden_.begin() + hueco, Registro{nuevoUltimo, numero});
   ultimo_ = nuevoUltimo;

@@ -181,6 +181,9 @@ std::string CUtil::FloatToStr(double x, std::int16_t n) {
   if (n < 0 || n > 54) RaiseErr(ERR_ARGUMENTO_NO_VALIDO);
   if (x == 0.0) return "0";
   checked::finite(x);
+  // Rounding needs positions 0..n + 1 of the digit buffer: 53 and 54 ask for
+  // more than it holds.
+  if (n + 2 > kDigitos) RaisePlatform(ERR_SUBINDICE);
 
   int e = static_cast<int>(std::floor(std::log(std::fabs(x)) / std::log(10.0)));
   double m = mulPot10(x, -e);
