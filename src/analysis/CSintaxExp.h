@@ -64,8 +64,11 @@ class CSintaxExp {
   static constexpr std::int32_t ERR_DESBORDAMIENTO = 520;
   static constexpr std::int32_t ERR_OPCION_NO_IMPLEMENTADA = 521;
 
-  // Deepest nesting of parentheses and unary signs that a check accepts;
-  // deeper texts raise the platform's "out of stack space" error (28).
+  // Deepest nesting of expressions (the whole text counts as one level, each
+  // "(" or function call as one more) that a check accepts; deeper texts
+  // raise the platform's "out of stack space" error (28). About 200 bytes of
+  // stack per level, so the limit costs under 1 MB; on a smaller stack the
+  // stack guard raises the same error earlier.
   static constexpr int MAX_ANIDAMIENTO = 4000;
 
  private:

@@ -136,6 +136,8 @@ TEST(CSintaxExp, SintaxSistReportsTheFirstError) {
       {"x = 2 ^ ", kExpresion, 1, 9, 0},
       {"x = 'a'", kExpresion, 1, 5, 3},
       {"e(1) = 2", kIgual, 1, 2, 1},
+      {"x = 1 _\r\n+ )", kExpresion, 2, 3, 1},  // positions after a continuation
+      {"x = _\r\n\r\ny = 1", kExpresion, 2, 1, 0},
   };
   CSintaxExp s;
   for (const Fallo& c : casos) ExpectFallo(s, s.SintaxSist(c.texto), c);
