@@ -12,7 +12,9 @@ class CUtil {
  public:
   CUtil() = default;
 
-  // Character classes and identifiers.
+  // Character classes and identifiers. A character code is the byte value
+  // 0..255 (pass static_cast<unsigned char>(c)); other codes are no letter
+  // or digit. The _String forms look at the first character only.
   bool EsId(const std::string& texto) const;
   bool EsAlfaNum_Char(std::int16_t codigo) const;
   bool EsAlfaNum_String(const std::string& texto) const;
@@ -31,7 +33,8 @@ class CUtil {
                       std::int32_t inicio, bool idsCompletos,
                       std::int32_t comparacion) const;
 
-  // Scientific notation with at most `n` digits after the first one.
+  // Scientific notation with at most `n` digits after the first one
+  // (0..52; 53 and 54 exceed the digit buffer: error 9; others: error 513).
   std::string FloatToStr(double x, std::int16_t n);
 
   // Gregorian calendar.
