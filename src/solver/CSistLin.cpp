@@ -22,13 +22,23 @@ CSistLin::CSistLin() : comp_(std::make_unique<Componentes>()) {
   comp_->lexico.Operador_Add(1, "-");
   comp_->lexico.Operador_Add(2, "*");
   comp_->lexico.Operador_Add(2, "\xB7");
+  comp_->calculadora.CalcExpNum(true);
   comp_->lexico.SepDecLocal(true);
 }
 
 CSistLin::~CSistLin() = default;
 
 void CSistLin::ResolverSistema(const std::string& texto) {
-  DividirSistema(texto);
+  CSintaxExp& sintaxis = comp_->sintaxis;
+  if (!sintaxis.SintaxSist(texto)) {
+    errLin_ = sintaxis.ErrLin();
+    errCol_ = sintaxis.ErrCol();
+    errLen_ = sintaxis.ErrLen();
+    RaiseMsg(T("Error en línea ") + std::to_string(errLin_) + ", columna " +
+             std::to_string(errCol_) + ": " + sintaxis.ErrDesc());
+  }
+  const std::string sistema = sintaxis.Sist();
+  DividirSistema(sistema);
   TrasponerMiembros();
   SimplificarEcuaciones();
   LeerEcuaciones();
@@ -42,7 +52,8 @@ std::string CSistLin::Sol(std::int16_t i) const {
   if (columna < 0 || static_cast<std::size_t>(columna) >= soluciones_.size()) {
     RaisePlatform(ERR_SUBINDICE);
   }
-  return soluciones_[static_cast<std::size_t>(columna)];
+  const std::string& texto = soluciones_[static_cast<std::size_t>(columna)];
+  return cvNumAFracc_ ? comp_->conversor.CExprToFrac(texto) : texto;
 }
 
 std::int16_t CSistLin::NSols() const { return comp_->incognitas.Count(); }
@@ -62,7 +73,7 @@ std::string CSistLin::NombreColumna(std::int16_t columna) const {
   return comp_->incognitas.ListUnSort(columna);
 }
 
-bool CSistLin::Simplificar(std::string&) { return false; }
+bool CSistLin::Simplificar(std::string& texto) { return comp_->calculadora.Calc(texto); }
 
 void CSistLin::RaiseMsg(const std::string& descripcion) const {
   throw Error(ERROR_BASE + ERR_FORMATO, FUENTE, descripcion);

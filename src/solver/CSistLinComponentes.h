@@ -3,6 +3,9 @@
 #pragma once
 
 #include "analysis/CAnaLex.h"
+#include "analysis/CSintaxExp.h"
+#include "numbers/CConverMat.h"
+#include "symbolic/CCalcSimb.h"
 #include "numbers/CAlmaNomb.h"
 #include "solver/CSistLin.h"
 
@@ -11,6 +14,9 @@ namespace orvanta {
 struct CSistLin::Componentes {
   CAnaLex lexico;
   CAlmaNomb incognitas;
+  CCalcSimb calculadora;
+  CSintaxExp sintaxis;
+  CConverMat conversor;
 };
 
 }  // namespace orvanta

@@ -2,7 +2,7 @@
 // into lines, moving the right member to the left, simplification).
 #include "platform/Checked.h"
 #include "platform/Text1252.h"
-#include "solver/CSistLin.h"
+#include "solver/CSistLinComponentes.h"
 
 namespace orvanta {
 
@@ -32,6 +32,17 @@ void CSistLin::TrasponerMiembros() {
   }
 }
 
-void CSistLin::SimplificarEcuaciones() {}
+void CSistLin::SimplificarEcuaciones() {
+  CCalcSimb& calculadora = comp_->calculadora;
+  for (std::size_t i = 0; i < ecuaciones_.size(); ++i) {
+    std::string& texto = ecuaciones_[i].texto;
+    if (!calculadora.Calc(texto)) {
+      RaiseMsg(T("La ecuación nº ") + std::to_string(i + 1) + " no pudo simplificarse");
+    }
+    // The expression equals 0, so an outer denominator can be dropped.
+    const std::int16_t q = calculadora.PosOperadorExterno(texto, "/", 1);
+    if (q >= 1) texto = calculadora.QuitarParentesisExternos(texto.substr(0, static_cast<std::size_t>(q - 1)));
+  }
+}
 
 }  // namespace orvanta

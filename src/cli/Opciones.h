@@ -1,0 +1,35 @@
+// The command line of orvanta-resolver.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/Documento.h"
+
+namespace orvanta::cli {
+
+struct Opciones {
+  std::int16_t cifras = 10;
+  bool fracciones = false;
+  char separador = '\0';  // '\0': the locale's
+  bool escribir = false;
+  Codificacion codificacion = Codificacion::Automatica;
+  bool ayuda = false;
+  bool version = false;
+  std::string archivo = "-";  // "-": standard input
+};
+
+// Bad usage: a UTF-8 message for standard error (exit status 2).
+struct ErrorUso {
+  std::string mensaje;
+};
+
+// Reads the arguments (without the program name). Raises ErrorUso.
+Opciones LeerOpciones(const std::vector<std::string>& argumentos);
+
+// The Spanish --help text (UTF-8).
+std::string TextoAyuda();
+
+}  // namespace orvanta::cli

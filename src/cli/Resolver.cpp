@@ -1,0 +1,84 @@
+// orvanta-resolver: reads a document, solves it as the window's solve
+// command does, prints the result block and, on request, appends it to the
+// document.
+#include "cli/Resolver.h"
+
+#include "cli/Documento.h"
+#include "cli/Opciones.h"
+#include "cli/Terminal.h"
+#include "platform/Error.h"
+#include "platform/Notice.h"
+#include "platform/NumberText.h"
+#include "solver/BloqueResultado.h"
+#include "solver/CSistLin.h"
+
+#ifndef ORVANTA_VERSION
+#define ORVANTA_VERSION "1.0.0"
+#endif
+
+namespace orvanta::cli {
+
+namespace {
+
+void MostrarAvisoTerminal(const std::string& texto, IconoAviso, const std::string&) {
+  EscribirError(ParaTerminal1252(texto) + "\n");
+}
+
+// The block as lines for the terminal: from the "// Sistema" line on, "\n"
+// line ends and a final one.
+std::string LineasDelBloque(const std::string& bloque) {
+  std::string lineas;
+  std::size_t inicio = bloque.find("// Sistema ");
+  if (inicio == std::string::npos) inicio = 0;
+  for (std::size_t i = inicio; i < bloque.size(); ++i) {
+    if (bloque[i] == '\r' && i + 1 < bloque.size() && bloque[i + 1] == '\n') continue;
+    lineas += bloque[i];
+  }
+  return lineas + "\n";
+}
+
+}  // namespace
+
+int Ejecutar(const std::vector<std::string>& argumentos) {
+  InstalarManejadorAvisos(MostrarAvisoTerminal);
+  Opciones o;
+  try {
+    o = LeerOpciones(argumentos);
+  } catch (const ErrorUso& e) {
+    EscribirError(ParaTerminal(e.mensaje) + "\n");
+    return 2;
+  }
+  if (o.ayuda) return EscribirSalida(ParaTerminal(TextoAyuda())) ? 0 : 1;
+  if (o.version) return EscribirSalida("orvanta-resolver " ORVANTA_VERSION "\n") ? 0 : 1;
+
+  try {
+    if (o.separador != '\0') SetDecimalSeparator(o.separador);
+    const std::string bytes = LeerBytes(o.archivo);
+    const Codificacion codificacion = Detectar(bytes, o.codificacion);
+    const std::string texto = Decodificar(bytes, codificacion);
+
+    CSistLin solver;
+    solver.CifrasRedondeo(o.cifras);
+    solver.CvNumAFracc(o.fracciones);
+    solver.ResolverSistema(texto);
+    const std::string bloque = BloqueResultado(solver);
+
+    if (o.escribir) ReemplazarArchivo(o.archivo, bytes + Codificar(bloque, codificacion));
+    if (!EscribirSalida(ParaTerminal1252(LineasDelBloque(bloque)))) {
+      EscribirError(ParaTerminal("orvanta-resolver: no se puede escribir en la salida estándar\n"));
+      return 1;
+    }
+    return 0;
+  } catch (const Error& e) {
+    EscribirError(ParaTerminal1252(e.Description()) + "\n");
+  } catch (const ErrorArchivo& e) {
+    EscribirError(ParaTerminal(e.Antes()) + e.Ruta() + ParaTerminal(e.Despues()) + "\n");
+  } catch (const std::bad_alloc&) {
+    EscribirError(ParaTerminal("orvanta-resolver: memoria insuficiente\n"));
+  } catch (const std::exception& e) {
+    EscribirError(ParaTerminal("orvanta-resolver: error interno: ") + e.what() + "\n");
+  }
+  return 1;
+}
+
+}  // namespace orvanta::cli

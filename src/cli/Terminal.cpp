@@ -1,0 +1,91 @@
+// Conversion of messages to the terminal's character set, which is read
+// once from the locale (LC_ALL, LC_CTYPE, LANG).
+#include "cli/Terminal.h"
+
+#include <langinfo.h>
+#include <unicode/ucnv.h>
+#include <unicode/ustring.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cstring>
+#include <memory>
+
+#include "platform/Text1252.h"
+
+namespace orvanta::cli {
+
+namespace {
+
+std::string JuegoDelTerminal() {
+  static const std::string juego = [] {
+    std::setlocale(LC_CTYPE, "");
+    const char* nombre = nl_langinfo(CODESET);
+    return std::string(nombre != nullptr ? nombre : "");
+  }();
+  return juego;
+}
+
+bool EsUtf8(const std::string& juego) {
+  std::string s;
+  for (char c : juego) {
+    if (c != '-' && c != '_') s += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return s == "utf8";
+}
+
+// UTF-8 -> the terminal's set through ICU, "?" for the unrepresentable.
+std::string Convertir(std::string_view utf8, const std::string& juego) {
+  UErrorCode estado = U_ZERO_ERROR;
+  std::int32_t largo = 0;
+  u_strFromUTF8WithSub(nullptr, 0, &largo, utf8.data(), static_cast<std::int32_t>(utf8.size()),
+                       0xFFFD, nullptr, &estado);
+  estado = U_ZERO_ERROR;
+  std::u16string unicode(static_cast<std::size_t>(largo), u'\0');
+  u_strFromUTF8WithSub(reinterpret_cast<UChar*>(unicode.data()), largo, nullptr, utf8.data(),
+                       static_cast<std::int32_t>(utf8.size()), 0xFFFD, nullptr, &estado);
+  if (U_FAILURE(estado)) return std::string(utf8);
+  UConverter* destino = ucnv_open(juego.c_str(), &estado);
+  if (U_FAILURE(estado) || destino == nullptr) return std::string(utf8);
+  std::unique_ptr<UConverter, void (*)(UConverter*)> cerrar(destino, ucnv_close);
+  ucnv_setSubstChars(destino, "?", 1, &estado);
+  estado = U_ZERO_ERROR;
+  std::string salida(unicode.size() * 4 + 4, '\0');
+  const std::int32_t n =
+      ucnv_fromUChars(destino, salida.data(), static_cast<std::int32_t>(salida.size()),
+                      reinterpret_cast<const UChar*>(unicode.data()),
+                      static_cast<std::int32_t>(unicode.size()), &estado);
+  if (U_FAILURE(estado)) return std::string(utf8);
+  salida.resize(static_cast<std::size_t>(n));
+  return salida;
+}
+
+bool EscribirTodo(int fd, const std::string& bytes) {
+  std::size_t hecho = 0;
+  while (hecho < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + hecho, bytes.size() - hecho);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    hecho += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string ParaTerminal(std::string_view utf8) {
+  const std::string juego = JuegoDelTerminal();
+  if (juego.empty() || EsUtf8(juego)) return std::string(utf8);
+  return Convertir(utf8, juego);
+}
+
+std::string ParaTerminal1252(std::string_view cp1252) { return ParaTerminal(ToUtf8(cp1252)); }
+
+void EscribirError(const std::string& bytes) { (void)EscribirTodo(STDERR_FILENO, bytes); }
+
+bool EscribirSalida(const std::string& bytes) { return EscribirTodo(STDOUT_FILENO, bytes); }
+
+}  // namespace orvanta::cli
