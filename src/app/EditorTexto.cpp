@@ -1,0 +1,209 @@
+// The document editor: text services, line-number margin, comment colouring.
+#include "app/EditorTexto.h"
+
+#include <QPainter>
+#include <QPagedPaintDevice>
+#include <QSyntaxHighlighter>
+#include <QTextBlock>
+#include <QTextDocumentFragment>
+#include <QTextDocument>
+
+namespace orvanta {
+
+// Colours "//" and the rest of its line.
+class ResaltadorComentarios : public QSyntaxHighlighter {
+ public:
+  explicit ResaltadorComentarios(QTextDocument* documento) : QSyntaxHighlighter(documento) {
+    formato_.setForeground(QColor(0x6A, 0x73, 0x7D));
+  }
+  bool activo = true;
+
+ protected:
+  void highlightBlock(const QString& texto) override {
+    if (!activo) return;
+    qsizetype inicio = texto.indexOf(QLatin1String("//"));
+    if (inicio >= 0) setFormat(static_cast<int>(inicio), static_cast<int>(texto.size() - inicio), formato_);
+  }
+
+ private:
+  QTextCharFormat formato_;
+};
+
+namespace {
+
+class Margen : public QWidget {
+ public:
+  explicit Margen(EditorTexto* editor) : QWidget(editor), editor_(editor) {}
+  QSize sizeHint() const override { return QSize(editor_->AnchoMargen(), 0); }
+
+ protected:
+  void paintEvent(QPaintEvent* evento) override { editor_->PintarMargen(evento); }
+
+ private:
+  EditorTexto* editor_;
+};
+
+}  // namespace
+
+EditorTexto::EditorTexto(QWidget* padre)
+    : QPlainTextEdit(padre), margen_(new Margen(this)),
+      resaltador_(new ResaltadorComentarios(document())) {
+  setObjectName(QStringLiteral("Edit"));
+  setLineWrapMode(QPlainTextEdit::NoWrap);
+  setWordWrapMode(QTextOption::NoWrap);
+  setTabChangesFocus(false);
+  connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { ActualizarAnchoMargen(); });
+  connect(this, &QPlainTextEdit::updateRequest, this,
+          [this](const QRect& r, int dy) { ActualizarMargen(r, dy); });
+  connect(this, &QPlainTextEdit::cursorPositionChanged, margen_, qOverload<>(&QWidget::update));
+  ActualizarAnchoMargen();
+}
+
+QString EditorTexto::Texto() const {
+  QString texto = document()->toRawText();
+  texto.replace(QChar(0x2029), QLatin1String("\r\n"));
+  return texto;
+}
+
+void EditorTexto::Texto(const QString& texto) {
+  QString limpio = texto;
+  limpio.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  limpio.replace(QChar('\r'), QChar('\n'));
+  setPlainText(limpio);
+}
+
+int EditorTexto::SelStart() const { return textCursor().selectionStart(); }
+
+void EditorTexto::SelStart(int posicion) {
+  QTextCursor c = textCursor();
+  int fin = document()->characterCount() - 1;
+  c.setPosition(std::clamp(posicion, 0, fin));
+  setTextCursor(c);
+}
+
+int EditorTexto::SelLength() const {
+  QTextCursor c = textCursor();
+  return c.selectionEnd() - c.selectionStart();
+}
+
+int EditorTexto::LineaSelStart() const {
+  return document()->findBlock(SelStart()).blockNumber();
+}
+
+int EditorTexto::InicioLinea(int linea) const {
+  QTextBlock b = document()->findBlockByNumber(linea);
+  return b.isValid() ? b.position() : -1;
+}
+
+bool EditorTexto::SeleccionarEnLinea(int linea, int columna, int longitud) {
+  QTextBlock b = document()->findBlockByNumber(linea - 1);
+  if (linea < 1 || !b.isValid()) return false;
+  int largo = b.length() - 1;  // without the line break
+  int col = std::clamp(columna - 1, 0, largo);
+  int len = std::clamp(longitud, 0, largo - col);
+  QTextCursor c(document());
+  c.setPosition(b.position() + col);
+  c.setPosition(b.position() + col + len, QTextCursor::KeepAnchor);
+  setTextCursor(c);
+  ensureCursorVisible();
+  return true;
+}
+
+void EditorTexto::Imprimir(QPagedPaintDevice* dispositivo, bool soloSeleccion) const {
+  QTextCursor c = textCursor();
+  QString texto = (soloSeleccion && c.hasSelection()) ? c.selection().toRawText()
+                                                       : document()->toRawText();
+  QTextDocument copia;
+  // Fonts given in pixels would print at the printer's resolution, far too
+  // small: print in points.
+  QFont fuente = font();
+  if (fuente.pointSizeF() <= 0) {
+    fuente.setPointSizeF(fuente.pixelSize() * 72.0 / logicalDpiY());
+  }
+  copia.setDefaultFont(fuente);
+  QTextOption opcion = copia.defaultTextOption();
+  opcion.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  copia.setDefaultTextOption(opcion);
+  copia.setPlainText(texto);
+  copia.print(dispositivo);
+}
+
+void EditorTexto::NumerosLinea(bool activo) {
+  numerosLinea_ = activo;
+  margen_->setVisible(activo);
+  ActualizarAnchoMargen();
+}
+
+bool EditorTexto::ResaltarComentarios() const { return resaltador_->activo; }
+
+void EditorTexto::ResaltarComentarios(bool activo) {
+  if (resaltador_->activo == activo) return;
+  resaltador_->activo = activo;
+  resaltador_->rehighlight();
+}
+
+int EditorTexto::AnchoMargen() const {
+  if (!numerosLinea_) return 0;
+  int digitos = 1;
+  for (int n = std::max(1, blockCount()); n >= 10; n /= 10) ++digitos;
+  digitos = std::max(digitos, 2);
+  return 10 + fontMetrics().horizontalAdvance(QLatin1Char('9')) * digitos;
+}
+
+void EditorTexto::ActualizarAnchoMargen() { setViewportMargins(AnchoMargen(), 0, 0, 0); }
+
+void EditorTexto::ActualizarMargen(const QRect& rect, int dy) {
+  if (!numerosLinea_) return;
+  if (dy != 0) {
+    margen_->scroll(0, dy);
+  } else {
+    margen_->update(0, rect.y(), margen_->width(), rect.height());
+  }
+  if (rect.contains(viewport()->rect())) ActualizarAnchoMargen();
+}
+
+void EditorTexto::resizeEvent(QResizeEvent* evento) {
+  QPlainTextEdit::resizeEvent(evento);
+  QRect cr = contentsRect();
+  margen_->setGeometry(QRect(cr.left(), cr.top(), AnchoMargen(), cr.height()));
+}
+
+void EditorTexto::changeEvent(QEvent* evento) {
+  QPlainTextEdit::changeEvent(evento);
+  if (evento->type() == QEvent::FontChange) {
+    margen_->setFont(font());
+    ActualizarAnchoMargen();
+    QRect cr = contentsRect();
+    margen_->setGeometry(QRect(cr.left(), cr.top(), AnchoMargen(), cr.height()));
+  }
+}
+
+void EditorTexto::PintarMargen(QPaintEvent* evento) {
+  QPainter p(margen_);
+  const QPalette& pal = palette();
+  QColor fondo = pal.color(QPalette::Base).darker(104);
+  p.fillRect(evento->rect(), fondo);
+  p.setPen(pal.color(QPalette::Mid));
+  p.drawLine(margen_->width() - 1, evento->rect().top(), margen_->width() - 1,
+             evento->rect().bottom());
+  p.setFont(font());
+  int actual = textCursor().blockNumber();
+  QTextBlock b = firstVisibleBlock();
+  int numero = b.blockNumber();
+  int arriba = qRound(blockBoundingGeometry(b).translated(contentOffset()).top());
+  int abajo = arriba + qRound(blockBoundingRect(b).height());
+  const int alto = fontMetrics().height();
+  while (b.isValid() && arriba <= evento->rect().bottom()) {
+    if (b.isVisible() && abajo >= evento->rect().top()) {
+      p.setPen(numero == actual ? pal.color(QPalette::Text) : QColor(0x8A, 0x8F, 0x98));
+      p.drawText(0, arriba, margen_->width() - 6, alto, Qt::AlignRight,
+                 QString::number(numero + 1));
+    }
+    b = b.next();
+    arriba = abajo;
+    abajo = arriba + qRound(blockBoundingRect(b).height());
+    ++numero;
+  }
+}
+
+}  // namespace orvanta

@@ -1,0 +1,72 @@
+// Edit: the document editor. A plain-text editor with one font for the whole
+// text and no line wrapping (editor lines are the lines error messages
+// count), an optional line-number margin and "//" comments in a muted colour.
+// It offers the editor services the window relies on: whole text with CR LF
+// breaks, selection start and length, line of the caret, printing and the
+// document file name kept with it.
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QString>
+
+class QPagedPaintDevice;
+class QPrinter;
+
+namespace orvanta {
+
+class ResaltadorComentarios;
+
+class EditorTexto : public QPlainTextEdit {
+  Q_OBJECT
+
+ public:
+  explicit EditorTexto(QWidget* padre = nullptr);
+
+  // The whole document, line breaks as "\r\n".
+  QString Texto() const;
+  // Replaces the whole document (any line breaks); the undo history starts anew.
+  void Texto(const QString& texto);
+
+  int SelStart() const;
+  void SelStart(int posicion);
+  int SelLength() const;
+  // Line (from 0) holding the selection start, and where a line starts.
+  int LineaSelStart() const;
+  int InicioLinea(int linea) const;
+
+  // Selects `longitud` characters from column `columna` (both from 1) of
+  // line `linea` (from 1), clamped to that line; false when there is no
+  // such line.
+  bool SeleccionarEnLinea(int linea, int columna, int longitud);
+
+  // Prints the selection, or the whole text when `soloSeleccion` is false or
+  // nothing is selected, in the editor's font.
+  void Imprimir(QPagedPaintDevice* dispositivo, bool soloSeleccion) const;
+
+  const QString& NombreArchivo() const { return nombreArchivo_; }
+  void NombreArchivo(const QString& nombre) { nombreArchivo_ = nombre; }
+
+  bool NumerosLinea() const { return numerosLinea_; }
+  void NumerosLinea(bool activo);
+  bool ResaltarComentarios() const;
+  void ResaltarComentarios(bool activo);
+
+  // Width of the line-number margin (0 when it is off).
+  int AnchoMargen() const;
+  void PintarMargen(QPaintEvent* evento);
+
+ protected:
+  void resizeEvent(QResizeEvent* evento) override;
+  void changeEvent(QEvent* evento) override;
+
+ private:
+  void ActualizarAnchoMargen();
+  void ActualizarMargen(const QRect& rect, int dy);
+
+  QWidget* margen_;
+  ResaltadorComentarios* resaltador_;
+  QString nombreArchivo_;
+  bool numerosLinea_ = true;
+};
+
+}  // namespace orvanta

@@ -1,0 +1,32 @@
+// Principal: start-up of the desktop program. Creates the main window, shows
+// it and runs the event loop until it is closed. "orvanta ARCHIVO" opens
+// that document.
+#include <QApplication>
+#include <QStringList>
+
+#include "app/ServiciosQt.h"
+#include "app/frmMain.h"
+
+namespace orvanta {
+// The one main window of the program.
+frmMain* VentanaPrincipal = nullptr;
+}  // namespace orvanta
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Orvanta"));
+  QApplication::setOrganizationName(QStringLiteral("Orvanta"));
+  QApplication::setApplicationVersion(QStringLiteral(ORVANTA_VERSION));
+  QApplication::setDesktopFileName(QStringLiteral("orvanta"));
+  InicializarRecursosOrvanta();
+
+  orvanta::ServiciosQt servicios;
+  orvanta::frmMain ventana(servicios);
+  orvanta::VentanaPrincipal = &ventana;
+  ventana.show();
+
+  const QStringList argumentos = QApplication::arguments();
+  if (argumentos.size() > 1) ventana.AbrirAlInicio(argumentos.at(1));
+
+  return QApplication::exec();
+}

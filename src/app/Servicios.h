@@ -1,0 +1,53 @@
+// The toolkit services the shell relies on: message boxes and the common
+// file, print and font dialogs, plus running a modal dialog and starting a
+// program. The window reaches them only through this interface, so tests can
+// answer every dialog without a screen.
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QDialog;
+class QPrinter;
+class QWidget;
+
+namespace orvanta {
+
+enum class Botones { Aceptar, SiNoCancelar };
+enum class Respuesta { Aceptar, Si, No, Cancelar };
+enum class Icono { Ninguno, Critico, Exclamacion, Informacion };
+
+class Servicios {
+ public:
+  virtual ~Servicios() = default;
+
+  // Shows a message box; closing the box counts as Cancelar.
+  virtual Respuesta Mensaje(QWidget* padre, const QString& texto, Botones botones, Icono icono,
+                            const QString& titulo) = 0;
+
+  // File dialogs: the full path of the chosen file, or nothing when cancelled.
+  virtual std::optional<QString> DialogoAbrir(QWidget* padre, const QString& titulo,
+                                              const QString& filtro) = 0;
+  // Asks before overwriting an existing file.
+  virtual std::optional<QString> DialogoGuardar(QWidget* padre, const QString& titulo,
+                                                const QString& filtro,
+                                                const QString& inicial) = 0;
+
+  // Print dialog without page ranges; when `haySeleccion` it starts with
+  // "selection" chosen. False when cancelled; the printer is then unusable.
+  virtual bool DialogoImprimir(QWidget* padre, QPrinter& impresora, bool haySeleccion) = 0;
+
+  // Font dialog starting at `inicial`; nothing when cancelled.
+  virtual std::optional<QFont> DialogoFuente(QWidget* padre, const QFont& inicial,
+                                             const QString& titulo) = 0;
+
+  // Runs a dialog modally and returns its result code.
+  virtual int EjecutarDialogo(QDialog& dialogo) = 0;
+
+  // Starts a program (absolute path, no shell) without waiting for it.
+  virtual bool IniciarPrograma(const QString& programa, const QStringList& argumentos) = 0;
+};
+
+}  // namespace orvanta

@@ -1,0 +1,83 @@
+// Qt implementation of the shell's services.
+#include "app/ServiciosQt.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+
+namespace orvanta {
+
+Respuesta ServiciosQt::Mensaje(QWidget* padre, const QString& texto, Botones botones, Icono icono,
+                               const QString& titulo) {
+  QMessageBox caja(padre);
+  caja.setWindowTitle(titulo);
+  caja.setText(texto);
+  switch (icono) {
+    case Icono::Ninguno: caja.setIcon(QMessageBox::NoIcon); break;
+    case Icono::Critico: caja.setIcon(QMessageBox::Critical); break;
+    case Icono::Exclamacion: caja.setIcon(QMessageBox::Warning); break;
+    case Icono::Informacion: caja.setIcon(QMessageBox::Information); break;
+  }
+  if (botones == Botones::Aceptar) {
+    QPushButton* ok = caja.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
+    caja.setDefaultButton(ok);
+    caja.setEscapeButton(ok);
+    caja.exec();
+    return Respuesta::Aceptar;
+  }
+  QPushButton* si = caja.addButton(QStringLiteral("&Sí"), QMessageBox::YesRole);
+  QPushButton* no = caja.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+  QPushButton* cancelar = caja.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+  caja.setDefaultButton(si);
+  caja.setEscapeButton(cancelar);
+  caja.exec();
+  if (caja.clickedButton() == si) return Respuesta::Si;
+  if (caja.clickedButton() == no) return Respuesta::No;
+  return Respuesta::Cancelar;
+}
+
+std::optional<QString> ServiciosQt::DialogoAbrir(QWidget* padre, const QString& titulo,
+                                                 const QString& filtro) {
+  QString nombre = QFileDialog::getOpenFileName(padre, titulo, QString(), filtro);
+  if (nombre.isEmpty()) return std::nullopt;
+  return nombre;
+}
+
+std::optional<QString> ServiciosQt::DialogoGuardar(QWidget* padre, const QString& titulo,
+                                                   const QString& filtro, const QString& inicial) {
+  // QFileDialog asks before overwriting unless told otherwise.
+  QString nombre = QFileDialog::getSaveFileName(padre, titulo, inicial, filtro);
+  if (nombre.isEmpty()) return std::nullopt;
+  return nombre;
+}
+
+bool ServiciosQt::DialogoImprimir(QWidget* padre, QPrinter& impresora, bool haySeleccion) {
+  QPrintDialog dialogo(&impresora, padre);
+  dialogo.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialogo.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  dialogo.setOption(QAbstractPrintDialog::PrintSelection, haySeleccion);
+  dialogo.setPrintRange(haySeleccion ? QAbstractPrintDialog::Selection
+                                     : QAbstractPrintDialog::AllPages);
+  return dialogo.exec() == QDialog::Accepted;
+}
+
+std::optional<QFont> ServiciosQt::DialogoFuente(QWidget* padre, const QFont& inicial,
+                                                const QString& titulo) {
+  bool ok = false;
+  QFont fuente = QFontDialog::getFont(&ok, inicial, padre, titulo);
+  if (!ok) return std::nullopt;
+  return fuente;
+}
+
+int ServiciosQt::EjecutarDialogo(QDialog& dialogo) { return dialogo.exec(); }
+
+bool ServiciosQt::IniciarPrograma(const QString& programa, const QStringList& argumentos) {
+  return QProcess::startDetached(programa, argumentos);
+}
+
+}  // namespace orvanta

@@ -1,0 +1,23 @@
+// The services of the running program, built on Qt's own dialogs.
+#pragma once
+
+#include "app/Servicios.h"
+
+namespace orvanta {
+
+class ServiciosQt : public Servicios {
+ public:
+  Respuesta Mensaje(QWidget* padre, const QString& texto, Botones botones, Icono icono,
+                    const QString& titulo) override;
+  std::optional<QString> DialogoAbrir(QWidget* padre, const QString& titulo,
+                                      const QString& filtro) override;
+  std::optional<QString> DialogoGuardar(QWidget* padre, const QString& titulo,
+                                        const QString& filtro, const QString& inicial) override;
+  bool DialogoImprimir(QWidget* padre, QPrinter& impresora, bool haySeleccion) override;
+  std::optional<QFont> DialogoFuente(QWidget* padre, const QFont& inicial,
+                                     const QString& titulo) override;
+  int EjecutarDialogo(QDialog& dialogo) override;
+  bool IniciarPrograma(const QString& programa, const QStringList& argumentos) override;
+};
+
+}  // namespace orvanta

@@ -1,0 +1,92 @@
+// The about dialog.
+#include "app/frmAbout.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/Servicios.h"
+#include "platform/Notice.h"
+
+#ifndef ORVANTA_VERSION
+#define ORVANTA_VERSION "1.0.0"
+#endif
+
+namespace orvanta {
+
+frmAbout::frmAbout(Servicios& servicios, QWidget* padre)
+    : QDialog(padre), servicios_(servicios) {
+  setObjectName(QStringLiteral("frmAbout"));
+  setWindowTitle(QStringLiteral("Acerca de Orvanta"));
+  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+  // Only programs at fixed places are started, never one named by the
+  // environment or a setting.
+  herramientas_ = {QStringLiteral("/usr/bin/hardinfo2"), QStringLiteral("/usr/bin/hardinfo"),
+                   QStringLiteral("/usr/bin/kinfocenter")};
+
+  picIcon = new QLabel(this);
+  picIcon->setObjectName(QStringLiteral("picIcon"));
+  picIcon->setPixmap(QIcon(QStringLiteral(":/iconos/orvanta.png")).pixmap(64, 64));
+  picIcon->setAlignment(Qt::AlignTop);
+  lblTitle = new QLabel(QString::fromLatin1(APP_TITLE), this);
+  lblTitle->setObjectName(QStringLiteral("lblTitle"));
+  QFont grande = lblTitle->font();
+  grande.setPointSizeF(grande.pointSizeF() * 1.8);
+  grande.setBold(true);
+  lblTitle->setFont(grande);
+  lblVersion = new QLabel(QStringLiteral("Versión ") + QLatin1String(ORVANTA_VERSION), this);
+  lblVersion->setObjectName(QStringLiteral("lblVersion"));
+  lblDescription = new QLabel(QStringLiteral("Programa para analisis y ") +
+                                  QStringLiteral("resolución de sistemas de ecuaciones lineales"),
+                              this);
+  lblDescription->setObjectName(QStringLiteral("lblDescription"));
+  lblDescription->setWordWrap(true);
+  lblDescription->setMinimumWidth(300);
+
+  cmdOK = new QPushButton(QStringLiteral("Aceptar"), this);
+  cmdOK->setObjectName(QStringLiteral("cmdOK"));
+  cmdOK->setDefault(true);
+  cmdSysInfo = new QPushButton(QStringLiteral("Info. del &sistema..."), this);
+  cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
+
+  auto* textos = new QVBoxLayout;
+  textos->addWidget(lblTitle);
+  textos->addWidget(lblVersion);
+  textos->addSpacing(6);
+  textos->addWidget(lblDescription);
+  textos->addStretch();
+  auto* arriba = new QHBoxLayout;
+  arriba->addWidget(picIcon);
+  arriba->addSpacing(12);
+  arriba->addLayout(textos, 1);
+  auto* botones = new QHBoxLayout;
+  botones->addStretch();
+  botones->addWidget(cmdOK);
+  botones->addWidget(cmdSysInfo);
+  auto* todo = new QVBoxLayout(this);
+  todo->addLayout(arriba);
+  todo->addSpacing(10);
+  todo->addLayout(botones);
+  todo->setSizeConstraint(QLayout::SetFixedSize);
+
+  connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
+}
+
+void frmAbout::StartSysInfo() {
+  for (const QString& ruta : herramientas_) {
+    QFileInfo info(ruta);
+    if (info.isAbsolute() && info.isFile() && info.isExecutable()) {
+      if (servicios_.IniciarPrograma(ruta, {})) return;
+      break;
+    }
+  }
+  servicios_.Mensaje(this, QStringLiteral("La información del sistema no está disponible en este momento"),
+                     Botones::Aceptar, Icono::Ninguno, QString::fromLatin1(APP_TITLE));
+}
+
+}  // namespace orvanta

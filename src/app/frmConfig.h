@@ -1,0 +1,51 @@
+// frmConfig: edits the solver's rounding digits and fraction option. The
+// values live in the dialog object between showings; the caller writes both
+// before showing it and reads both afterwards.
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+
+#include "numbers/CNumero.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace orvanta {
+
+class Servicios;
+
+class frmConfig : public QDialog {
+  Q_OBJECT
+
+ public:
+  frmConfig(Servicios& servicios, QWidget* padre = nullptr);
+
+  std::int16_t CifRed() const { return cifRed_; }
+  // 0..22 is stored; another value is reported and not stored.
+  void CifRed(std::int16_t valor);
+  bool CvNumAFracc() const { return cvNumAFracc_; }
+  void CvNumAFracc(bool valor) { cvNumAFracc_ = valor; }
+
+  // Fills the controls from the stored values (done before every showing).
+  void Cargar();
+
+  QLabel* lblCifRed;
+  QLineEdit* txtCifRed;
+  QCheckBox* chkCvNumAFracc;
+  QPushButton* cmdOk;
+  QPushButton* cmdCancel;
+
+ private:
+  void Aceptar();
+  void Aviso(const QString& texto);
+
+  Servicios& servicios_;
+  CNumero numero_;
+  std::int16_t cifRed_ = 10;
+  bool cvNumAFracc_ = true;
+};
+
+}  // namespace orvanta

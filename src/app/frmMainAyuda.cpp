@@ -1,0 +1,73 @@
+// Format, help, web and about commands of the main window.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "app/EditorTexto.h"
+#include "app/VentanaAyuda.h"
+#include "app/frmAbout.h"
+#include "app/frmMain.h"
+
+namespace orvanta {
+
+void frmMain::mnFuente_Click() {
+  std::optional<QFont> elegida =
+      servicios_.DialogoFuente(this, Edit->font(), QStringLiteral("Fuente"));
+  if (!elegida) return;
+  QFont f = Edit->font();
+  f.setFamily(elegida->family());
+  if (elegida->pointSizeF() > 0) f.setPointSizeF(elegida->pointSizeF());
+  f.setBold(elegida->bold());
+  f.setItalic(elegida->italic());
+  f.setUnderline(elegida->underline());
+  f.setStrikeOut(elegida->strikeOut());
+  Edit->setFont(f);
+}
+
+QString frmMain::CarpetaAyuda() const {
+  if (carpetaAyudaFijada_) return carpetaAyuda_;
+  // Beside the program (build tree), else in the installed data folder.
+  const QString programa = QCoreApplication::applicationDirPath();
+  const QStringList candidatas = {programa + QStringLiteral("/Ayuda"),
+                                  programa + QStringLiteral("/../share/orvanta/Ayuda")};
+  for (const QString& c : candidatas) {
+    if (QFileInfo::exists(c + QStringLiteral("/index.html"))) return QDir::cleanPath(c);
+  }
+  return QString();
+}
+
+void frmMain::AbrirAyuda(bool buscar) {
+  QString carpeta = CarpetaAyuda();
+  if (carpeta.isEmpty() || !QFileInfo::exists(carpeta + QStringLiteral("/index.html"))) {
+    servicios_.Mensaje(this,
+                       QStringLiteral("No se puede mostrar el contenido de la Ayuda. No hay Ayuda "
+                                      "asociada a este proyecto."),
+                       Botones::Aceptar, Icono::Informacion, windowTitle());
+    return;
+  }
+  if (!ayuda_) ayuda_ = new VentanaAyuda(carpeta, this);
+  if (buscar) {
+    ayuda_->MostrarBusqueda();
+  } else {
+    ayuda_->MostrarContenido();
+  }
+  ayuda_->show();
+  ayuda_->raise();
+  ayuda_->activateWindow();
+}
+
+void frmMain::mnuHelpContents_Click() { AbrirAyuda(false); }
+
+void frmMain::mnuHelpSearchForHelpOn_Click() { AbrirAyuda(true); }
+
+void frmMain::mnWeb_Click() {
+  servicios_.Mensaje(this, QStringLiteral("Inserte aquí código para navegar"), Botones::Aceptar,
+                     Icono::Informacion, TituloAplicacion());
+}
+
+void frmMain::mnuHelpAbout_Click() {
+  if (!about_) about_ = new frmAbout(servicios_, this);
+  servicios_.EjecutarDialogo(*about_);
+}
+
+}  // namespace orvanta
