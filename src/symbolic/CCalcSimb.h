@@ -110,13 +110,17 @@ class CCalcSimb {
   std::string EncerrarSuma(Vista e) const;
   std::string EncerrarBase(Vista e) const;
   std::string EncerrarExponente(Vista e) const;
-  bool TieneFraccion(Vista e) const { return PosOp(e, OP_DIV, 1) != 0; }
+  // Whether e has an outer "/"; if so, its numerator and denominator as
+  // SepararFraccion gives them.
+  bool PartirFraccion(Vista e, Vista& num, Vista& den) const;
 
   // --- Structural equality (CCalcSimbIgualdad.cpp) ---
   bool SumasIguales(Vista a, Vista b) const;
   bool TerminosIguales(Vista t1, Vista t2) const;
   bool FactoresIguales(Vista f1, Vista f2) const;
   bool AtomosIguales(Vista a1, Vista a2) const;
+  // Windows-1252 upper case, as names are compared.
+  static std::string Mayusculas(Vista t);
 
   // Cheap summary of a text read as a sum: when SumasIguales(a, b) holds,
   // Compatibles(firma(a), firma(b)) holds too, so a false answer of
@@ -126,6 +130,7 @@ class CCalcSimb {
     std::uint32_t factores = 0;   // single term: number of factors
     std::uint64_t coef = 0;       // single term: hash of the coefficient text
     std::uint64_t mascara = 0;    // single term: one bit per factor kind
+    std::uint64_t clave = 0;      // single term of one factor: that factor's kind
   };
   Firma CalcularFirma(Vista e) const;
   static bool Compatibles(const Firma& a, const Firma& b);

@@ -224,6 +224,14 @@ void CCalcSimb::SepararFraccion(Vista e, Vista& num, Vista& den) const {
   }
 }
 
+bool CCalcSimb::PartirFraccion(Vista e, Vista& num, Vista& den) const {
+  const int p = PosOp(e, OP_DIV, 1);
+  if (p == 0) return false;
+  num = QuitarParentesis(e.substr(0, p - 1));
+  den = QuitarParentesis(e.substr(p));
+  return true;
+}
+
 void CCalcSimb::SepararPotencia(Vista f, Vista& base, Vista& exp) const {
   const int n = static_cast<int>(f.size());
   int p = 0, prof = 0;

@@ -1,0 +1,207 @@
+// CCalcSimb, structural equality: sums, terms, factors and atoms compared
+// level by level through the splitters, in any order of terms and factors,
+// names without regard to case; and the cheap signature that lets the rules
+// skip comparisons that cannot succeed.
+#include <array>
+#include <cstddef>
+
+#include "platform/StackGuard.h"
+#include "symbolic/CCalcSimb.h"
+
+namespace orvanta {
+namespace {
+
+constexpr std::size_t kMaxRapido = 32766;  // longer texts take the full path (it may overflow)
+
+// Windows-1252 upper case: a-z, the accented small letters and the four
+// small letters of the 0x80-0x9F block.
+constexpr std::array<unsigned char, 256> TablaMayusculas() {
+  std::array<unsigned char, 256> t{};
+  for (int i = 0; i < 256; ++i) t[i] = static_cast<unsigned char>(i);
+  for (int c = 'a'; c <= 'z'; ++c) t[c] = static_cast<unsigned char>(c - 32);
+  for (int c = 0xE0; c <= 0xFE; ++c)
+    if (c != 0xF7) t[c] = static_cast<unsigned char>(c - 32);
+  t[0x9A] = 0x8A;
+  t[0x9C] = 0x8C;
+  t[0x9E] = 0x8E;
+  t[0xFF] = 0x9F;
+  return t;
+}
+constexpr std::array<unsigned char, 256> kMayus = TablaMayusculas();
+
+bool IgualesMayus(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (kMayus[static_cast<unsigned char>(a[i])] != kMayus[static_cast<unsigned char>(b[i])])
+      return false;
+  return true;
+}
+
+// A text without operators and parentheses: one term, one factor, one atom.
+bool EsSimple(std::string_view t) {
+  for (char ch : t) {
+    switch (static_cast<unsigned char>(ch)) {
+      case '+': case '-': case '*': case 0xB7: case '/': case '^': case '(': case ')':
+        return false;
+      default:
+        break;
+    }
+  }
+  return true;
+}
+
+// An atom without "(", ")" and "/" equals another only when both are equal
+// in upper case; every other atom gets one shared key.
+bool EsAtomoLlano(std::string_view t) {
+  for (char ch : t)
+    if (ch == '(' || ch == ')' || ch == '/') return false;
+  return true;
+}
+
+constexpr std::uint64_t kFnvBase = 1469598103934665603ull;
+constexpr std::uint64_t kFnvPrimo = 1099511628211ull;
+
+std::uint64_t HashMayus(std::string_view t) {
+  std::uint64_t h = kFnvBase;
+  for (char ch : t) h = (h ^ kMayus[static_cast<unsigned char>(ch)]) * kFnvPrimo;
+  return h;
+}
+
+std::uint64_t HashExacto(std::string_view t) {
+  std::uint64_t h = kFnvBase ^ t.size();
+  for (char ch : t) h = (h ^ static_cast<unsigned char>(ch)) * kFnvPrimo;
+  return h;
+}
+
+std::uint64_t Mezclar(std::uint64_t a, std::uint64_t b) {
+  std::uint64_t h = a ^ (b + 0x9E3779B97F4A7C15ull + (a << 6) + (a >> 2));
+  h ^= h >> 31;
+  h *= 0xBF58476D1CE4E5B9ull;
+  h ^= h >> 29;
+  return h;
+}
+
+std::string_view Interior(std::string_view t) {
+  return t.size() >= 2 ? t.substr(1, t.size() - 2) : std::string_view();
+}
+
+}  // namespace
+
+std::string CCalcSimb::Mayusculas(Vista t) {
+  std::string r(t);
+  for (char& ch : r) ch = static_cast<char>(kMayus[static_cast<unsigned char>(ch)]);
+  return r;
+}
+
+bool CCalcSimb::SumasIguales(Vista a, Vista b) const {
+  CheckStack();
+  if (a.size() <= kMaxRapido && b.size() <= kMaxRapido) {
+    if (a == b) return true;
+    if (EsSimple(a) && EsSimple(b)) {
+      // One term each: a number is its own coefficient with an empty rest,
+      // anything else has coefficient "1" and is its own rest.
+      const bool na = !a.empty() && ((a[0] >= '0' && a[0] <= '9') || a[0] == sep_);
+      const bool nb = !b.empty() && ((b[0] >= '0' && b[0] <= '9') || b[0] == sep_);
+      const Vista ca = na ? a : Vista("1"), cb = nb ? b : Vista("1");
+      const Vista ra = na ? Vista() : a, rb = nb ? Vista() : b;
+      if (ca != cb) return false;
+      if (ra.empty() || rb.empty()) return ra.empty() && rb.empty();
+      return IgualesMayus(ra, rb);
+    }
+  }
+  Piezas A, B;
+  SepararTerminos(a, A);
+  SepararTerminos(b, B);
+  // Every term of a must find an equal term of b (one term of b may serve
+  // several), and both must have the same number of terms.
+  if (A.size() != B.size()) return false;
+  for (std::size_t i = 0; i < A.size(); ++i) {
+    bool hallado = false;
+    for (std::size_t j = 0; j < B.size() && !hallado; ++j) hallado = TerminosIguales(A[i], B[j]);
+    if (!hallado) return false;
+  }
+  return true;
+}
+
+bool CCalcSimb::TerminosIguales(Vista t1, Vista t2) const {
+  CheckStack();
+  Vista c1, r1, c2, r2;
+  SepararCoeficiente(t1, c1, r1);
+  SepararCoeficiente(t2, c2, r2);
+  if (c1 != c2) return false;
+  Piezas F, G;
+  SepararFactores(r1, F);
+  SepararFactores(r2, G);
+  if (F.size() != G.size()) return false;
+  for (std::size_t i = 0; i < F.size(); ++i) {
+    bool hallado = false;
+    for (std::size_t j = 0; j < G.size() && !hallado; ++j) hallado = FactoresIguales(F[i], G[j]);
+    if (!hallado) return false;
+  }
+  return true;
+}
+
+bool CCalcSimb::FactoresIguales(Vista f1, Vista f2) const {
+  CheckStack();
+  Vista b1, e1, b2, e2;
+  SepararPotencia(f1, b1, e1);
+  SepararPotencia(f2, b2, e2);
+  return AtomosIguales(b1, b2) && AtomosIguales(e1, e2);
+}
+
+bool CCalcSimb::AtomosIguales(Vista a1, Vista a2) const {
+  CheckStack();
+  if (IgualesMayus(a1, a2)) return true;
+  const int p1 = PosOp(a1, OP_DIV, 1);
+  const int p2 = PosOp(a2, OP_DIV, 1);
+  if (p1 >= 1 && p2 >= 1)
+    return SumasIguales(a1.substr(0, p1 - 1), a2.substr(0, p2 - 1)) &&
+           SumasIguales(a1.substr(p1), a2.substr(p2));
+  if (!a1.empty() && !a2.empty() && a1[0] == '(' && a2[0] == '(')
+    return SumasIguales(Interior(a1), Interior(a2));
+  // Function calls: equal names (the characters before the first "(") and
+  // equal arguments (between that "(" and the last character).
+  const std::size_t q1 = a1.find('('), q2 = a2.find('(');
+  if (q1 == Vista::npos || q2 == Vista::npos || q1 == 0 || q2 == 0) return false;
+  if (!IgualesMayus(a1.substr(0, q1), a2.substr(0, q2))) return false;
+  const Vista arg1 = q1 + 2 <= a1.size() ? a1.substr(q1 + 1, a1.size() - q1 - 2) : Vista();
+  const Vista arg2 = q2 + 2 <= a2.size() ? a2.substr(q2 + 1, a2.size() - q2 - 2) : Vista();
+  return SumasIguales(arg1, arg2);
+}
+
+CCalcSimb::Firma CCalcSimb::CalcularFirma(Vista e) const {
+  Firma f;
+  Piezas T;
+  SepararTerminos(e, T);
+  f.terminos = static_cast<std::uint32_t>(T.size());
+  if (T.size() != 1) return f;
+  Vista coef, resto;
+  SepararCoeficiente(T[0], coef, resto);
+  f.coef = HashExacto(coef);
+  Piezas F;
+  SepararFactores(resto, F);
+  f.factores = static_cast<std::uint32_t>(F.size());
+  constexpr std::uint64_t kCompuesto = 0x5DEECE66Dull;
+  for (std::size_t i = 0; i < F.size(); ++i) {
+    Vista b, x;
+    SepararPotencia(F[i], b, x);
+    const std::uint64_t kb = EsAtomoLlano(b) ? HashMayus(b) : kCompuesto;
+    const std::uint64_t kx = EsAtomoLlano(x) ? HashMayus(x) : kCompuesto;
+    const std::uint64_t clave = Mezclar(kb, kx);
+    f.mascara |= std::uint64_t{1} << (clave & 63u);
+    f.clave = clave;
+  }
+  return f;
+}
+
+bool CCalcSimb::Compatibles(const Firma& a, const Firma& b) {
+  if (a.terminos != b.terminos) return false;
+  if (a.terminos != 1) return true;
+  if (a.coef != b.coef || a.factores != b.factores) return false;
+  // One factor each: the two must be equal factors. More: every factor of a
+  // must be equal to some factor of b.
+  if (a.factores == 1) return a.clave == b.clave;
+  return (a.mascara & ~b.mascara) == 0;
+}
+
+}  // namespace orvanta

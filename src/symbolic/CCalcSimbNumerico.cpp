@@ -1,0 +1,79 @@
+// CCalcSimb, numeric evaluation: the numeric and constants flags with their
+// interlock, number literals, named constants and function calls.
+#include "platform/Checked.h"
+#include "platform/Notice.h"
+#include "platform/NumberText.h"
+#include "platform/StackGuard.h"
+#include "platform/Text1252.h"
+#include "symbolic/CCalcSimb.h"
+
+namespace orvanta {
+
+void CCalcSimb::CalcExpNum(bool valor) {
+  calcExpNum_ = valor;
+  resolveConst_ = valor;
+}
+
+void CCalcSimb::ResolveConst(bool valor) {
+  if (calcExpNum_ && !valor) {
+    MostrarAviso(T("No se puede anular la resolución de constantes "
+                   "mientras se deban resolver las expresiones numéricas"),
+                 IconoAviso::Exclamacion);
+    return;
+  }
+  resolveConst_ = valor;
+}
+
+bool CCalcSimb::EsNumero(Vista t) const {
+  // Only blanks, signs, digits, the separator and exponent letters can make
+  // a number: any other character settles it without building a string.
+  if (t.empty()) return false;
+  for (char ch : t) {
+    const bool posible = (ch >= '0' && ch <= '9') || ch == sep_ || ch == '+' || ch == '-' ||
+                         ch == 'E' || ch == 'e' || ch == 'D' || ch == 'd' || ch == ' ' ||
+                         ch == '\t';
+    if (!posible) return false;
+  }
+  return numero_.EsDouble(std::string(t));
+}
+
+void CCalcSimb::AnalizarNumero() {
+  if (numero_.EsDouble(Lexico.Lex())) {
+    Resultado = text(numero_.NumDouble(), sep_);
+  } else if (numero_.CodError() == CNumero::DESBORDAMIENTO_()) {
+    RaiseErr(ERR_LITERAL_DESBORDADO);
+  } else {
+    RaiseErr(ERR_FALTA_EXPRESION);
+  }
+  Consumir(CAnaLex::TOK_NUM_);
+}
+
+void CCalcSimb::AnalizarConstante() {
+  if (resolveConst_)
+    Resultado = text(funConst_.ValConst(funConst_.IndConst(Lexico.Lex())), sep_);
+  else
+    Resultado = Lexico.Lex();
+  Consumir(CAnaLex::TOK_ID_);
+}
+
+void CCalcSimb::AnalizarFuncion() {
+  CheckStack();
+  const std::string nombre = Lexico.Lex();
+  Consumir(CAnaLex::TOK_ID_);
+  Consumir(5);
+  AnalizarExpresion();
+  Consumir(6);
+  if (calcExpNum_ && EsNumero(Resultado)) {
+    Resultado = text(funConst_.ValFunc(funConst_.IndFunc(nombre), value(Resultado, sep_)), sep_);
+  } else {
+    std::string s;
+    s.reserve(nombre.size() + Resultado.size() + 2);
+    s += nombre;
+    s += '(';
+    s += Resultado;
+    s += ')';
+    Resultado = std::move(s);
+  }
+}
+
+}  // namespace orvanta
