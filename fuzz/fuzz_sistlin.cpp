@@ -1,0 +1,112 @@
+// CSistLin.ResolverSistema on arbitrary text, then every result read with
+// fractions on and off. Properties: the solve raises an orvanta::Error or
+// leaves consistent results:
+//  - a kind 0, 1 or 2 and a rank within the number of unknowns (equal to it
+//    for one solution, below it for infinitely many);
+//  - NSols names, identifiers in alphabetical order, none twice;
+//  - for a compatible system one text per unknown (numbers when there is
+//    one solution; at least NSols - Rango free unknowns standing for
+//    themselves otherwise); with fractions on a text or an orvanta::Error;
+//  - for an incompatible one, reading a solution raises an orvanta::Error.
+#include <cstdint>
+#include <string>
+
+#include "FuzzCommon.h"
+#include "numbers/CUtil.h"
+#include "platform/Locale.h"
+#include "solver/CSistLin.h"
+
+using orvanta::CSistLin;
+
+namespace {
+
+void Comprobar(CSistLin& s, const std::string& q) {
+  const std::int32_t tipo = s.TipoSistema();
+  const int n = s.NSols();
+  const int rango = s.Rango();
+  fuzz::Exigir(tipo >= 0 && tipo <= 2, "TipoSistema " + std::to_string(tipo) + ": " + q);
+  fuzz::Exigir(n >= 1, "un sistema resuelto sin incógnitas: " + q);
+  fuzz::Exigir(rango >= 0 && rango <= n, "Rango " + std::to_string(rango) + " con " +
+                                             std::to_string(n) + " incógnitas: " + q);
+  if (tipo == CSistLin::SIS_DETERMINADO)
+    fuzz::Exigir(rango == n, "determinado con rango menor que las incógnitas: " + q);
+  if (tipo == CSistLin::SIS_INDETERMINADO)
+    fuzz::Exigir(rango < n, "indeterminado con rango completo: " + q);
+
+  orvanta::CUtil util;
+  std::string anterior;
+  for (int i = 0; i < n; ++i) {
+    const std::string id = s.IdIncog(static_cast<std::int16_t>(i));
+    fuzz::Exigir(util.EsId(id), "IdIncog(" + std::to_string(i) + ") = \"" + fuzz::Mostrar(id) +
+                                    "\" no es un identificador: " + q);
+    if (i > 0)
+      fuzz::Exigir(orvanta::CompareText(anterior, id) < 0,
+                   "incógnitas desordenadas o repetidas: \"" + fuzz::Mostrar(anterior) +
+                       "\", \"" + fuzz::Mostrar(id) + "\": " + q);
+    anterior = id;
+  }
+  bool fuera = false;
+  try {
+    s.IdIncog(static_cast<std::int16_t>(n));
+  } catch (const orvanta::Error&) {
+    fuera = true;
+  }
+  fuzz::Exigir(fuera, "IdIncog(NSols) no falla: " + q);
+
+  if (tipo == CSistLin::SIS_INCOMPATIBLE) {
+    bool falla = false;
+    try {
+      s.Sol(0);
+    } catch (const orvanta::Error&) {
+      falla = true;
+    }
+    fuzz::Exigir(falla, "Sol de un sistema incompatible no falla: " + q);
+    return;
+  }
+  int libres = 0;
+  for (int i = 0; i < n; ++i) {
+    const auto k = static_cast<std::int16_t>(i);
+    s.CvNumAFracc(false);
+    const std::string sol = s.Sol(k);
+    fuzz::Exigir(!sol.empty(), "solución vacía: " + q);
+    if (tipo == CSistLin::SIS_DETERMINADO) {
+      try {
+        orvanta::value(sol);
+      } catch (const orvanta::Error&) {
+        fuzz::Fallo("la solución \"" + fuzz::Mostrar(sol) + "\" no es un número: " + q);
+      }
+    } else if (orvanta::CompareText(sol, s.IdIncog(k)) == 0) {
+      ++libres;
+    }
+    s.CvNumAFracc(true);
+    try {
+      fuzz::Exigir(!s.Sol(k).empty(), "solución en fracciones vacía: " + q);
+    } catch (const orvanta::Error&) {
+    }
+  }
+  if (tipo == CSistLin::SIS_INDETERMINADO)
+    fuzz::Exigir(libres >= n - rango, "faltan incógnitas libres: " + q);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::Preparar();
+  const std::string s = fuzz::Texto(data, size);
+  fuzz::ConAmbosSeparadores([&](char sep) {
+    for (int cifras : {10, static_cast<int>(size % 23)}) {
+      const std::string q = "sep '" + std::string(1, sep) + "', cifras " +
+                            std::to_string(cifras) + ", \"" + fuzz::Mostrar(s) + "\"";
+      CSistLin sist;
+      sist.CifrasRedondeo(static_cast<std::int16_t>(cifras));
+      sist.CvNumAFracc(true);
+      try {
+        sist.ResolverSistema(s);
+      } catch (const orvanta::Error&) {
+        continue;
+      }
+      Comprobar(sist, q);
+    }
+  });
+  return 0;
+}
