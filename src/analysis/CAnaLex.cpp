@@ -55,6 +55,7 @@ CAnaLex::CAnaLex() {
     clase_[static_cast<std::size_t>(c)] = k;
   }
   grupo_.fill(-1);
+  MarcarIniciosMarcadores();
   scratch_.reserve(64);
   Reiniciar();
 }
@@ -93,6 +94,15 @@ void CAnaLex::AsignarMarcador(std::string& marcador, const std::string& valor) {
   if (!EsTextoOperador(valor)) RaiseErr(ERR_OPR_NO_VALIDO);
   if (BuscarOperador(valor) >= 0) RaiseErr(ERR_OPR_EXISTE);
   marcador = valor;
+  MarcarIniciosMarcadores();
+}
+
+// The first bytes of the comment and continuation markers, where skipping
+// may have to look further.
+void CAnaLex::MarcarIniciosMarcadores() {
+  for (auto& k : clase_) k = static_cast<std::uint8_t>(k & ~kMarca);
+  for (const std::string* m : {&oprCom_, &oprComMLIni_, &oprContLinea_})
+    clase_[static_cast<unsigned char>((*m)[0])] |= kMarca;
 }
 
 // Not empty, and every character printable ASCII punctuation or ¡ · º.

@@ -148,6 +148,7 @@ class CAnaLex {
   static constexpr std::uint8_t kOctal = 16;     // 0-7
   static constexpr std::uint8_t kEspacio = 32;   // space, tab, vertical tab, form feed
   static constexpr std::uint8_t kFinLinea = 64;  // CR, LF
+  static constexpr std::uint8_t kMarca = 128;    // first byte of a skippable marker
 
   struct PalabraReservada {
     std::string palabra;
@@ -185,6 +186,7 @@ class CAnaLex {
   std::int32_t BuscarOperador(const std::string& operador) const;
   std::int32_t BuscarInicial(std::int16_t codigo) const;
   void RecalcularTablas();
+  void MarcarIniciosMarcadores();
 
   Estado Guardar() const;
   void Restaurar(Estado&& e);
@@ -194,6 +196,7 @@ class CAnaLex {
   // leaves the analyser as it was. The Leer* recognisers that cannot span
   // lines answer the token's length from `inicio`, 0 when they do not apply.
   struct Cursor;
+  struct Vistazo;
   void SaltarIgnorados(Cursor& c) const;
   void SaltarFinLinea(Cursor& c) const;
   bool LeerContLinea(Cursor& c) const;

@@ -27,10 +27,15 @@ inline unsigned char Byte(const std::string& b, std::int32_t i) {
 }
 }  // namespace
 
+// Markers and operators are a few bytes long: a plain loop beats memcmp.
 bool CAnaLex::CoincideEn(std::int32_t pos, const std::string& texto) const {
   const std::size_t m = texto.size();
   if (m > buffer_.size() - static_cast<std::size_t>(pos)) return false;
-  return std::memcmp(buffer_.data() + pos, texto.data(), m) == 0;
+  const char* b = buffer_.data() + pos;
+  const char* t = texto.data();
+  for (std::size_t i = 0; i < m; ++i)
+    if (b[i] != t[i]) return false;
+  return true;
 }
 
 // Consumes the line end (CR LF, CR or LF) at the cursor.
@@ -68,6 +73,7 @@ void CAnaLex::SaltarIgnorados(Cursor& c) const {
   while (c.pos < n) {
     const unsigned char ch = Byte(buffer_, c.pos);
     const std::uint8_t k = clase_[ch];
+    if (!(k & (kEspacio | kFinLinea | kMarca))) return;  // nothing to skip here
     if (k & kEspacio) {
       if (!ignorarEspacios_) return;
       ++c.pos;
@@ -289,7 +295,8 @@ std::int32_t CAnaLex::LeerOperador(std::int32_t inicio, std::int16_t& indice) co
   std::size_t mejor = 0;
   for (std::int32_t i = grupo.inicio; i < grupo.inicio + grupo.cuenta; ++i) {
     const Operador& op = operadores_[static_cast<std::size_t>(i)];
-    if (op.texto.size() > mejor && CoincideEn(inicio, op.texto)) {
+    // The first byte is the group's: a one-byte operator always stands there.
+    if (op.texto.size() > mejor && (op.texto.size() == 1 || CoincideEn(inicio, op.texto))) {
       mejor = op.texto.size();
       indice = op.indice;
     }
@@ -337,7 +344,7 @@ std::int32_t CAnaLex::Confirmar(const Cursor& fin, std::int32_t inicio, std::int
   lin_ = static_cast<std::int32_t>(fin.lin);
   col_ = static_cast<std::int16_t>(fin.col);
   ultCol_ = static_cast<std::int16_t>(fin.ultCol);
-  lex_.assign(buffer_, static_cast<std::size_t>(inicio), static_cast<std::size_t>(fin.pos - inicio));
+  lex_.assign(buffer_.data() + inicio, static_cast<std::size_t>(fin.pos - inicio));
   antInd_ = ultInd_;
   ultInd_ = static_cast<std::int16_t>(valor);
   indCls_ = static_cast<std::int16_t>(clase);
@@ -346,8 +353,9 @@ std::int32_t CAnaLex::Confirmar(const Cursor& fin, std::int32_t inicio, std::int
 
 std::int32_t CAnaLex::Token() {
   Cursor c{pBuffer_, lin_, col_, ultCol_};
-  SaltarIgnorados(c);
   const auto n = static_cast<std::int32_t>(buffer_.size());
+  if (c.pos < n && (clase_[Byte(buffer_, c.pos)] & (kEspacio | kFinLinea | kMarca)))
+    SaltarIgnorados(c);
   const std::int32_t inicio = c.pos;
   if (inicio >= n) return Confirmar(c, inicio, TOK_FA_, TOK_FA_);
 
@@ -428,36 +436,53 @@ std::int32_t CAnaLex::Token() {
 }
 
 // ---- look-ahead --------------------------------------------------------------
-// Token leaves the analyser untouched when it raises, so the look-ahead keeps
-// its saved state locally instead of on the 16-entry stack: a full stack is
-// not disturbed and LexChar is restored too.
+// The state before the call is kept locally instead of on the 16-entry stack,
+// so a full stack is not disturbed and LexChar comes back too.
+
+struct CAnaLex::Vistazo {
+  CAnaLex& a;
+  std::int32_t pBuffer, lin;
+  std::int16_t col, ultCol, lexChar, indCls, ultInd, antInd;
+  std::string lex, lexCad;
+  bool restaurar = true;
+
+  explicit Vistazo(CAnaLex& analizador)
+      : a(analizador), pBuffer(a.pBuffer_), lin(a.lin_), col(a.col_), ultCol(a.ultCol_),
+        lexChar(a.lexChar_), indCls(a.indCls_), ultInd(a.ultInd_), antInd(a.antInd_),
+        lex(a.lex_), lexCad(a.lexCad_) {}
+  // The token just read stays read.
+  void Conservar() { restaurar = false; }
+  ~Vistazo() {
+    if (!restaurar) return;
+    a.pBuffer_ = pBuffer;
+    a.lin_ = lin;
+    a.col_ = col;
+    a.ultCol_ = ultCol;
+    a.lexChar_ = lexChar;
+    a.indCls_ = indCls;
+    a.ultInd_ = ultInd;
+    a.antInd_ = antInd;
+    a.lex_ = lex;
+    a.lexCad_ = lexCad;
+  }
+};
 
 bool CAnaLex::EsClaseToken(std::int16_t clase) {
-  Estado antes = Guardar();
-  const std::int16_t lexChar = lexChar_;
+  Vistazo v(*this);
   Token();
-  const bool r = indCls_ == clase;
-  Restaurar(std::move(antes));
-  lexChar_ = lexChar;
-  return r;
+  return indCls_ == clase;
 }
 
 bool CAnaLex::VieneToken(std::int16_t valor) {
-  Estado antes = Guardar();
-  const std::int16_t lexChar = lexChar_;
-  const bool r = Token() == valor;
-  Restaurar(std::move(antes));
-  lexChar_ = lexChar;
-  return r;
+  Vistazo v(*this);
+  return Token() == valor;
 }
 
 bool CAnaLex::LeerToken(std::int16_t valor) {
-  Estado antes = Guardar();
-  const std::int16_t lexChar = lexChar_;
-  if (Token() == valor) return true;
-  Restaurar(std::move(antes));
-  lexChar_ = lexChar;
-  return false;
+  Vistazo v(*this);
+  if (Token() != valor) return false;
+  v.Conservar();
+  return true;
 }
 
 }  // namespace orvanta
