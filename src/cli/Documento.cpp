@@ -30,6 +30,7 @@ std::string Causa(int err) {
     case ENAMETOOLONG: return "el nombre es demasiado largo";
     case ELOOP: return "demasiados enlaces simbólicos";
     case EIO: return "error de entrada/salida";
+    case EFBIG: return "el archivo es demasiado grande";
     default: return std::string("error del sistema ") + std::to_string(err);
   }
 }

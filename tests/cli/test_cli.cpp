@@ -1,0 +1,366 @@
+// orvanta-resolver as a user runs it: options, exit status, standard input,
+// files, --escribir on a copy, encodings and the terminal's character set.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <grp.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Resultado {
+  int estado = -1;
+  std::string salida, error;
+};
+
+std::string Programa() {
+  // The build puts the program next to this test.
+  const char* bin = std::getenv("ORVANTA_BIN");
+  const fs::path carpeta = bin != nullptr ? fs::path(bin) : fs::read_symlink("/proc/self/exe").parent_path();
+  return (carpeta / "orvanta-resolver").string();
+}
+
+// Runs the program with the arguments, the given standard input and the
+// locale LC_ALL = `locale`.
+// A positive `limiteArchivo` caps the size of the files it may write.
+Resultado Ejecutar(const std::vector<std::string>& args, const std::string& entrada = "",
+                   const std::string& locale = "C.UTF-8", long limiteArchivo = 0,
+                   bool sinPrivilegios = false) {
+  int in[2], out[2], err[2];
+  EXPECT_EQ(pipe(in), 0);
+  EXPECT_EQ(pipe(out), 0);
+  EXPECT_EQ(pipe(err), 0);
+  const std::string programa = Programa();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(in[0], 0);
+    dup2(out[1], 1);
+    dup2(err[1], 2);
+    for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
+    setenv("LC_ALL", locale.c_str(), 1);
+    if (sinPrivilegios && geteuid() == 0) {
+      // Run as "nobody", for whom permissions are not waived.
+      if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(126);
+    }
+    if (limiteArchivo > 0) {
+      const rlimit limite{static_cast<rlim_t>(limiteArchivo), static_cast<rlim_t>(limiteArchivo)};
+      setrlimit(RLIMIT_FSIZE, &limite);
+      signal(SIGXFSZ, SIG_IGN);  // a write past the cap then fails with EFBIG
+    }
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(programa.c_str()));
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(programa.c_str(), argv.data());
+    _exit(127);
+  }
+  close(in[0]);
+  close(out[1]);
+  close(err[1]);
+  std::size_t escrito = 0;
+  Resultado r;
+  bool abiertaEntrada = true;
+  if (entrada.empty()) {
+    close(in[1]);
+    abiertaEntrada = false;
+  }
+  bool abiertas[2] = {true, true};
+  while (abiertas[0] || abiertas[1]) {
+    std::vector<pollfd> fds;
+    if (abiertas[0]) fds.push_back({out[0], POLLIN, 0});
+    if (abiertas[1]) fds.push_back({err[0], POLLIN, 0});
+    if (abiertaEntrada) fds.push_back({in[1], POLLOUT, 0});
+    poll(fds.data(), fds.size(), 10000);
+    for (const pollfd& p : fds) {
+      if (p.revents == 0) continue;
+      if (p.fd == in[1]) {
+        const ssize_t n = write(in[1], entrada.data() + escrito, entrada.size() - escrito);
+        if (n > 0) escrito += static_cast<std::size_t>(n);
+        if (n < 0 || escrito == entrada.size()) {
+          close(in[1]);
+          abiertaEntrada = false;
+        }
+        continue;
+      }
+      char buf[4096];
+      const ssize_t n = read(p.fd, buf, sizeof buf);
+      const int k = p.fd == out[0] ? 0 : 1;
+      if (n <= 0) {
+        close(p.fd);
+        abiertas[k] = false;
+      } else {
+        (k == 0 ? r.salida : r.error).append(buf, static_cast<std::size_t>(n));
+      }
+    }
+  }
+  if (abiertaEntrada) close(in[1]);
+  int estado = 0;
+  waitpid(pid, &estado, 0);
+  r.estado = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+  return r;
+}
+
+class Carpeta : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string plantilla = (fs::temp_directory_path() / "orvanta-cli-XXXXXX").string();
+    ASSERT_NE(mkdtemp(plantilla.data()), nullptr);
+    dir_ = plantilla;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(dir_, ec);
+  }
+  std::string Crear(const std::string& nombre, const std::string& bytes) {
+    const std::string ruta = (dir_ / nombre).string();
+    std::ofstream(ruta, std::ios::binary) << bytes;
+    return ruta;
+  }
+  static std::string Leer(const std::string& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  }
+  std::vector<std::string> Contenido() const {
+    std::vector<std::string> nombres;
+    for (const auto& e : fs::directory_iterator(dir_)) nombres.push_back(e.path().filename().string());
+    std::sort(nombres.begin(), nombres.end());
+    return nombres;
+  }
+  fs::path dir_;
+};
+
+const std::string kDeterminado = "x+y=3\r\nx-y=1";
+const std::string kBloqueDeterminado =
+    "// Sistema compatible determinado. Soluciones:\n\n// x = 2\n// y = 1\n";
+
+TEST(Cli, VersionYAyuda) {
+  const Resultado v = Ejecutar({"--version"});
+  EXPECT_EQ(v.estado, 0);
+  EXPECT_EQ(v.salida, "orvanta-resolver 1.0.0\n");
+  EXPECT_EQ(v.error, "");
+  for (const char* opcion : {"--help", "-h"}) {
+    const Resultado h = Ejecutar({opcion});
+    EXPECT_EQ(h.estado, 0);
+    EXPECT_EQ(h.salida.rfind("Uso: orvanta-resolver [opciones] [ARCHIVO]\n", 0), 0u);
+    for (const char* o : {"--cifras N", "--fracciones", "--separador-decimal C", "--escribir",
+                          "--codificacion", "--version", "Estado de salida"}) {
+      EXPECT_NE(h.salida.find(o), std::string::npos) << o;
+    }
+  }
+}
+
+TEST(Cli, UsoIncorrectoTerminaConEstado2) {
+  const std::string rango = "Las cifras de redondeo interno debe ser un valor entre 0 y 22\n";
+  const std::vector<std::pair<std::vector<std::string>, std::string>> casos = {
+      {{"--cifras", "23"}, rango},
+      {{"--cifras", "-1"}, rango},
+      {{"--cifras=1x"}, rango},
+      {{"--cifras", ""}, rango},
+      {{"--cifras"}, "orvanta-resolver: la opción «--cifras» necesita un valor\n"},
+      {{"--separador-decimal", ";"}, "orvanta-resolver: el separador decimal debe ser «,» o «.»\n"},
+      {{"--codificacion", "latin9"}, "orvanta-resolver: codificación desconocida «latin9»"},
+      {{"--bogus"}, "orvanta-resolver: opción desconocida «--bogus»\n"},
+      {{"-x"}, "orvanta-resolver: opción desconocida «-x»\n"},
+      {{"--fracciones=1"}, "orvanta-resolver: la opción «--fracciones» no admite un valor\n"},
+      {{"a.txt", "b.txt"}, "orvanta-resolver: sobra el argumento «b.txt»"},
+      {{"--escribir"}, "orvanta-resolver: la opción «--escribir» necesita un ARCHIVO"},
+      {{"--escribir", "-"}, "orvanta-resolver: la opción «--escribir» necesita un ARCHIVO"},
+  };
+  for (const auto& [args, mensaje] : casos) {
+    SCOPED_TRACE(args.empty() ? "" : args[0]);
+    const Resultado r = Ejecutar(args, kDeterminado);
+    EXPECT_EQ(r.estado, 2);
+    EXPECT_EQ(r.salida, "");
+    EXPECT_EQ(r.error.rfind(mensaje, 0), 0u) << r.error;
+  }
+}
+
+TEST_F(Carpeta, ResuelveArchivoYEntradaEstandar) {
+  const std::string ruta = Crear("sistema.txt", kDeterminado);
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{ruta}, {"-"}, {}, {"--", ruta}}) {
+    const Resultado r = Ejecutar(args, args.empty() || args[0] == "-" ? kDeterminado : "");
+    EXPECT_EQ(r.estado, 0) << r.error;
+    EXPECT_EQ(r.salida, kBloqueDeterminado);
+    EXPECT_EQ(r.error, "");
+  }
+  // An incompatible system is a solved one too.
+  const Resultado inc = Ejecutar({}, "x+y=1\r\nx+y=2\r\n");
+  EXPECT_EQ(inc.estado, 0);
+  EXPECT_EQ(inc.salida, "// Sistema incompatible\n");
+}
+
+TEST(Cli, OpcionesDeResolucion) {
+  struct Caso {
+    std::vector<std::string> args;
+    std::string entrada, salida;
+  };
+  const std::vector<Caso> casos = {
+      {{"--separador-decimal", ","}, "2*x=1", "// x = 0,5\n"},
+      {{"--separador-decimal=."}, "2*x=1", "// x = 0.5\n"},
+      {{"--fracciones", "--separador-decimal", ","}, "2*x=1", "// x = (1/2)\n"},
+      {{"--separador-decimal", ".", "--cifras", "2"}, "x+y=1\r\nx+1.001*y=1.002",
+       "// Sistema compatible indeterminado"},
+      {{"--separador-decimal", ".", "--cifras=10"}, "x+y=1\r\nx+1.001*y=1.002",
+       "// Sistema compatible determinado"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.entrada);
+    const Resultado r = Ejecutar(c.args, c.entrada);
+    EXPECT_EQ(r.estado, 0) << r.error;
+    EXPECT_NE(r.salida.find(c.salida), std::string::npos) << r.salida;
+  }
+}
+
+TEST_F(Carpeta, LosFallosTerminanConEstado1) {
+  // The error's description alone.
+  const Resultado sintaxis = Ejecutar({}, "x+y=3\r\nx-y=");
+  EXPECT_EQ(sintaxis.estado, 1);
+  EXPECT_EQ(sintaxis.salida, "");
+  EXPECT_EQ(sintaxis.error.rfind("Error en línea 2, columna 5: ", 0), 0u) << sintaxis.error;
+  EXPECT_EQ(sintaxis.error.back(), '\n');
+  const Resultado lineal = Ejecutar({}, "x+y=3\r\nx*y=1");
+  EXPECT_EQ(lineal.estado, 1);
+  EXPECT_EQ(lineal.error, "La ecuación nº 2 no tiene el formato de una ecuación lineal\n");
+  const Resultado vacio = Ejecutar({}, "x=x");
+  EXPECT_EQ(vacio.estado, 1);
+  EXPECT_EQ(vacio.error, "Su sistema no posee ecuaciones o bien degeneró a uno sin ecuaciones\n");
+
+  const Resultado falta = Ejecutar({(dir_ / "no-existe.txt").string()});
+  EXPECT_EQ(falta.estado, 1);
+  EXPECT_EQ(falta.error, "No se puede abrir «" + (dir_ / "no-existe.txt").string() + "»: no existe\n");
+  const Resultado carpeta = Ejecutar({dir_.string()});
+  EXPECT_EQ(carpeta.estado, 1);
+  EXPECT_EQ(carpeta.error, "No se puede leer «" + dir_.string() + "»: es una carpeta\n");
+}
+
+TEST_F(Carpeta, EscribirAnadeElBloqueSinDanarElOriginal) {
+  const std::string ruta = Crear("doc.txt", kDeterminado);
+  fs::permissions(ruta, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  const Resultado r = Ejecutar({"--escribir", ruta});
+  ASSERT_EQ(r.estado, 0) << r.error;
+  EXPECT_EQ(r.salida, kBloqueDeterminado);
+  EXPECT_EQ(Leer(ruta), kDeterminado +
+                            "\r\n\r\n// Sistema compatible determinado. Soluciones:\r\n\r\n"
+                            "// x = 2\r\n// y = 1");
+  EXPECT_EQ(fs::status(ruta).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(Contenido(), std::vector<std::string>{"doc.txt"});  // no temporary left
+
+  // Solving the document again ignores the first block and appends a second.
+  const Resultado otra = Ejecutar({"--escribir", ruta});
+  ASSERT_EQ(otra.estado, 0) << otra.error;
+  const std::string dos = Leer(ruta);
+  EXPECT_EQ(dos.find("// Sistema"), dos.rfind("// Sistema", dos.rfind("// Sistema") - 1));
+  EXPECT_NE(dos.rfind("// Sistema"), dos.find("// Sistema"));
+
+  // A failed solve leaves the file as it was.
+  const std::string malo = Crear("malo.txt", "x+y=\r\n");
+  EXPECT_EQ(Ejecutar({"--escribir", malo}).estado, 1);
+  EXPECT_EQ(Leer(malo), "x+y=\r\n");
+
+  // A link is followed: the target gets the block, the link stays a link.
+  const std::string destino = Crear("destino.txt", "2*x=4");
+  const std::string enlace = (dir_ / "enlace.txt").string();
+  fs::create_symlink(destino, enlace);
+  ASSERT_EQ(Ejecutar({"--escribir", enlace}).estado, 0);
+  EXPECT_TRUE(fs::is_symlink(enlace));
+  EXPECT_EQ(Leer(destino), "2*x=4\r\n\r\n// Sistema compatible determinado. Soluciones:\r\n\r\n// x = 2");
+}
+
+TEST_F(Carpeta, UnaEscrituraInterrumpidaDejaElOriginal) {
+  // The disk refuses the bytes past the original's size: the write of the
+  // temporary file fails halfway, and the document must stay whole.
+  std::string largo;
+  for (int i = 0; i < 400; ++i) largo += "x" + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
+  const std::string doc = Crear("largo.txt", largo);
+  const Resultado r = Ejecutar({"--escribir", doc}, "", "C.UTF-8", static_cast<long>(largo.size()) + 64);
+  EXPECT_EQ(r.estado, 1);
+  EXPECT_EQ(r.salida, "");
+  EXPECT_EQ(r.error, "No se puede escribir «" + doc + "»: el archivo es demasiado grande\n");
+  EXPECT_EQ(Leer(doc), largo);
+  EXPECT_EQ(Contenido(), std::vector<std::string>{"largo.txt"});
+}
+
+TEST_F(Carpeta, EscribirSinPermisoFallaSinTocarNada) {
+  // Files readable by everyone, writable by their owner only; as root the
+  // program runs as another user.
+  const bool root = geteuid() == 0;
+  const auto lectura = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  const auto carpeta = lectura | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+  const std::string soloLectura = Crear("ro.txt", kDeterminado);
+  fs::permissions(soloLectura, root ? lectura | fs::perms::owner_write : lectura);
+  fs::permissions(dir_, carpeta | fs::perms::owner_write);
+  const Resultado r = Ejecutar({"--escribir", soloLectura}, "", "C.UTF-8", 0, true);
+  EXPECT_EQ(r.estado, 1);
+  EXPECT_EQ(r.error, "No se puede escribir «" + soloLectura + "»: permiso denegado\n");
+  EXPECT_EQ(Leer(soloLectura), kDeterminado);
+
+  // A folder where no temporary file can be created.
+  const std::string doc = Crear("doc.txt", kDeterminado);
+  fs::permissions(doc, lectura | fs::perms::owner_write | fs::perms::others_write);
+  fs::permissions(dir_, carpeta);
+  const Resultado c = Ejecutar({"--escribir", doc}, "", "C.UTF-8", 0, true);
+  EXPECT_EQ(c.estado, 1);
+  EXPECT_EQ(c.error, "No se puede crear un archivo temporal en «" + dir_.string() + "»: permiso denegado\n");
+  fs::permissions(dir_, fs::perms::owner_all);
+  EXPECT_EQ(Leer(doc), kDeterminado);
+  EXPECT_EQ(Contenido(), (std::vector<std::string>{"doc.txt", "ro.txt"}));
+}
+
+TEST_F(Carpeta, Codificaciones) {
+  // "ñ+b=3", "ñ-b=1" in Windows-1252 and in UTF-8.
+  const std::string cp1252 = "\xF1+b=3\r\n\xF1-b=1";
+  const std::string utf8 = "\xC3\xB1+b=3\r\n\xC3\xB1-b=1";
+  const std::string lineas = "// Sistema compatible determinado. Soluciones:\n\n// b = 1\n// \xC3\xB1 = 2\n";
+  const std::string bloque = "\r\n\r\n// Sistema compatible determinado. Soluciones:\r\n\r\n// b = 1\r\n// ";
+
+  const std::string a = Crear("a.txt", cp1252);
+  const Resultado ra = Ejecutar({"--escribir", a});
+  ASSERT_EQ(ra.estado, 0) << ra.error;
+  EXPECT_EQ(ra.salida, lineas);  // the terminal gets UTF-8
+  EXPECT_EQ(Leer(a), cp1252 + bloque + "\xF1 = 2");
+
+  const std::string b = Crear("b.txt", utf8);
+  const Resultado rb = Ejecutar({"--escribir", b});
+  ASSERT_EQ(rb.estado, 0) << rb.error;
+  EXPECT_EQ(rb.salida, lineas);
+  EXPECT_EQ(Leer(b), utf8 + bloque + "\xC3\xB1 = 2");  // written back in UTF-8
+
+  // A byte-order mark is kept in the file and not read as text.
+  const std::string c = Crear("c.txt", "\xEF\xBB\xBF" + utf8);
+  EXPECT_EQ(Ejecutar({c}).salida, lineas);
+
+  // Forcing the encoding: UTF-8 read as Windows-1252 is no longer a system
+  // of these unknowns; Windows-1252 bytes are not valid UTF-8.
+  EXPECT_EQ(Ejecutar({"--codificacion", "cp1252", b}).estado, 1);
+  EXPECT_EQ(Ejecutar({"--codificacion=utf-8"}, utf8).salida, lineas);
+  const Resultado invalido = Ejecutar({"--codificacion", "utf-8", a});
+  EXPECT_EQ(invalido.estado, 1);
+  EXPECT_EQ(invalido.error, "El documento no está codificado en UTF-8 válido\n");
+
+  // A terminal without UTF-8 gets what its character set can show.
+  const Resultado ascii = Ejecutar({a}, "", "C");
+  EXPECT_EQ(ascii.estado, 0);
+  EXPECT_NE(ascii.salida.find("// ? = 2\n"), std::string::npos) << ascii.salida;
+  const Resultado msg = Ejecutar({}, "x+y=3\r\nx*y=1", "C");
+  EXPECT_EQ(msg.error, "La ecuaci?n n? 2 no tiene el formato de una ecuaci?n lineal\n");
+}
+
+}  // namespace
