@@ -1,6 +1,6 @@
 // CAnaLex: the file form of the buffer. LoadFile and SaveFile move the exact
-// bytes in blocks of 256 (the remainder one byte at a time); every failure of
-// the file system reaches the caller as a platform file error.
+// bytes in blocks of 256 (SaveFile writes the remainder one byte at a time);
+// every failure of the file system reaches the caller as a platform file error.
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -41,21 +41,22 @@ void CAnaLex::LoadFile(const std::string& nombreArchivo) {
   if (fstat(fileno(f.get()), &st) != 0) FalloES();
   if (S_ISDIR(st.st_mode)) RaiseFileError(EISDIR);
   if (st.st_size > std::numeric_limits<std::int32_t>::max()) RaisePlatform(ERR_DESBORDAMIENTO);
-  auto n = static_cast<std::size_t>(st.st_size);
 
-  // Read into a new buffer first, so a failed read leaves the old text.
-  std::string datos(n, '\0');
-  std::size_t hecho = 0;
+  // Read into a new buffer first, so a failed read leaves the old text. The
+  // file is read to its end rather than to the length stat reported, which
+  // is 0 for many special files.
+  std::string datos;
+  datos.reserve(static_cast<std::size_t>(st.st_size));
+  char bloque[kBloque];
   errno = 0;
-  while (n - hecho >= kBloque) {
-    if (std::fread(datos.data() + hecho, 1, kBloque, f.get()) != kBloque) FalloES();
-    hecho += kBloque;
+  for (;;) {
+    const std::size_t leidos = std::fread(bloque, 1, kBloque, f.get());
+    if (leidos > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()) - datos.size())
+      RaisePlatform(ERR_DESBORDAMIENTO);
+    datos.append(bloque, leidos);
+    if (leidos < kBloque) break;
   }
-  while (hecho < n) {
-    int c = std::fgetc(f.get());
-    if (c == EOF) FalloES();
-    datos[hecho++] = static_cast<char>(c);
-  }
+  if (std::ferror(f.get())) FalloES();
   f.reset();
   buffer_ = std::move(datos);
   Reiniciar();

@@ -432,8 +432,23 @@ TEST_F(CAnaLexArchivos, FailuresKeepTheBuffer) {
   EXPECT_EQ(a.Lex(), "x");
 }
 
+TEST_F(CAnaLexArchivos, FilesWithoutALengthAreReadToTheirEnd) {
+  if (!std::filesystem::exists("/proc/self/status")) GTEST_SKIP() << "no /proc";
+  CAnaLex a;
+  a.LoadFile("/proc/self/status");
+  EXPECT_EQ(a.Buffer().rfind("Name:", 0), 0u);
+}
+
 TEST_F(CAnaLexArchivos, PermissionDenied) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root ignores file permissions";
+  if (::geteuid() == 0) {
+    // Root passes permission bits; a read-only kernel file still refuses.
+    const std::string notas = "/sys/kernel/notes";
+    if (!std::filesystem::exists(notas)) GTEST_SKIP() << "root ignores file permissions";
+    CAnaLex a;
+    a.Buffer("q");
+    EsperaErrorPlataforma([&] { a.SaveFile(notas); }, ERR_PERMISO);
+    return;
+  }
   {
     std::ofstream f(Ruta("p.txt"));
     f << "p";
