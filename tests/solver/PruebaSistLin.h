@@ -49,6 +49,8 @@ class CSistLinPrueba : public ::testing::Test {
     return s.soluciones_;
   }
 
+  static std::string Mensaje(const CSistLin& s, std::int32_t codigo) { return s.GetMsgErr(codigo); }
+
   static int PrimeraColumna(const CSistLin& s, int r) {
     return s.PrimeraColumna(static_cast<std::int16_t>(r));
   }

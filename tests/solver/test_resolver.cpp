@@ -1,0 +1,268 @@
+// The whole solve, from the typed text to the result block, and the
+// solver's results, settings, errors and state rules.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "analysis/CSintaxExp.h"
+#include "platform/Error.h"
+#include "platform/Notice.h"
+#include "platform/NumberText.h"
+#include "platform/Text1252.h"
+#include "solver/BloqueResultado.h"
+#include "solver/CSistLin.h"
+
+namespace orvanta {
+namespace {
+
+struct Separador {
+  explicit Separador(char c) { SetDecimalSeparator(c); }
+  ~Separador() { SetDecimalSeparator('\0'); }
+};
+
+// '@' stands for the decimal separator in force, "\n" for the document's
+// CR LF, and the texts are written in UTF-8.
+std::string Texto(const std::string& plantilla, char sep) {
+  std::string s;
+  for (char c : plantilla) {
+    if (c == '@') {
+      s += sep;
+    } else if (c == '\n') {
+      s += "\r\n";
+    } else {
+      s += c;
+    }
+  }
+  return T(s);
+}
+
+void ExpectError(const std::function<void()>& f, std::int32_t numero, const std::string& fuente,
+                 const std::string& descripcion) {
+  try {
+    f();
+    ADD_FAILURE() << "no error";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.Number(), numero);
+    EXPECT_EQ(e.Source(), fuente);
+    EXPECT_EQ(e.Description(), descripcion);
+  }
+}
+
+const char* const kDet = "\n\n// Sistema compatible determinado. Soluciones:\n";
+const char* const kInd = "\n\n// Sistema compatible indeterminado. Soluciones:\n";
+
+TEST(CSistLin, EstadoInicialYConstantes) {
+  CSistLin s;
+  EXPECT_EQ(s.NSols(), 0);
+  EXPECT_EQ(s.Rango(), 0);
+  EXPECT_EQ(s.TipoSistema(), 0);
+  EXPECT_EQ(s.CifrasRedondeo(), 10);
+  EXPECT_FALSE(s.CvNumAFracc());
+  EXPECT_EQ(CSistLin::SIS_INCOMPATIBLE, 0);
+  EXPECT_EQ(CSistLin::SIS_DETERMINADO, 1);
+  EXPECT_EQ(CSistLin::SIS_INDETERMINADO, 2);
+  EXPECT_EQ(s.ErrLin(), 0);
+  EXPECT_EQ(s.ErrCol(), 0);
+}
+
+TEST(CSistLin, CifrasRedondeoFueraDeIntervaloAvisaYNoCambia) {
+  struct Aviso {
+    std::string texto;
+    IconoAviso icono;
+  };
+  std::vector<Aviso> avisos;
+  const ManejadorAvisos previo = InstalarManejadorAvisos(
+      [&avisos](const std::string& t, IconoAviso i, const std::string&) { avisos.push_back({t, i}); });
+  CSistLin s;
+  s.CifrasRedondeo(22);
+  EXPECT_EQ(s.CifrasRedondeo(), 22);
+  s.CifrasRedondeo(0);
+  EXPECT_EQ(s.CifrasRedondeo(), 0);
+  EXPECT_TRUE(avisos.empty());
+  for (std::int16_t v : {23, -1, 32767, -32768}) {
+    s.CifrasRedondeo(v);
+    EXPECT_EQ(s.CifrasRedondeo(), 0);
+  }
+  InstalarManejadorAvisos(previo);
+  ASSERT_EQ(avisos.size(), 4u);
+  for (const Aviso& a : avisos) {
+    EXPECT_EQ(a.texto, T("Las cifras de redondeo interno debe ser un valor entre 0 y 22"));
+    EXPECT_EQ(a.icono, IconoAviso::Exclamacion);
+  }
+}
+
+// System text -> block, at the given rounding digits, with fractions off
+// and on, under both separators.
+TEST(CSistLin, BloqueDeResultados) {
+  struct Caso {
+    const char* sistema;
+    std::vector<int> cifras;
+    const char* bloque;         // heading + lines, fractions off
+    const char* bloqueFraccion; // fractions on; nullptr: the same
+  };
+  const std::vector<Caso> casos = {
+      {"x+y=3\nx-y=1", {0, 2, 10}, "D\n// x = 2\n// y = 1", nullptr},
+      {"b+a=3\nb-a=1", {0, 2, 10}, "D\n// a = 1\n// b = 2", nullptr},
+      {"X+y=3\nx-y=1", {10}, "D\n// X = 2\n// y = 1", nullptr},
+      {"x+y=1\nx+y=2", {0, 2, 10}, "\n\n// Sistema incompatible", nullptr},
+      {"x=1\nx=2", {10}, "\n\n// Sistema incompatible", nullptr},
+      {"x-x=1\nx+y=2", {10}, "\n\n// Sistema incompatible", nullptr},
+      {"x+y=1", {0, 2, 10}, "I\n// x = 1-y\n// y = y", nullptr},
+      {"b+a=1", {10}, "I\n// a = a\n// b = 1-a", nullptr},
+      {"2*x+y=1", {0, 2, 10}, "I\n// x = 0@5-0@5*y\n// y = y", "I\n// x = (1/2)-(1/2)·y\n// y = y"},
+      {"x+2*y+3*z=6", {10}, "I\n// x = 6-2*y-3*z\n// y = y\n// z = z", "I\n// x = 6-2·y-3·z\n// y = y\n// z = z"},
+      {"2*x=1", {0, 2, 10}, "D\n// x = 0@5", "D\n// x = (1/2)"},
+      {"3*x=1", {0, 10}, "D\n// x = 0@333333333333333", "D\n// x = (1/3)"},
+      {"x+y+z=6\n2*x-y+3*z=9\n-x+4*y-z=2", {2, 10}, "D\n// x = 2@6\n// y = 1@6\n// z = 1@8",
+       "D\n// x = (13/5)\n// y = (8/5)\n// z = (9/5)"},
+      {"3*x+y=1\nx+2*y=1", {2, 10}, "D\n// x = 0@2\n// y = 0@4", "D\n// x = (1/5)\n// y = (2/5)"},
+      {"x+y=2\n2*x+2*y=4\nx-y=0", {0, 10}, "D\n// x = 1\n// y = 1", nullptr},
+      {"x+y+z=3\nx+y+2*z=4\nx+2*y+z=4", {0, 10}, "D\n// x = 1\n// y = 1\n// z = 1", nullptr},
+      {"x=1\nx=1\n2*x=2", {10}, "D\n// x = 1", nullptr},
+      {"x-x=0\nx+y=2\nx-y=0", {10}, "D\n// x = 1\n// y = 1", nullptr},
+      {"1/x=2", {10}, "D\n// x = 0@5", "D\n// x = (1/2)"},
+      {"x/2=1", {10}, "D\n// x = 2", nullptr},
+      // The rounding digits decide whether 0.001 and 0.002 count.
+      {"x+y=1\nx+1@001*y=1@002", {0, 2}, "I\n// x = 1-y\n// y = y", nullptr},
+      // Rank 2: infinitely many solutions, whatever the digits.
+      {"-22*x1+x2+4*x3=-13\n4*x1+7*x2-2*x3=3\n-9*x1+4*x2+x3=-5", {10},
+       "I\n// x1 = 0@59493670886076+0@189873417721519*x3\n// x2 = 0@0886075949367089+0@177215189873417*x3\n// x3 = x3",
+       "I\n// x1 = (47/79)+(15/79)·x3\n// x2 = (7/79)+(14/79)·x3\n// x3 = x3"},
+      // Blank lines, comments and an earlier block do not count.
+      {"x+y=3\n\n// nota\nx-y=1\n\n// Sistema compatible determinado. Soluciones:\n\n// x = 2\n// y = 1",
+       {10}, "D\n// x = 2\n// y = 1", nullptr},
+  };
+  for (char sep : {',', '.'}) {
+    Separador fijo(sep);
+    for (const Caso& c : casos) {
+      for (int d : c.cifras) {
+        for (bool fracciones : {false, true}) {
+          SCOPED_TRACE(std::string(c.sistema) + " | digits " + std::to_string(d) + " | sep " + sep +
+                       (fracciones ? " | fractions" : ""));
+          std::string esperado = fracciones && c.bloqueFraccion ? c.bloqueFraccion : c.bloque;
+          if (esperado[0] == 'D') esperado = kDet + esperado.substr(1);
+          if (esperado[0] == 'I') esperado = kInd + esperado.substr(1);
+          CSistLin s;
+          s.CifrasRedondeo(static_cast<std::int16_t>(d));
+          s.CvNumAFracc(fracciones);
+          s.ResolverSistema(Texto(c.sistema, sep));
+          EXPECT_EQ(BloqueResultado(s), Texto(esperado, sep));
+        }
+      }
+    }
+  }
+}
+
+TEST(CSistLin, ResultadosEnOrdenAlfabetico) {
+  CSistLin s;
+  s.ResolverSistema("b+a=3\r\nb-a=1");
+  EXPECT_EQ(s.TipoSistema(), CSistLin::SIS_DETERMINADO);
+  EXPECT_EQ(s.Rango(), 2);
+  ASSERT_EQ(s.NSols(), 2);
+  EXPECT_EQ(s.IdIncog(0), "a");
+  EXPECT_EQ(s.Sol(0), "1");
+  EXPECT_EQ(s.IdIncog(1), "b");
+  EXPECT_EQ(s.Sol(1), "2");
+  const std::string fuera = T("El índice está fuera del intervalo");
+  for (std::int16_t i : {-1, 2}) {
+    ExpectError([&] { (void)s.Sol(i); }, ERROR_BASE + 515, "CAlmaNomb", fuera);
+    ExpectError([&] { (void)s.IdIncog(i); }, ERROR_BASE + 515, "CAlmaNomb", fuera);
+  }
+}
+
+TEST(CSistLin, LasFraccionesSeAplicanAlLeer) {
+  Separador fijo(',');
+  CSistLin s;
+  s.ResolverSistema("2*x=1");
+  EXPECT_EQ(s.Sol(0), "0,5");
+  s.CvNumAFracc(true);
+  EXPECT_EQ(s.Sol(0), "(1/2)");
+  s.CvNumAFracc(false);
+  EXPECT_EQ(s.Sol(0), "0,5");
+}
+
+TEST(CSistLin, RangoYClaseDelSistemaDependiente) {
+  // Rank 2 at every setting of the digits; as doubles the rounding residues
+  // of this system used to leave a third pivot.
+  for (int d : {2, 10, 15, 22}) {
+    CSistLin s;
+    s.CifrasRedondeo(static_cast<std::int16_t>(d));
+    s.ResolverSistema("-22*x1+x2+4*x3=-13\r\n4*x1+7*x2-2*x3=3\r\n-9*x1+4*x2+x3=-5");
+    EXPECT_EQ(s.TipoSistema(), CSistLin::SIS_INDETERMINADO) << d;
+    EXPECT_EQ(s.Rango(), 2) << d;
+    EXPECT_EQ(s.Sol(2), "x3");
+  }
+  CSistLin incompatible;
+  incompatible.ResolverSistema("x+y=1\r\nx+y=2");
+  EXPECT_EQ(incompatible.Rango(), 1);
+  EXPECT_EQ(incompatible.NSols(), 2);
+  ExpectError([&] { (void)incompatible.Sol(0); }, ERR_SUBINDICE, PLATFORM_SOURCE,
+              PlatformDescription(ERR_SUBINDICE));
+}
+
+TEST(CSistLin, UnErrorDeSintaxisConservaLosResultados) {
+  CSistLin s;
+  s.ResolverSistema("x+y=3\r\nx-y=1");
+  for (const char* malo : {"x+y=3\r\nx-y=", "", "x+y", "x+(y=2"}) {
+    SCOPED_TRACE(malo);
+    CSintaxExp comprobador;
+    ASSERT_FALSE(comprobador.SintaxSist(malo));
+    const std::string esperado = T("Error en línea ") + std::to_string(comprobador.ErrLin()) +
+                                 ", columna " + std::to_string(comprobador.ErrCol()) + ": " +
+                                 comprobador.ErrDesc();
+    ExpectError([&] { s.ResolverSistema(malo); }, ERROR_BASE + 513, "CSistLin", esperado);
+    EXPECT_EQ(s.ErrLin(), comprobador.ErrLin());
+    EXPECT_EQ(s.ErrCol(), comprobador.ErrCol());
+    EXPECT_EQ(s.ErrLen(), comprobador.ErrLen());
+    EXPECT_EQ(s.TipoSistema(), CSistLin::SIS_DETERMINADO);
+    EXPECT_EQ(s.Rango(), 2);
+    ASSERT_EQ(s.NSols(), 2);
+    EXPECT_EQ(s.Sol(0), "2");
+    EXPECT_EQ(s.Sol(1), "1");
+  }
+  ExpectError([&] { s.ResolverSistema("x+y=3\r\nx-y="); }, ERROR_BASE + 513, "CSistLin",
+              T("Error en línea 2, columna 5: Se esperaba expresión"));
+}
+
+TEST(CSistLin, ErroresDeLasEtapas) {
+  const std::string base = "CSistLin";
+  const std::string lineal = " no tiene el formato de una ecuación lineal";
+  const std::string sinEcuaciones = T("Su sistema no posee ecuaciones o bien degeneró a uno sin ecuaciones");
+  struct Caso {
+    const char* sistema;
+    std::int32_t numero;
+    std::string fuente, descripcion;
+  };
+  const std::vector<Caso> casos = {
+      {"x+y=1\r\nx*y=2", ERROR_BASE + 513, base, T("La ecuación nº 2" + lineal)},
+      {"x^2=1", ERROR_BASE + 513, base, T("La ecuación nº 1" + lineal)},
+      {"x=1\r\ny=2\r\nx*x=y", ERROR_BASE + 513, base, T("La ecuación nº 3" + lineal)},
+      // Blank and comment lines do not count as equations.
+      {"x=1\r\n\r\n// nota\r\nx/0=1", ERROR_BASE + 513, base, T("La ecuación nº 2 no pudo simplificarse")},
+      {"x=x", ERROR_BASE + 514, base, sinEcuaciones},
+      {"2=2\r\n0=0", ERROR_BASE + 514, base, sinEcuaciones},
+      {"x+1E300*y=1\r\ny+1E300*z=0", ERROR_BASE + 513, base, T("Imposible resolver el sistema")},
+      // Overflow of the double arithmetic: in elimination, in the solution.
+      {"1E-300*x+y=1\r\n1E300*x+y=1", ERR_DESBORDAMIENTO, PLATFORM_SOURCE,
+       PlatformDescription(ERR_DESBORDAMIENTO)},
+      {"1E-300*x=1E300", ERR_DESBORDAMIENTO, PLATFORM_SOURCE, PlatformDescription(ERR_DESBORDAMIENTO)},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.sistema);
+    CSistLin s;
+    ExpectError([&] { s.ResolverSistema(c.sistema); }, c.numero, c.fuente, c.descripcion);
+  }
+}
+
+TEST(CSistLin, DemasiadasEcuacionesDesbordan) {
+  std::string texto;
+  for (int i = 0; i < 32769; ++i) texto += "x=1\r\n";
+  CSistLin s;
+  ExpectError([&] { s.ResolverSistema(texto); }, ERR_DESBORDAMIENTO, PLATFORM_SOURCE,
+              PlatformDescription(ERR_DESBORDAMIENTO));
+}
+
+}  // namespace
+}  // namespace orvanta
