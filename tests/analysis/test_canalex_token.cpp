@@ -142,6 +142,12 @@ TEST(CAnaLexToken, StringAndCharacterLiterals) {
   EXPECT_EQ(a.Token(), CAD);
   EXPECT_EQ(a.LexCad(), "");
   EXPECT_EQ(a.Lex(), "\"\"");
+  const std::string largo = std::string(300, 'a') + "\"\"" + std::string(300, 'b');
+  a.Buffer("\"" + largo + "\"x");
+  EXPECT_EQ(a.Token(), CAD);
+  EXPECT_EQ(a.LexCad(), std::string(300, 'a') + "\"" + std::string(300, 'b'));
+  EXPECT_EQ(a.Col(), 605);
+  EXPECT_EQ(a.Token(), ID);
   a.Buffer("\"abc");
   EXPECT_EQ(a.Token(), DESC);
   EXPECT_EQ(a.LexChar(), 34);
