@@ -37,8 +37,10 @@ VentanaAyuda::VentanaAyuda(const QString& carpeta, QWidget* padre)
   resize(900, 620);
 
   QDir dir(carpeta);
-  const QStringList archivos =
+  // The contents page first, then the others in the order of their names.
+  QStringList archivos =
       dir.entryList({QStringLiteral("*.html")}, QDir::Files | QDir::Readable, QDir::Name);
+  if (archivos.removeOne(QStringLiteral("index.html"))) archivos.prepend(QStringLiteral("index.html"));
   static const QRegularExpression titulo(QStringLiteral("<title>(.*)</title>"),
                                          QRegularExpression::CaseInsensitiveOption |
                                              QRegularExpression::DotMatchesEverythingOption);

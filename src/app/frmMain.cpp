@@ -18,6 +18,8 @@
 #include <QToolBar>
 #include <QWindow>
 
+#include <climits>
+
 #include "app/Ajustes.h"
 #include "app/EditorTexto.h"
 #include "app/VentanaAyuda.h"
@@ -332,11 +334,18 @@ void frmMain::LeerAjustes() {
   AjustesVentana a = LeerAjustesVentana(*s);
   QRect r(TwipsAPixeles(a.izquierda), TwipsAPixeles(a.arriba), TwipsAPixeles(a.ancho),
           TwipsAPixeles(a.alto));
+  const QRect leida = r;
   r.setWidth(std::max(r.width(), 200));
   r.setHeight(std::max(r.height(), 150));
   r = DentroDePantalla(r);
   resize(r.size());
   move(r.topLeft());
+  // Only a geometry used as stored is written back as stored.
+  geometriaLeida_ = r == leida ? QRect(pos(), size()) : QRect(INT_MIN / 2, INT_MIN / 2, -1, -1);
+  twipsLeidos_[0] = a.izquierda;
+  twipsLeidos_[1] = a.arriba;
+  twipsLeidos_[2] = a.ancho;
+  twipsLeidos_[3] = a.alto;
 
   QFont fuente = font();
   if (!a.fuente.isEmpty()) fuente.setFamily(a.fuente);
@@ -355,10 +364,11 @@ void frmMain::LeerAjustes() {
 void frmMain::EscribirAjustes() {
   std::unique_ptr<QSettings> s(AbrirAjustes());
   AjustesVentana a;
-  a.izquierda = PixelesATwips(pos().x());
-  a.arriba = PixelesATwips(pos().y());
-  a.ancho = PixelesATwips(width());
-  a.alto = PixelesATwips(height());
+  const QRect g = geometriaLeida_;
+  a.izquierda = pos().x() == g.x() ? twipsLeidos_[0] : PixelesATwips(pos().x());
+  a.arriba = pos().y() == g.y() ? twipsLeidos_[1] : PixelesATwips(pos().y());
+  a.ancho = width() == g.width() ? twipsLeidos_[2] : PixelesATwips(width());
+  a.alto = height() == g.height() ? twipsLeidos_[3] : PixelesATwips(height());
   QFont f = Edit->font();
   a.fuente = f.family();
   a.tamano = f.pointSizeF() > 0 ? f.pointSizeF() : f.pixelSize() * 72.0 / logicalDpiY();

@@ -143,6 +143,10 @@ class frmMain : public QMainWindow {
   QString carpetaAyuda_;
   bool carpetaAyudaFijada_ = false;
   QList<QAction*> botones_;
+  // The stored geometry (twips) and the pixels it became, so that an
+  // unchanged window stores exactly what was read.
+  QRect geometriaLeida_;
+  double twipsLeidos_[4] = {0, 0, 0, 0};
   QTimer* reloj_;
 };
 

@@ -1,0 +1,47 @@
+// Saves a screenshot of the main window with a solved system, for the
+// documentation: captura_pantalla ARCHIVO.png [ayuda.png]
+#include <QApplication>
+#include <QTimer>
+
+#include "ServiciosPrueba.h"
+#include "app/EditorTexto.h"
+#include "app/VentanaAyuda.h"
+#include "app/frmMain.h"
+
+using namespace orvanta;
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  if (argc < 2) return 2;
+  AjustesTemporales();
+  InicializarRecursosOrvanta();
+  ServiciosPrueba svc;
+  frmMain v(svc);
+  v.resize(760, 520);
+  v.Edit->setPlainText(QStringLiteral(
+      "// Reparto de 1200 € entre tres socios\n"
+      "a + b + c = 1200\n"
+      "a = 2*b\n"
+      "c = (a + b)/2\n"
+      "\n"
+      "// Con funciones y constantes\n"
+      "Sin(Pi/2)*x + Ln(e^2)*y = 7\n"
+      "x - y = 1"));
+  v.show();
+  v.mnResolver->trigger();
+  v.Edit->SelStart(0);
+  QApplication::processEvents();
+  v.grab().save(QString::fromLocal8Bit(argv[1]));
+  if (argc > 2) {
+    v.CarpetaAyuda(QStringLiteral(ORVANTA_FUENTE_AYUDA));
+    v.mnuHelpContents->trigger();
+    if (v.Ayuda() != nullptr) {
+      v.Ayuda()->resize(900, 600);
+      v.Ayuda()->AbrirPagina(2);
+      QApplication::processEvents();
+      v.Ayuda()->grab().save(QString::fromLocal8Bit(argv[2]));
+    }
+  }
+  for (const auto& m : svc.mensajes) qWarning("%s", qPrintable(m.texto));
+  return 0;
+}

@@ -1,0 +1,377 @@
+// Document commands: the unsaved question, open, save, save as, round trips
+// of every byte, failed saves and opens, printing to PDF.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "ServiciosPrueba.h"
+#include "app/EditorTexto.h"
+#include "app/frmMain.h"
+
+using namespace orvanta;
+
+namespace {
+
+QByteArray Leer(const QString& nombre) {
+  QFile f(nombre);
+  if (!f.open(QIODevice::ReadOnly)) return "<no se puede leer>";
+  return f.readAll();
+}
+
+void Escribir(const QString& nombre, const QByteArray& bytes) {
+  QFile f(nombre);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  QCOMPARE(f.write(bytes), bytes.size());
+}
+
+const QString kPregunta = QStringLiteral("El documento no ha sido guardado. ¿Desea guardarlo ahora?");
+
+int Paginas(const QByteArray& pdf) {
+  static const QRegularExpression pagina(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
+  return static_cast<int>(QString::fromLatin1(pdf).count(pagina));
+}
+
+}  // namespace
+
+class PruebaDocumentos : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<Banco> b;
+  QTemporaryDir dir;
+  frmMain& v() { return *b->ventana; }
+  QString Ruta(const QString& nombre) { return dir.filePath(nombre); }
+  QString Texto() { return v().Edit->toPlainText(); }
+  // Replaces the text as typing would (an edit, so the document is modified).
+  void Teclear(const QString& t) {
+    v().Edit->selectAll();
+    v().Edit->insertPlainText(t);
+  }
+
+  // A document read from `nombre` and then edited.
+  void DocumentoConNombre(const QString& nombre, const QByteArray& bytes) {
+    Escribir(nombre, bytes);
+    v().LeerDocumento(nombre);
+    QVERIFY(!v().Modificado());
+  }
+
+ private slots:
+  void initTestCase() {
+    AjustesTemporales();
+    InicializarRecursosOrvanta();
+    QVERIFY(dir.isValid());
+  }
+  void init() { b = std::make_unique<Banco>(); }
+  void cleanup() {
+    QString faltas = b->Faltas();
+    b.reset();
+    QVERIFY2(faltas.isEmpty(), qPrintable(faltas));
+  }
+
+  void abrirPreguntaAunqueNoSeHayaEscrito() {
+    Escribir(Ruta("a.txt"), "x+y=3\r\nx-y=1");
+    b->svc.respuestas = {Respuesta::No};
+    b->svc.abrir = {Ruta("a.txt")};
+    v().mnuFileOpen->trigger();
+    QCOMPARE(b->svc.mensajes.size(), 1);
+    QCOMPARE(b->svc.mensajes[0].texto, kPregunta);
+    QCOMPARE(b->svc.mensajes[0].icono, Icono::Exclamacion);
+    QCOMPARE(b->svc.mensajes[0].botones, Botones::SiNoCancelar);
+    QCOMPARE(b->svc.mensajes[0].titulo, QStringLiteral("Orvanta"));
+    QCOMPARE(b->svc.titulos, QStringList{"Abrir"});
+    QCOMPARE(b->svc.filtros, QStringList{"Documento de texto (*.txt)"});
+    QCOMPARE(Texto(), QStringLiteral("x+y=3\nx-y=1"));
+    QCOMPARE(v().Edit->NombreArchivo(), Ruta("a.txt"));
+    QVERIFY(!v().Modificado());
+
+    // Unchanged and named: no question.
+    b->svc.mensajes.clear();
+    b->svc.abrir = {std::nullopt};  // cancelled: nothing happens, nothing shown
+    v().mnuFileOpen->trigger();
+    QVERIFY(b->svc.mensajes.isEmpty());
+    QCOMPARE(Texto(), QStringLiteral("x+y=3\nx-y=1"));
+  }
+
+  // The question before "Nuevo", "Abrir" and closing, with each answer.
+  void preguntaAntesDeOtraAccion_data() {
+    QTest::addColumn<QString>("orden");
+    QTest::addColumn<bool>("conNombre");
+    QTest::addColumn<int>("respuesta");
+    QTest::addColumn<bool>("guardarComo");  // the save-as dialog answers with a path
+    QTest::addColumn<bool>("sigue");        // the command goes on
+    QTest::addColumn<bool>("escrito");      // the document was written
+    for (const char* orden : {"nuevo", "abrir", "cerrar"}) {
+      QByteArray o(orden);
+      QString q = QString::fromLatin1(o);
+      QTest::newRow(o + " cancelar") << q << true << int(Respuesta::Cancelar) << false << false << false;
+      QTest::newRow(o + " no") << q << true << int(Respuesta::No) << false << true << false;
+      QTest::newRow(o + " sí con nombre") << q << true << int(Respuesta::Si) << false << true << true;
+      QTest::newRow(o + " sí sin nombre, cancela") << q << false << int(Respuesta::Si) << false << false << false;
+      QTest::newRow(o + " sí sin nombre, guarda") << q << false << int(Respuesta::Si) << true << true << true;
+    }
+  }
+  void preguntaAntesDeOtraAccion() {
+    QFETCH(QString, orden);
+    QFETCH(bool, conNombre);
+    QFETCH(int, respuesta);
+    QFETCH(bool, guardarComo);
+    QFETCH(bool, sigue);
+    QFETCH(bool, escrito);
+    const QString original = Ruta("original.txt");
+    const QString nuevo = Ruta("guardado.txt");
+    QFile::remove(nuevo);
+    if (conNombre) {
+      DocumentoConNombre(original, "x=1");
+    }
+    Teclear("x=2");
+    b->svc.respuestas = {Respuesta(respuesta)};
+    if (!conNombre && respuesta == int(Respuesta::Si)) {
+      b->svc.guardar = {guardarComo ? std::optional<QString>(nuevo) : std::nullopt};
+    }
+    Escribir(Ruta("otro.txt"), "z=9");
+    if (orden == "abrir" && sigue) b->svc.abrir = {Ruta("otro.txt")};
+
+    bool cerrada = false;
+    if (orden == "nuevo") v().mnuFileNew->trigger();
+    if (orden == "abrir") v().mnuFileOpen->trigger();
+    if (orden == "cerrar") cerrada = v().close();
+
+    QCOMPARE(b->svc.mensajes.size(), 1);
+    QCOMPARE(b->svc.mensajes[0].texto, kPregunta);
+    const QString destino = conNombre ? original : nuevo;
+    QCOMPARE(Leer(destino) == "x=2", escrito);
+    if (orden == "nuevo") {
+      QCOMPARE(Texto(), sigue ? QString() : QStringLiteral("x=2"));
+      if (sigue) {
+        QVERIFY(!v().Modificado());
+        QVERIFY(v().Edit->NombreArchivo().isEmpty());  // forgotten
+      }
+    } else if (orden == "abrir") {
+      QCOMPARE(Texto(), sigue ? QStringLiteral("z=9") : QStringLiteral("x=2"));
+    } else {
+      QCOMPARE(cerrada, sigue);
+    }
+    if (!sigue) QCOMPARE(v().Edit->NombreArchivo(), conNombre ? original : QString());
+  }
+
+  void cerrarPreguntaConDocumentoVacio() {
+    b->svc.respuestas = {Respuesta::Cancelar};
+    QVERIFY(!v().close());
+    QCOMPARE(b->svc.mensajes.size(), 1);
+    b->svc.respuestas = {Respuesta::No};
+    v().mnuFileExit->trigger();
+    QVERIFY(!v().isVisible());
+    QCOMPARE(b->svc.mensajes.size(), 2);
+  }
+
+  void guardarComoPropone() {
+    b->svc.guardar = {std::nullopt};
+    v().mnuFileSave->trigger();  // no name yet: save as
+    QCOMPARE(b->svc.titulos, QStringList{"Guardar como"});
+    QCOMPARE(b->svc.filtros, QStringList{"Documento de texto (*.txt)"});
+    QCOMPARE(b->svc.inicialGuardar, QDir::current().filePath("sin_nombre.txt"));
+    QVERIFY(b->svc.mensajes.isEmpty());
+
+    DocumentoConNombre(Ruta("p.txt"), "a=1");
+    b->svc.guardar = {Ruta("q.txt")};
+    v().mnuFileSaveAs->trigger();
+    QCOMPARE(b->svc.inicialGuardar, Ruta("p.txt"));
+    QCOMPARE(v().Edit->NombreArchivo(), Ruta("q.txt"));
+    QCOMPARE(Leer(Ruta("q.txt")), QByteArray("a=1"));
+  }
+
+  void todosLosBytesIdaYVuelta() {
+    // Every byte except the line breaks comes back unchanged...
+    QByteArray todos;
+    for (int i = 0; i < 256; ++i) {
+      if (i != '\r' && i != '\n') todos.append(char(i));
+    }
+    QByteArray documento = "x=1\r\n" + todos + "\r\n\r\n" + todos;
+    DocumentoConNombre(Ruta("bytes.txt"), documento);
+    v().Edit->insertPlainText("");  // unchanged
+    b->svc.guardar = {Ruta("bytes2.txt")};
+    v().mnuFileSaveAs->trigger();
+    QCOMPARE(Leer(Ruta("bytes2.txt")), documento);
+
+    // ...and CR, LF and CR LF all read as one line break, written as CR LF.
+    QByteArray saltos;
+    for (int i = 0; i < 256; ++i) saltos.append(char(i));
+    saltos += "a\rb\nc\r\nd\n\re";
+    DocumentoConNombre(Ruta("saltos.txt"), saltos);
+    QCOMPARE(v().Edit->document()->blockCount(), 8);  // 7 breaks
+    v().mnuFileSave->trigger();
+    QByteArray esperado = saltos;
+    esperado.replace("\r\n", "\n").replace('\r', '\n').replace("\n", "\r\n");
+    QCOMPARE(Leer(Ruta("saltos.txt")), esperado);
+  }
+
+  void guardarMasCortoNoDejaRestos() {
+    DocumentoConNombre(Ruta("cien.txt"), QByteArray(100, 'x'));
+    QTextCursor c = v().Edit->textCursor();
+    c.setPosition(0);
+    c.setPosition(50, QTextCursor::KeepAnchor);
+    c.removeSelectedText();
+    QVERIFY(v().Modificado());
+    v().mnuFileSave->trigger();
+    QCOMPARE(Leer(Ruta("cien.txt")), QByteArray(50, 'x'));
+    QVERIFY(!v().Modificado());
+  }
+
+  void guardadoFallidoSigueModificado() {
+    // A folder we cannot write to (for root, which writes anywhere, a path
+    // below a file).
+    QString carpeta = Ruta("solo-lectura");
+    QDir().mkpath(carpeta);
+    QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::ExeOwner);
+    QString destino = carpeta + "/doc.txt";
+    if (QFileInfo(carpeta).isWritable() || QFile(destino).open(QIODevice::WriteOnly)) {
+      QFile::remove(destino);
+      Escribir(Ruta("un-archivo"), "x");
+      destino = Ruta("un-archivo") + "/doc.txt";
+    }
+    Teclear("x+y=1");
+    b->svc.guardar = {destino};
+    v().mnuFileSave->trigger();
+    QCOMPARE(b->svc.mensajes.size(), 1);
+    QVERIFY2(b->svc.mensajes[0].texto.startsWith("No se puede guardar el documento"),
+             qPrintable(b->svc.mensajes[0].texto));
+    QCOMPARE(b->svc.mensajes[0].icono, Icono::Ninguno);
+    QVERIFY(v().Modificado());
+    QVERIFY(v().Edit->NombreArchivo().isEmpty());
+    QVERIFY(!QFileInfo::exists(destino));
+
+    // Closing: "Sí", the save fails, the window stays open.
+    b->svc.respuestas = {Respuesta::Si};
+    b->svc.guardar = {destino};
+    QVERIFY(!v().close());
+    QVERIFY(v().Modificado());
+    QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+
+  void guardadoFallidoConservaElArchivo() {
+    // The old file is replaced only once the new text is completely written:
+    // when the save cannot even start, it stays as it was.
+    QString carpeta = Ruta("protegida");
+    QDir().mkpath(carpeta);
+    Escribir(carpeta + "/doc.txt", "contenido antiguo");
+    v().LeerDocumento(carpeta + "/doc.txt");
+    Teclear("contenido nuevo");
+    QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::ExeOwner);
+    if (QFileInfo(carpeta).isWritable()) {
+      QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+      QSKIP("the folder stays writable for this user (root)");
+    }
+    v().mnuFileSave->trigger();
+    QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(b->svc.mensajes.size(), 1);
+    QCOMPARE(Leer(carpeta + "/doc.txt"), QByteArray("contenido antiguo"));
+    QVERIFY(v().Modificado());
+  }
+
+  void abrirArchivosImposibles_data() {
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QString>("mensaje");
+    QTest::newRow("no existe") << "no-existe.txt" << "No se encontró el archivo";
+    QTest::newRow("carpeta") << "una-carpeta" << "es una carpeta";
+    QTest::newRow("demasiado grande") << "enorme.txt" << "demasiado grande";
+  }
+  void abrirArchivosImposibles() {
+    QFETCH(QString, nombre);
+    QFETCH(QString, mensaje);
+    QDir().mkpath(Ruta("una-carpeta"));
+    {
+      QFile f(Ruta("enorme.txt"));
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      QVERIFY(f.resize(65LL * 1024 * 1024));  // sparse
+    }
+    v().Edit->setPlainText("x=1");
+    b->svc.respuestas = {Respuesta::No};
+    b->svc.abrir = {Ruta(nombre)};
+    v().mnuFileOpen->trigger();
+    QCOMPARE(b->svc.mensajes.size(), 2);
+    QVERIFY2(b->svc.mensajes[1].texto.contains(mensaje), qPrintable(b->svc.mensajes[1].texto));
+    QCOMPARE(b->svc.mensajes[1].icono, Icono::Ninguno);
+    QCOMPARE(Texto(), QStringLiteral("x=1"));
+    QVERIFY(v().Edit->NombreArchivo().isEmpty());
+    QFile::remove(Ruta("enorme.txt"));
+  }
+
+  void abrirDiezMegas() {
+    QByteArray linea = "x + 2*y - 3*z = 14   // comentario\r\n";
+    QByteArray grande;
+    while (grande.size() < 10 * 1024 * 1024) grande += linea;
+    Escribir(Ruta("diez.txt"), grande);
+    v().LeerDocumento(Ruta("diez.txt"));
+    QCOMPARE(v().Edit->document()->blockCount(), int(grande.size() / linea.size()) + 1);
+    QFile::remove(Ruta("diez.txt"));
+  }
+
+  void abrirDesdeLaLineaDeOrdenes() {
+    Escribir(Ruta("arg.txt"), "a=1");
+    v().AbrirAlInicio(Ruta("arg.txt"));
+    QCOMPARE(Texto(), QStringLiteral("a=1"));
+    v().AbrirAlInicio(Ruta("falta.txt"));
+    QCOMPARE(b->svc.mensajes.size(), 1);
+    QCOMPARE(Texto(), QStringLiteral("a=1"));
+  }
+
+  void imprimirPdf_data() {
+    QTest::addColumn<bool>("seleccion");
+    QTest::newRow("todo") << false;
+    QTest::newRow("selección") << true;
+  }
+  void imprimirPdf() {
+    QFETCH(bool, seleccion);
+    const int lineas = 300;
+    const double puntos = 10;
+    QStringList texto;
+    for (int i = 1; i <= lineas; ++i) texto << QStringLiteral("x%1 + y = %1").arg(i);
+    v().Edit->setPlainText(texto.join('\n'));
+    QFont f(QStringLiteral("DejaVu Sans Mono"));
+    f.setPointSizeF(puntos);
+    v().Edit->setFont(f);
+    if (seleccion) {
+      QTextCursor c = v().Edit->textCursor();
+      c.setPosition(0);
+      c.setPosition(5, QTextCursor::KeepAnchor);
+      v().Edit->setTextCursor(c);
+    }
+    const QString pdf = Ruta(seleccion ? "sel.pdf" : "todo.pdf");
+    b->svc.imprimir = [&](QPrinter& p, bool haySeleccion) {
+      p.setOutputFormat(QPrinter::PdfFormat);
+      p.setOutputFileName(pdf);
+      p.setPageSize(QPageSize(QPageSize::A4));
+      p.setPrintRange(haySeleccion ? QPrinter::Selection : QPrinter::AllPages);
+      return true;
+    };
+    v().mnuFilePrint->trigger();
+    QVERIFY(b->svc.mensajes.isEmpty());
+    QCOMPARE(b->svc.seleccionImprimir, seleccion);
+    QByteArray datos = Leer(pdf);
+    QVERIFY(datos.startsWith("%PDF"));
+    int paginas = Paginas(datos);
+    if (seleccion) {
+      QCOMPARE(paginas, 1);
+    } else {
+      // A4 is 842 points high; lines of a 10-point font take between 1 and
+      // 1.6 times that height. A font taken as pixels of the printer would
+      // put everything on one page.
+      int minimo = int(std::ceil(lineas * puntos / 842.0));
+      int maximo = int(std::ceil(lineas * puntos * 1.6 / (842.0 - 2 * 72)));
+      QVERIFY2(paginas >= minimo && paginas <= maximo, qPrintable(QString::number(paginas)));
+    }
+  }
+
+  void imprimirCancelado() {
+    v().Edit->setPlainText("x=1");
+    b->svc.imprimir = [](QPrinter&, bool) { return false; };
+    v().mnuFilePrint->trigger();
+    QVERIFY(b->svc.mensajes.isEmpty());
+  }
+};
+
+QTEST_MAIN(PruebaDocumentos)
+#include "test_app_documentos.moc"
