@@ -122,15 +122,22 @@ class CCalcSimb {
   // Windows-1252 upper case, as names are compared.
   static std::string Mayusculas(Vista t);
 
+  // Texts without operators and parentheses, and their equality (the same
+  // answer as SumasIguales, found without splitting).
+  static bool EsSimple(Vista t);
+  bool SimplesIguales(Vista a, Vista b) const;
+  // Kind of a factor: equal factors (FactoresIguales) have equal kinds.
+  std::uint64_t ClaveFactor(Vista f) const;
   // Cheap summary of a text read as a sum: when SumasIguales(a, b) holds,
   // Compatibles(firma(a), firma(b)) holds too, so a false answer of
   // Compatibles settles the comparison without splitting again.
   struct Firma {
     std::uint32_t terminos = 0;   // number of terms
     std::uint32_t factores = 0;   // single term: number of factors
+    bool distintos = false;       // single term: no two factors of one kind
     std::uint64_t coef = 0;       // single term: hash of the coefficient text
     std::uint64_t mascara = 0;    // single term: one bit per factor kind
-    std::uint64_t clave = 0;      // single term of one factor: that factor's kind
+    std::uint64_t suma = 0;       // single term: sum of the factor kinds
   };
   Firma CalcularFirma(Vista e) const;
   static bool Compatibles(const Firma& a, const Firma& b);

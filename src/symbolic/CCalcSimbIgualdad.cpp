@@ -2,8 +2,10 @@
 // level by level through the splitters, in any order of terms and factors,
 // names without regard to case; and the cheap signature that lets the rules
 // skip comparisons that cannot succeed.
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <vector>
 
 #include "platform/StackGuard.h"
 #include "symbolic/CCalcSimb.h"
@@ -34,19 +36,6 @@ bool IgualesMayus(std::string_view a, std::string_view b) {
   for (std::size_t i = 0; i < a.size(); ++i)
     if (kMayus[static_cast<unsigned char>(a[i])] != kMayus[static_cast<unsigned char>(b[i])])
       return false;
-  return true;
-}
-
-// A text without operators and parentheses: one term, one factor, one atom.
-bool EsSimple(std::string_view t) {
-  for (char ch : t) {
-    switch (static_cast<unsigned char>(ch)) {
-      case '+': case '-': case '*': case 0xB7: case '/': case '^': case '(': case ')':
-        return false;
-      default:
-        break;
-    }
-  }
   return true;
 }
 
@@ -93,22 +82,39 @@ std::string CCalcSimb::Mayusculas(Vista t) {
   return r;
 }
 
-bool CCalcSimb::SumasIguales(Vista a, Vista b) const {
-  CheckStack();
-  if (a.size() <= kMaxRapido && b.size() <= kMaxRapido) {
-    if (a == b) return true;
-    if (EsSimple(a) && EsSimple(b)) {
-      // One term each: a number is its own coefficient with an empty rest,
-      // anything else has coefficient "1" and is its own rest.
-      const bool na = !a.empty() && ((a[0] >= '0' && a[0] <= '9') || a[0] == sep_);
-      const bool nb = !b.empty() && ((b[0] >= '0' && b[0] <= '9') || b[0] == sep_);
-      const Vista ca = na ? a : Vista("1"), cb = nb ? b : Vista("1");
-      const Vista ra = na ? Vista() : a, rb = nb ? Vista() : b;
-      if (ca != cb) return false;
-      if (ra.empty() || rb.empty()) return ra.empty() && rb.empty();
-      return IgualesMayus(ra, rb);
+bool CCalcSimb::EsSimple(Vista t) {
+  for (char ch : t) {
+    switch (static_cast<unsigned char>(ch)) {
+      case '+': case '-': case '*': case 0xB7: case '/': case '^': case '(': case ')':
+        return false;
+      default:
+        break;
     }
   }
+  return true;
+}
+
+// Two simple texts are one term each: a number is its own coefficient with
+// an empty rest, anything else has coefficient "1" and is its own rest (one
+// factor, one atom, compared in upper case).
+bool CCalcSimb::SimplesIguales(Vista a, Vista b) const {
+  const bool na = !a.empty() && ((a[0] >= '0' && a[0] <= '9') || a[0] == sep_);
+  const bool nb = !b.empty() && ((b[0] >= '0' && b[0] <= '9') || b[0] == sep_);
+  const Vista ca = na ? a : Vista("1"), cb = nb ? b : Vista("1");
+  const Vista ra = na ? Vista() : a, rb = nb ? Vista() : b;
+  if (ca != cb) return false;
+  if (ra.empty() || rb.empty()) return ra.empty() && rb.empty();
+  return IgualesMayus(ra, rb);
+}
+
+bool CCalcSimb::SumasIguales(Vista a, Vista b) const {
+  if (a.size() <= kMaxRapido && b.size() <= kMaxRapido) {
+    if (a == b) return true;
+    if (EsSimple(a) && EsSimple(b)) return SimplesIguales(a, b);
+  }
+  // One stack check per round of the recursion SumasIguales -> TerminosIguales
+  // -> FactoresIguales -> AtomosIguales -> SumasIguales.
+  CheckStack();
   Piezas A, B;
   SepararTerminos(a, A);
   SepararTerminos(b, B);
@@ -124,7 +130,6 @@ bool CCalcSimb::SumasIguales(Vista a, Vista b) const {
 }
 
 bool CCalcSimb::TerminosIguales(Vista t1, Vista t2) const {
-  CheckStack();
   Vista c1, r1, c2, r2;
   SepararCoeficiente(t1, c1, r1);
   SepararCoeficiente(t2, c2, r2);
@@ -132,17 +137,26 @@ bool CCalcSimb::TerminosIguales(Vista t1, Vista t2) const {
   Piezas F, G;
   SepararFactores(r1, F);
   SepararFactores(r2, G);
-  if (F.size() != G.size()) return false;
-  for (std::size_t i = 0; i < F.size(); ++i) {
+  const std::size_t n = F.size();
+  if (n != G.size()) return false;
+  if (n == 1) return FactoresIguales(F[0], G[0]);
+  // Only factors of the same kind can be equal: the kinds are computed once
+  // and the full comparison runs only for pairs of one kind.
+  std::vector<std::uint64_t> kF(n), kG(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    kF[i] = ClaveFactor(F[i]);
+    kG[i] = ClaveFactor(G[i]);
+  }
+  for (std::size_t i = 0; i < n; ++i) {
     bool hallado = false;
-    for (std::size_t j = 0; j < G.size() && !hallado; ++j) hallado = FactoresIguales(F[i], G[j]);
+    for (std::size_t j = 0; j < n && !hallado; ++j)
+      hallado = kF[i] == kG[j] && FactoresIguales(F[i], G[j]);
     if (!hallado) return false;
   }
   return true;
 }
 
 bool CCalcSimb::FactoresIguales(Vista f1, Vista f2) const {
-  CheckStack();
   Vista b1, e1, b2, e2;
   SepararPotencia(f1, b1, e1);
   SepararPotencia(f2, b2, e2);
@@ -150,8 +164,8 @@ bool CCalcSimb::FactoresIguales(Vista f1, Vista f2) const {
 }
 
 bool CCalcSimb::AtomosIguales(Vista a1, Vista a2) const {
-  CheckStack();
   if (IgualesMayus(a1, a2)) return true;
+  CheckStack();
   const int p1 = PosOp(a1, OP_DIV, 1);
   const int p2 = PosOp(a2, OP_DIV, 1);
   if (p1 >= 1 && p2 >= 1)
@@ -169,6 +183,18 @@ bool CCalcSimb::AtomosIguales(Vista a1, Vista a2) const {
   return SumasIguales(arg1, arg2);
 }
 
+// An atom without "(", ")" and "/" equals another only when both are equal
+// in upper case, so its upper-case hash is its kind; all other atoms share
+// one kind.
+std::uint64_t CCalcSimb::ClaveFactor(Vista f) const {
+  constexpr std::uint64_t kCompuesto = 0x5DEECE66Dull;
+  Vista b, x;
+  SepararPotencia(f, b, x);
+  const std::uint64_t kb = EsAtomoLlano(b) ? HashMayus(b) : kCompuesto;
+  const std::uint64_t kx = EsAtomoLlano(x) ? HashMayus(x) : kCompuesto;
+  return Mezclar(kb, kx);
+}
+
 CCalcSimb::Firma CCalcSimb::CalcularFirma(Vista e) const {
   Firma f;
   Piezas T;
@@ -181,27 +207,28 @@ CCalcSimb::Firma CCalcSimb::CalcularFirma(Vista e) const {
   Piezas F;
   SepararFactores(resto, F);
   f.factores = static_cast<std::uint32_t>(F.size());
-  constexpr std::uint64_t kCompuesto = 0x5DEECE66Dull;
+  std::vector<std::uint64_t> claves(F.size());
   for (std::size_t i = 0; i < F.size(); ++i) {
-    Vista b, x;
-    SepararPotencia(F[i], b, x);
-    const std::uint64_t kb = EsAtomoLlano(b) ? HashMayus(b) : kCompuesto;
-    const std::uint64_t kx = EsAtomoLlano(x) ? HashMayus(x) : kCompuesto;
-    const std::uint64_t clave = Mezclar(kb, kx);
-    f.mascara |= std::uint64_t{1} << (clave & 63u);
-    f.clave = clave;
+    claves[i] = ClaveFactor(F[i]);
+    f.mascara |= std::uint64_t{1} << (claves[i] & 63u);
+    f.suma += claves[i];
   }
+  std::sort(claves.begin(), claves.end());
+  f.distintos = std::adjacent_find(claves.begin(), claves.end()) == claves.end();
   return f;
 }
 
+// SumasIguales(a, b) on single terms needs equal coefficients, as many
+// factors in both, and every factor kind of a among those of b. When the
+// kinds of a are all different, b then holds exactly the same kinds, so
+// their sums agree.
 bool CCalcSimb::Compatibles(const Firma& a, const Firma& b) {
   if (a.terminos != b.terminos) return false;
   if (a.terminos != 1) return true;
   if (a.coef != b.coef || a.factores != b.factores) return false;
-  // One factor each: the two must be equal factors. More: every factor of a
-  // must be equal to some factor of b.
-  if (a.factores == 1) return a.clave == b.clave;
-  return (a.mascara & ~b.mascara) == 0;
+  if ((a.mascara & ~b.mascara) != 0) return false;
+  if (a.distintos) return b.distintos && a.suma == b.suma;
+  return true;
 }
 
 }  // namespace orvanta

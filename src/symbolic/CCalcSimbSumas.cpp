@@ -52,10 +52,11 @@ std::string CCalcSimb::PotenciaSimple(Vista b, Vista e) {
 
 namespace {
 
-// A term of SumaPolinomios split once: its coefficient, its rest and, when
-// first needed, the signature of the rest.
+// A term of SumaPolinomios split once: its coefficient, its rest, whether the
+// rest is simple and, when first needed, the signature of the rest.
 struct TerminoPartido {
   std::string_view termino, coef, resto;
+  bool simple = false;
   bool vaciado = false;
   bool conFirma = false;
 };
@@ -69,42 +70,52 @@ std::string CCalcSimb::SumaPolinomios(Vista a, Vista b) const {
   SepararTerminos(b, B);
   std::vector<TerminoPartido> tb(B.size());
   std::vector<Firma> fb(B.size());
+  std::size_t activos = 0;  // terms of b that may still be combined
   for (std::size_t j = 0; j < B.size(); ++j) {
     tb[j].termino = B[j];
     SepararCoeficiente(B[j], tb[j].coef, tb[j].resto);
+    tb[j].simple = EsSimple(tb[j].resto);
+    if (!B[j].empty()) ++activos;
   }
+  // Whether rest ri (of a term of a) equals the rest of term j of b, as
+  // SumasIguales answers: identical and simple rests are settled at once,
+  // the signatures rule out most other pairs before the full comparison.
+  Firma fi;
+  bool conFi = false;
+  auto iguales = [&](Vista ri, bool simple, std::size_t j) {
+    TerminoPartido& bj = tb[j];
+    if (ri == bj.resto) return true;
+    if (simple && bj.simple) return SimplesIguales(ri, bj.resto);
+    if (!conFi) {
+      fi = CalcularFirma(ri);
+      conFi = true;
+    }
+    if (!bj.conFirma) {
+      fb[j] = CalcularFirma(bj.resto);
+      bj.conFirma = true;
+    }
+    return Compatibles(fi, fb[j]) && SumasIguales(ri, bj.resto);
+  };
   std::vector<char> vaciadoA(A.size(), 0);
   std::string acc;
   acc.reserve(a.size() + b.size() + 8);
-  for (std::size_t i = 0; i < A.size(); ++i) {
+  for (std::size_t i = 0; i < A.size() && activos > 0; ++i) {
     const Vista ti = A[i];
+    if (ti.empty()) continue;
     Vista ci, ri;
     SepararCoeficiente(ti, ci, ri);
-    if (ti.empty()) continue;
-    Firma fi;
-    bool conFi = false;
+    const bool simple = EsSimple(ri);
+    conFi = false;
     for (std::size_t j = 0; j < B.size(); ++j) {
       TerminoPartido& bj = tb[j];
-      if (bj.vaciado || bj.termino.empty()) continue;
-      // Identical rests are equal; otherwise the signatures rule out most
-      // pairs before the full comparison.
-      if (ri != bj.resto) {
-        if (!conFi) {
-          fi = CalcularFirma(ri);
-          conFi = true;
-        }
-        if (!bj.conFirma) {
-          fb[j] = CalcularFirma(bj.resto);
-          bj.conFirma = true;
-        }
-        if (!Compatibles(fi, fb[j]) || !SumasIguales(ri, bj.resto)) continue;
-      }
+      if (bj.vaciado || bj.termino.empty() || !iguales(ri, simple, j)) continue;
       const double s = checked::add(value(ci, sep_), value(bj.coef, sep_));
       const std::string ts = text(s, sep_);
       const std::string t = ri.empty() ? ts : ProductoCoeficiente(ts, ri);
       if (t != "0") AgregarConSigno(acc, false, t);
       vaciadoA[i] = 1;
       bj.vaciado = true;
+      --activos;
       break;
     }
   }
