@@ -52,6 +52,8 @@ EditorTexto::EditorTexto(QWidget* padre)
   setLineWrapMode(QPlainTextEdit::NoWrap);
   setWordWrapMode(QTextOption::NoWrap);
   setTabChangesFocus(false);
+  document()->setDocumentMargin(6);
+  document()->clearUndoRedoStacks();  // the margin is not an edit to undo
   connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { ActualizarAnchoMargen(); });
   connect(this, &QPlainTextEdit::updateRequest, this,
           [this](const QRect& r, int dy) { ActualizarMargen(r, dy); });

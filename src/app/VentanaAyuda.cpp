@@ -57,6 +57,7 @@ VentanaAyuda::VentanaAyuda(const QString& carpeta, QWidget* padre)
 
   lstContenido = new QListWidget;
   lstContenido->setObjectName(QStringLiteral("lstContenido"));
+  lstContenido->setSpacing(2);
   for (const Pagina& p : paginas_) lstContenido->addItem(p.titulo);
   txtBuscar = new QLineEdit;
   txtBuscar->setObjectName(QStringLiteral("txtBuscar"));

@@ -90,7 +90,7 @@ frmMain::frmMain(Servicios& servicios, QWidget* padre)
   connect(Edit, &QPlainTextEdit::cursorPositionChanged, this, &frmMain::ActualizarSeleccion);
   connect(Edit, &QPlainTextEdit::selectionChanged, this, &frmMain::ActualizarSeleccion);
   connect(Edit, &QPlainTextEdit::undoAvailable, mnuEditUndo, &QAction::setEnabled);
-  mnuEditUndo->setEnabled(false);
+  mnuEditUndo->setEnabled(Edit->document()->isUndoAvailable());
 
   tmPegar = new QTimer(this);
   tmPegar->setObjectName(QStringLiteral("tmPegar"));
@@ -388,6 +388,10 @@ void frmMain::closeEvent(QCloseEvent* evento) {
     }
   } catch (const Error& e) {
     MostrarError(QString::fromStdU16String(ToUtf16(e.Description())));
+    evento->ignore();
+    return;
+  } catch (const std::exception& e) {
+    MostrarError(QString::fromLocal8Bit(e.what()));
     evento->ignore();
     return;
   }

@@ -19,14 +19,11 @@ int main(int argc, char* argv[]) {
   frmMain v(svc);
   v.resize(760, 520);
   v.Edit->setPlainText(QStringLiteral(
-      "// Reparto de 1200 € entre tres socios\n"
-      "a + b + c = 1200\n"
-      "a = 2*b\n"
-      "c = (a + b)/2\n"
-      "\n"
-      "// Con funciones y constantes\n"
-      "Sin(Pi/2)*x + Ln(e^2)*y = 7\n"
-      "x - y = 1"));
+      "// Reparto de 1200 € entre tres socios:\n"
+      "// Ana recibe el doble que Blas y Carmen, 100 € más que Blas.\n"
+      "ana + blas + carmen = 1200\n"
+      "ana = 2*blas\n"
+      "carmen = blas + 100"));
   v.show();
   v.mnResolver->trigger();
   v.Edit->SelStart(0);

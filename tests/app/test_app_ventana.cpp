@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -128,6 +129,16 @@ class PruebaVentana : public QObject {
     QCOMPARE(botones, (QStringList{"Nuevo:Nuevo", "Abrir:Abrir", "Guardar:Guardar", "|",
                                    "Imprimir:Imprimir", "|", "Cortar:Cortar", "Copiar:Copiar",
                                    "Pegar:Pegar", "|", "Resolver:Resolver sistema"}));
+  }
+
+  void dialogoRealNoCuelgaLaPrueba() {
+    // A modal dialog that bypasses the services is closed by the guard and
+    // reported, so a test fails instead of waiting for a user.
+    QMessageBox caja(QMessageBox::Warning, "Orvanta", "real", QMessageBox::Ok, &v());
+    caja.exec();
+    QCOMPARE(b->guardia.vistas.size(), 1);
+    QVERIFY(b->guardia.vistas[0].contains("QMessageBox"));
+    b->guardia.vistas.clear();
   }
 
   void botonDesconocidoNoHaceNada() {
