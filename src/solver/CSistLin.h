@@ -56,10 +56,10 @@ class CSistLin {
     std::string texto;
     double termino = 0.0;
     std::vector<double> coef;
-    // Elimination only: for each coefficient and the term, a bound on the
-    // magnitudes of the values it was computed from (its error scale).
-    std::vector<double> escala;
-    double escalaTermino = 0.0;
+    // Elimination only: the same values carried in extended precision, a
+    // witness of the rounding error that the doubles have accumulated.
+    std::vector<long double> sombra;
+    long double sombraTermino = 0.0L;
   };
   struct Componentes;
 

@@ -11,23 +11,30 @@ namespace orvanta {
 
 namespace {
 
-// One value of elimination: v = f·pivote + destino, two roundings. It counts
-// as exactly zero when it rounds to zero at the configured digits, or when
-// it is no larger than the rounding error that the double arithmetic may
-// have accumulated in it: a few units in the last place of the magnitudes it
-// was computed from (escala bounds them, through every earlier step). Any
-// other value keeps its full double precision, so no rounding residue is
-// carried on to the next step.
-double Eliminar(double f, double pivote, double escalaPivote, double destino,
-                double& escalaDestino, int cifras) {
+// One value of elimination, v = f·pivote + destino in doubles (two
+// roundings, no fused multiply-add). v counts as exactly zero when
+//  - it rounds to zero at the configured digits, or
+//  - it is within a few units in the last place of the two magnitudes that
+//    produced it (the cancellation residue of this very step), or
+//  - it is no larger than a small multiple of its own accumulated rounding
+//    error, measured against the same computation carried in extended
+//    precision (the residue of earlier steps, which the step's own operands
+//    no longer show).
+// Any other value keeps its full double precision, so no rounding residue
+// is carried on to the next step.
+double Eliminar(double f, long double fSombra, double pivote, long double pivoteSombra,
+                double destino, long double& destinoSombra, int cifras) {
   const double producto = checked::mul(f, pivote);
   const double v = checked::add(producto, destino);
-  const double escala = std::fabs(f) * escalaPivote + escalaDestino;
-  if (RoundHalfEven(v, cifras) == 0.0 || std::fabs(v) <= 64.0 * DBL_EPSILON * escala) {
-    escalaDestino = 0.0;
+  const long double w = fSombra * pivoteSombra + destinoSombra;
+  const long double av = std::fabs(static_cast<long double>(v));
+  if (RoundHalfEven(v, cifras) == 0.0 ||
+      std::fabs(v) <= 64.0 * DBL_EPSILON * (std::fabs(producto) + std::fabs(destino)) ||
+      av <= 8.0L * std::fabs(static_cast<long double>(v) - w)) {
+    destinoSombra = 0.0L;
     return 0.0;
   }
-  escalaDestino = escala;
+  destinoSombra = w;
   return v;
 }
 
@@ -36,9 +43,8 @@ double Eliminar(double f, double pivote, double escalaPivote, double destino,
 void CSistLin::Triangular() {
   const std::int16_t m = static_cast<std::int16_t>(ultEcuacion_ + 1);
   for (Ecuacion& e : ecuaciones_) {
-    e.escala.resize(e.coef.size());
-    for (std::size_t j = 0; j < e.coef.size(); ++j) e.escala[j] = std::fabs(e.coef[j]);
-    e.escalaTermino = std::fabs(e.termino);
+    e.sombra.assign(e.coef.begin(), e.coef.end());
+    e.sombraTermino = e.termino;
   }
   std::int16_t k = m;
   for (std::int16_t i = 0; i < m && k == m; ++i) {
@@ -53,6 +59,10 @@ void CSistLin::Triangular() {
     for (std::int16_t s = static_cast<std::int16_t>(i + 1); s < m; ++s) AnularColumna(i, s, c);
   }
   rango_ = k;
+  for (Ecuacion& e : ecuaciones_) {
+    e.sombra.clear();
+    e.sombra.shrink_to_fit();
+  }
 }
 
 void CSistLin::BuscarPivote(std::int16_t& fila, std::int16_t& columna) const {
@@ -77,8 +87,8 @@ void CSistLin::IntercambiarFilas(std::int16_t a, std::int16_t b) {
   Ecuacion& y = ecuaciones_[static_cast<std::size_t>(b)];
   std::swap(x.coef, y.coef);
   std::swap(x.termino, y.termino);
-  std::swap(x.escala, y.escala);
-  std::swap(x.escalaTermino, y.escalaTermino);
+  std::swap(x.sombra, y.sombra);
+  std::swap(x.sombraTermino, y.sombraTermino);
 }
 
 void CSistLin::AnularColumna(std::int16_t p, std::int16_t s, std::int16_t c) {
@@ -86,14 +96,17 @@ void CSistLin::AnularColumna(std::int16_t p, std::int16_t s, std::int16_t c) {
   Ecuacion& destino = ecuaciones_[static_cast<std::size_t>(s)];
   const std::size_t col = static_cast<std::size_t>(c);
   const double f = -checked::div(destino.coef[col], pivote.coef[col]);
+  const long double fSombra = -(destino.sombra[col] / pivote.sombra[col]);
   destino.coef[col] = 0.0;
-  destino.escala[col] = 0.0;
+  destino.sombra[col] = 0.0L;
   const int d = cifrasRedondeo_;
-  for (std::size_t j = col + 1; j < static_cast<std::size_t>(numIncog_); ++j) {
-    destino.coef[j] = Eliminar(f, pivote.coef[j], pivote.escala[j], destino.coef[j], destino.escala[j], d);
+  const std::size_t n = static_cast<std::size_t>(numIncog_);
+  for (std::size_t j = col + 1; j < n; ++j) {
+    destino.coef[j] =
+        Eliminar(f, fSombra, pivote.coef[j], pivote.sombra[j], destino.coef[j], destino.sombra[j], d);
   }
-  destino.termino =
-      Eliminar(f, pivote.termino, pivote.escalaTermino, destino.termino, destino.escalaTermino, d);
+  destino.termino = Eliminar(f, fSombra, pivote.termino, pivote.sombraTermino, destino.termino,
+                             destino.sombraTermino, d);
 }
 
 bool CSistLin::EsIncompatible() const {

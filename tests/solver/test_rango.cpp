@@ -132,3 +132,43 @@ TEST_F(CSistLinPrueba, LosSistemasDeRangoIncompletoConservanRangoYClase) {
 }
 
 }  // namespace orvanta
+
+namespace orvanta {
+
+// Larger systems: a random integer system keeps its full rank, and a product
+// B·C of random integer factors of inner size r keeps rank r, at the usual
+// digits and at the most precise ones.
+TEST_F(CSistLinPrueba, LosSistemasGrandesConservanSuRango) {
+  std::mt19937 azar(7);
+  auto entre = [&azar](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
+  for (int n : {20, 40}) {
+    for (int repeticion = 0; repeticion < 4; ++repeticion) {
+      std::vector<Fila> lleno(static_cast<std::size_t>(n), Fila(static_cast<std::size_t>(n) + 1));
+      for (Fila& f : lleno) for (double& v : f) v = entre(-9, 9);
+      const int r = n / 2;
+      std::vector<std::vector<int>> b(static_cast<std::size_t>(n), std::vector<int>(static_cast<std::size_t>(r)));
+      std::vector<std::vector<int>> c(static_cast<std::size_t>(r), std::vector<int>(static_cast<std::size_t>(n) + 1));
+      for (auto& f : b) for (int& v : f) v = entre(-3, 3);
+      for (auto& f : c) for (int& v : f) v = entre(-5, 5);
+      std::vector<Fila> producto(static_cast<std::size_t>(n), Fila(static_cast<std::size_t>(n) + 1, 0.0));
+      for (std::size_t i = 0; i < producto.size(); ++i) {
+        for (std::size_t j = 0; j <= static_cast<std::size_t>(n); ++j) {
+          for (std::size_t h = 0; h < static_cast<std::size_t>(r); ++h) producto[i][j] += b[i][h] * c[h][j];
+        }
+      }
+      for (int d : {10, 22}) {
+        CSistLin s;
+        s.CifrasRedondeo(static_cast<std::int16_t>(d));
+        Cargar(s, lleno);
+        EXPECT_EQ(Clase(s), CSistLin::SIS_DETERMINADO) << "n " << n << " rep " << repeticion << " digits " << d;
+        CSistLin t;
+        t.CifrasRedondeo(static_cast<std::int16_t>(d));
+        Cargar(t, producto);
+        EXPECT_EQ(Clase(t), CSistLin::SIS_INDETERMINADO) << "n " << n << " rep " << repeticion << " digits " << d;
+        EXPECT_EQ(t.Rango(), r) << "n " << n << " rep " << repeticion << " digits " << d;
+      }
+    }
+  }
+}
+
+}  // namespace orvanta
