@@ -24,7 +24,7 @@ bool CCalcSimb::Desp_axNb(std::string& Expr, const std::string& Variable) {
     AsignarErrDesc(e.Number(), e.Source(), e.Description());
   } catch (const std::bad_alloc&) {
     errDesc_ = T("Memoria insuficiente");
-  } catch (const std::exception&) {
+  } catch (...) {
     errDesc_ = PlatformDescription(ERR_DESBORDAMIENTO);
   }
   return false;

@@ -19,7 +19,7 @@ bool CCalcSimb::Calc(std::string& Expr) {
     AsignarErrDesc(e.Number(), e.Source(), e.Description());
   } catch (const std::bad_alloc&) {
     errDesc_ = T("Memoria insuficiente");
-  } catch (const std::exception&) {
+  } catch (...) {
     errDesc_ = PlatformDescription(ERR_DESBORDAMIENTO);
   }
   return false;

@@ -304,8 +304,9 @@ TEST(CCalcSimbCalc, TextosLargosDesbordan) {
   EXPECT_FALSE(c.Calc(linea));
   EXPECT_EQ(c.ErrDesc(), T("Desbordamiento"));
   // Short lines whose simplified text outgrows the 16-bit positions.
-  std::string lineas = "v0";
-  for (int i = 1; i < 6000; ++i) lineas += "\r\n+v" + std::to_string(i) + "*w";
+  const std::string nombre(30, 'v');
+  std::string lineas = nombre + "0";
+  for (int i = 1; i < 1200; ++i) lineas += "\r\n+" + nombre + std::to_string(i) + "*w";
   const std::string copia = lineas;
   EXPECT_FALSE(c.Calc(lineas));
   EXPECT_TRUE(lineas == copia);

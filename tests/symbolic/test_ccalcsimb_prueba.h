@@ -47,6 +47,7 @@ struct CCalcSimbPrueba {
     c.SepararPotencia(t, a, b);
     return {std::string(a), std::string(b)};
   }
+  static std::string Mayusculas(Vista t) { return CCalcSimb::Mayusculas(t); }
   static std::string AplicarSigno(Vista s, Vista t) { return CCalcSimb::AplicarSigno(s, t); }
   static std::string LimpiarSigno(Vista t) { return CCalcSimb::LimpiarSigno(std::string(t)); }
   std::string EncerrarSuma(Vista t) { return c.EncerrarSuma(t); }

@@ -1,0 +1,188 @@
+// CCalcSimb against a plain, slow reading of its comparison and of the sum
+// of polynomials, written here step by step on the class's splitters: the
+// class skips work (signatures, simple texts, kinds of factors, exhausted
+// terms) and must still give the same answers and the same texts.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/NumberText.h"
+#include "test_ccalcsimb_prueba.h"
+
+namespace orvanta {
+namespace {
+
+class Referencia {
+ public:
+  explicit Referencia(CCalcSimb& c) : c_(c), p_(c) {}
+
+  bool Sumas(const std::string& a, const std::string& b) {
+    const auto A = p_.Terminos(a), B = p_.Terminos(b);
+    std::size_t cuenta = 0;
+    for (const auto& t : A)
+      for (const auto& u : B)
+        if (Terminos(t, u)) {
+          ++cuenta;
+          break;
+        }
+    return cuenta == A.size() && cuenta == B.size();
+  }
+
+  bool Terminos(const std::string& t1, const std::string& t2) {
+    const auto [c1, r1] = p_.Coeficiente(t1);
+    const auto [c2, r2] = p_.Coeficiente(t2);
+    if (c1 != c2) return false;
+    const auto F = p_.Factores(r1), G = p_.Factores(r2);
+    std::size_t cuenta = 0;
+    for (const auto& f : F)
+      for (const auto& g : G)
+        if (Factores(f, g)) {
+          ++cuenta;
+          break;
+        }
+    return cuenta == F.size() && cuenta == G.size();
+  }
+
+  bool Factores(const std::string& f1, const std::string& f2) {
+    const auto [b1, e1] = p_.Potencia(f1);
+    const auto [b2, e2] = p_.Potencia(f2);
+    return Atomos(b1, b2) && Atomos(e1, e2);
+  }
+
+  bool Atomos(const std::string& a1, const std::string& a2) {
+    if (CCalcSimbPrueba::Mayusculas(a1) == CCalcSimbPrueba::Mayusculas(a2)) return true;
+    const int p1 = c_.PosOperadorExterno(a1, "/", 1), p2 = c_.PosOperadorExterno(a2, "/", 1);
+    if (p1 >= 1 && p2 >= 1)
+      return Sumas(a1.substr(0, p1 - 1), a2.substr(0, p2 - 1)) &&
+             Sumas(a1.substr(p1), a2.substr(p2));
+    if (!a1.empty() && !a2.empty() && a1[0] == '(' && a2[0] == '(')
+      return Sumas(Interior(a1), Interior(a2));
+    const auto q1 = a1.find('('), q2 = a2.find('(');
+    if (q1 == std::string::npos || q2 == std::string::npos || q1 == 0 || q2 == 0) return false;
+    if (CCalcSimbPrueba::Mayusculas(a1.substr(0, q1)) !=
+        CCalcSimbPrueba::Mayusculas(a2.substr(0, q2)))
+      return false;
+    return Sumas(Argumento(a1, q1), Argumento(a2, q2));
+  }
+
+  std::string SumaPolinomios(const std::string& a, const std::string& b) {
+    auto A = p_.Terminos(a), B = p_.Terminos(b);
+    std::string acc;
+    for (auto& ti : A) {
+      const auto [ci, ri] = p_.Coeficiente(ti);
+      for (auto& tj : B) {
+        if (ti.empty()) break;
+        if (tj.empty()) continue;
+        const auto [cj, rj] = p_.Coeficiente(tj);
+        if (!Sumas(ri, rj)) continue;
+        const std::string s = text(value(ci) + value(cj));
+        const std::string t =
+            ri.empty() ? s : CCalcSimbPrueba(c_).Regla("ProductoCoeficiente", s, ri);
+        if (t != "0") acc += CCalcSimbPrueba::AplicarSigno("+", t);
+        ti.clear();
+        tj.clear();
+      }
+    }
+    for (const auto& t : A)
+      if (!t.empty() && t != "0") acc += CCalcSimbPrueba::AplicarSigno("+", t);
+    for (const auto& t : B)
+      if (!t.empty() && t != "0") acc += CCalcSimbPrueba::AplicarSigno("+", t);
+    return acc.empty() ? "0" : CCalcSimbPrueba::LimpiarSigno(acc);
+  }
+
+ private:
+  static std::string Interior(const std::string& t) {
+    return t.size() >= 2 ? t.substr(1, t.size() - 2) : "";
+  }
+  static std::string Argumento(const std::string& t, std::size_t q) {
+    return q + 2 <= t.size() ? t.substr(q + 1, t.size() - q - 2) : "";
+  }
+  CCalcSimb& c_;
+  CCalcSimbPrueba p_;
+};
+
+// Random sums of products of a few atoms, with coefficients, powers,
+// fractions and calls, in both cases of letters.
+class Generador {
+ public:
+  explicit Generador(unsigned semilla) : gen_(semilla) {}
+
+  std::string Suma(int maxTerminos) {
+    std::string s;
+    const int n = Entre(1, maxTerminos);
+    for (int i = 0; i < n; ++i) {
+      const int signo = Entre(0, 2);
+      if (i > 0 || signo == 0)
+        s += signo == 0 ? "-" : "+";
+      else if (signo == 1 && Entre(0, 3) == 0)
+        s += "+";  // now and then a leading "+"
+      s += Termino();
+    }
+    return s;
+  }
+
+ private:
+  int Entre(int a, int b) { return std::uniform_int_distribution<int>(a, b)(gen_); }
+
+  std::string Termino() {
+    static const char* coefs[] = {"", "", "", "2*", "3*", "1*", "0,5*", "1E+20*", "2"};
+    std::string t = coefs[Entre(0, 8)];
+    if (!t.empty() && t.back() != '*') return t;  // a bare number
+    const int n = Entre(1, 4);
+    for (int i = 0; i < n; ++i) {
+      if (i > 0) t += '*';
+      t += Factor();
+    }
+    return t;
+  }
+
+  std::string Factor() {
+    static const char* atomos[] = {"x", "X", "y", "z", "x1", "Sin(x)", "SIN(X)", "(a+b)",
+                                   "(b+a)", "(a-b)", "f(x*y)", "F(y*x)"};
+    std::string f = atomos[Entre(0, 11)];
+    switch (Entre(0, 5)) {
+      case 0: f += "^2"; break;
+      case 1: f += "^1"; break;
+      case 2: f += "^(a+b)"; break;
+      default: break;
+    }
+    return f;
+  }
+
+  std::mt19937 gen_;
+};
+
+TEST(CCalcSimbReferencia, SumasIgualesComoLaLectura) {
+  SeparadorFijo fijo(',');
+  CCalcSimb c;
+  CCalcSimbPrueba p(c);
+  Referencia ref(c);
+  Generador g(2026);
+  int iguales = 0;
+  for (int n = 0; n < 4000; ++n) {
+    const std::string a = g.Suma(3), b = n % 3 == 0 ? a : g.Suma(3);
+    const bool esperado = ref.Sumas(a, b);
+    iguales += esperado;
+    ASSERT_EQ(p.SumasIguales(a, b), esperado) << a << " / " << b;
+  }
+  EXPECT_GT(iguales, 1000);  // the generator does produce equal pairs
+}
+
+TEST(CCalcSimbReferencia, SumaPolinomiosComoLaLectura) {
+  for (char sep : {',', '.'}) {
+    SeparadorFijo fijo(sep);
+    CCalcSimb c;
+    CCalcSimbPrueba p(c);
+    Referencia ref(c);
+    Generador g(7);
+    for (int n = 0; n < 3000; ++n) {
+      const std::string a = ConSeparador(g.Suma(6), sep), b = ConSeparador(g.Suma(6), sep);
+      ASSERT_EQ(p.Regla("SumaPolinomios", a, b), ref.SumaPolinomios(a, b)) << a << " / " << b;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace orvanta
