@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 
@@ -25,27 +26,72 @@ QString ConNombre(const QString& nombre, const char* utf8) {
 
 }  // namespace
 
-QString TextoDeBytes(const QByteArray& bytes) {
+Codificacion DetectarCodificacion(const QByteArray& bytes) {
+  if (bytes.startsWith("\xEF\xBB\xBF")) {
+    return LooksLikeUtf8(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))
+               ? Codificacion::Utf8ConBom
+               : Codificacion::Cp1252;
+  }
+  return LooksLikeUtf8(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))
+             ? Codificacion::Utf8
+             : Codificacion::Cp1252;
+}
+
+QString TextoDeBytes(const QByteArray& bytes, Codificacion codificacion) {
+  QString crudo;
+  if (codificacion == Codificacion::Cp1252) {
+    crudo.reserve(bytes.size());
+    for (char b : bytes) crudo.append(QChar(Cp1252ToUnicode(static_cast<unsigned char>(b))));
+  } else {
+    qsizetype inicio = codificacion == Codificacion::Utf8ConBom && bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    crudo = QString::fromUtf8(bytes.constData() + inicio, bytes.size() - inicio);
+  }
+  // CR LF, CR and LF: one line break each.
   QString texto;
-  texto.reserve(bytes.size());
-  const qsizetype n = bytes.size();
+  texto.reserve(crudo.size());
+  const qsizetype n = crudo.size();
   for (qsizetype i = 0; i < n; ++i) {
-    auto b = static_cast<unsigned char>(bytes[i]);
-    if (b == '\r') {
-      if (i + 1 < n && bytes[i + 1] == '\n') ++i;
-      texto.append(QChar('\n'));
-    } else if (b == '\n') {
+    QChar c = crudo[i];
+    if (c == QChar('\r')) {
+      if (i + 1 < n && crudo[i + 1] == QChar('\n')) ++i;
       texto.append(QChar('\n'));
     } else {
-      texto.append(QChar(Cp1252ToUnicode(b)));
+      texto.append(c);
     }
   }
   return texto;
 }
 
-QByteArray BytesDeTexto(const QString& texto) {
-  std::string bytes = TextoMotor(texto);
-  return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+QByteArray BytesDeTexto(const QString& texto, Codificacion codificacion) {
+  std::string cp = TextoMotor(texto);
+  QByteArray bytes(cp.data(), static_cast<qsizetype>(cp.size()));
+  if (codificacion == Codificacion::Cp1252) return bytes;
+  // The same line breaks, in UTF-8.
+  QString conSaltos;
+  conSaltos.reserve(texto.size() + 64);
+  const qsizetype n = texto.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    QChar c = texto[i];
+    if (c == QChar('\r')) {
+      if (i + 1 < n && (texto[i + 1] == QChar('\n') || texto[i + 1].unicode() == 0x2029)) ++i;
+      conSaltos.append(QLatin1String("\r\n"));
+    } else if (c == QChar('\n') || c.unicode() == 0x2029) {
+      conSaltos.append(QLatin1String("\r\n"));
+    } else {
+      conSaltos.append(c);
+    }
+  }
+  QByteArray utf8 = conSaltos.toUtf8();
+  if (codificacion == Codificacion::Utf8ConBom) utf8.prepend("\xEF\xBB\xBF");
+  return utf8;
+}
+
+bool CabeEn1252(const QString& texto) {
+  // A character the code page lacks is the only source of an extra "?".
+  std::string bytes = FromUtf16(std::u16string_view(
+      reinterpret_cast<const char16_t*>(texto.utf16()), static_cast<std::size_t>(texto.size())));
+  auto enBytes = std::count(bytes.begin(), bytes.end(), '?');
+  return enBytes == texto.count(QChar('?'));
 }
 
 std::string TextoMotor(const QString& texto) {
@@ -70,10 +116,10 @@ std::string TextoMotor(const QString& texto) {
 
 QString TextoDeMotor(const std::string& texto) {
   QByteArray bytes(texto.data(), static_cast<qsizetype>(texto.size()));
-  return TextoDeBytes(bytes);
+  return TextoDeBytes(bytes, Codificacion::Cp1252);
 }
 
-QString LeerArchivoDocumento(const QString& nombre) {
+DocumentoLeido LeerArchivoDocumento(const QString& nombre) {
   QFileInfo info(nombre);
   if (!info.exists()) {
     ErrorArchivo(ConNombre(nombre, "No se encontró el archivo «%1»."), ERR_ARCHIVO_NO_ENCONTRADO);
@@ -101,11 +147,13 @@ QString LeerArchivoDocumento(const QString& nombre) {
                                    "(el máximo es de 64 MB)."),
                  ERR_RUTA);
   }
-  return TextoDeBytes(bytes);
+  Codificacion c = DetectarCodificacion(bytes);
+  return {TextoDeBytes(bytes, c), c};
 }
 
-void EscribirArchivoDocumento(const QString& nombre, const QString& texto) {
-  QByteArray bytes = BytesDeTexto(texto);
+void EscribirArchivoDocumento(const QString& nombre, const QString& texto,
+                              Codificacion codificacion) {
+  QByteArray bytes = BytesDeTexto(texto, codificacion);
   QSaveFile archivo(nombre);
   if (!archivo.open(QIODevice::WriteOnly)) {
     ErrorArchivo(ConNombre(nombre, "No se puede guardar el documento en «%1»: ") +

@@ -1,19 +1,31 @@
-// Documents on disk: Windows-1252 bytes with CR LF line breaks. In the editor
-// a line break is one '\n' (or the document's paragraph separator U+2029).
+// Documents on disk: Windows-1252 bytes with CR LF line breaks. A file that
+// is valid UTF-8 holding non-ASCII text (as written by most editors on
+// Linux) is read as UTF-8 and written back as UTF-8, so it keeps its
+// encoding. In the editor a line break is one '\n' (or the document's
+// paragraph separator U+2029).
 #pragma once
 
 #include <QByteArray>
 #include <QString>
+#include <string>
 
 namespace orvanta {
 
-// Bytes of a file -> editor text. CR LF, a lone CR and a lone LF each become
-// one line break; every other byte becomes its Windows-1252 character.
-QString TextoDeBytes(const QByteArray& bytes);
+enum class Codificacion { Cp1252, Utf8, Utf8ConBom };
 
-// Editor text -> bytes of a file: line breaks as CR LF, every character as
-// its Windows-1252 byte ("?" for one the code page lacks).
-QByteArray BytesDeTexto(const QString& texto);
+// The encoding a document's bytes are read in.
+Codificacion DetectarCodificacion(const QByteArray& bytes);
+
+// Bytes of a file -> editor text. CR LF, a lone CR and a lone LF each become
+// one line break; every other byte (or UTF-8 sequence) becomes its character.
+QString TextoDeBytes(const QByteArray& bytes, Codificacion codificacion = Codificacion::Cp1252);
+
+// Editor text -> bytes of a file: line breaks as CR LF; in Windows-1252 a
+// character the code page lacks becomes "?".
+QByteArray BytesDeTexto(const QString& texto, Codificacion codificacion = Codificacion::Cp1252);
+
+// True when every character of `texto` exists in Windows-1252.
+bool CabeEn1252(const QString& texto);
 
 // Editor text -> engine text (Windows-1252, CR LF line breaks).
 std::string TextoMotor(const QString& texto);
@@ -24,13 +36,19 @@ QString TextoDeMotor(const std::string& texto);
 // Largest document that is opened (bytes).
 inline constexpr qint64 TAMANO_MAXIMO_DOCUMENTO = 64LL * 1024 * 1024;
 
+struct DocumentoLeido {
+  QString texto;
+  Codificacion codificacion;
+};
+
 // Reads a whole document; raises orvanta::Error (with a Spanish description)
 // when the file is missing, a folder, unreadable or too large.
-QString LeerArchivoDocumento(const QString& nombre);
+DocumentoLeido LeerArchivoDocumento(const QString& nombre);
 
 // Writes a document through a temporary file that replaces the old one only
 // once everything is written; raises orvanta::Error on failure, leaving any
 // existing file untouched.
-void EscribirArchivoDocumento(const QString& nombre, const QString& texto);
+void EscribirArchivoDocumento(const QString& nombre, const QString& texto,
+                              Codificacion codificacion = Codificacion::Cp1252);
 
 }  // namespace orvanta

@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QString>
 
+#include "app/Documento.h"
+
 class QPagedPaintDevice;
 class QPrinter;
 
@@ -45,6 +47,9 @@ class EditorTexto : public QPlainTextEdit {
 
   const QString& NombreArchivo() const { return nombreArchivo_; }
   void NombreArchivo(const QString& nombre) { nombreArchivo_ = nombre; }
+  // Encoding the document is written in (that of the file it was read from).
+  Codificacion CodificacionArchivo() const { return codificacion_; }
+  void CodificacionArchivo(Codificacion c) { codificacion_ = c; }
 
   bool NumerosLinea() const { return numerosLinea_; }
   void NumerosLinea(bool activo);
@@ -66,6 +71,7 @@ class EditorTexto : public QPlainTextEdit {
   QWidget* margen_;
   ResaltadorComentarios* resaltador_;
   QString nombreArchivo_;
+  Codificacion codificacion_ = Codificacion::Cp1252;
   bool numerosLinea_ = true;
 };
 

@@ -15,7 +15,7 @@ class QWidget;
 
 namespace orvanta {
 
-enum class Botones { Aceptar, SiNoCancelar };
+enum class Botones { Aceptar, SiNo, SiNoCancelar };
 enum class Respuesta { Aceptar, Si, No, Cancelar };
 enum class Icono { Ninguno, Critico, Exclamacion, Informacion };
 

@@ -32,13 +32,17 @@ Respuesta ServiciosQt::Mensaje(QWidget* padre, const QString& texto, Botones bot
   }
   QPushButton* si = caja.addButton(QStringLiteral("&Sí"), QMessageBox::YesRole);
   QPushButton* no = caja.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
-  QPushButton* cancelar = caja.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+  QPushButton* cancelar = nullptr;
+  if (botones == Botones::SiNoCancelar) {
+    cancelar = caja.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+  }
   caja.setDefaultButton(si);
-  caja.setEscapeButton(cancelar);
+  caja.setEscapeButton(cancelar != nullptr ? cancelar : no);
   caja.exec();
   if (caja.clickedButton() == si) return Respuesta::Si;
   if (caja.clickedButton() == no) return Respuesta::No;
-  return Respuesta::Cancelar;
+  // Closing a box without Cancelar counts as No.
+  return cancelar != nullptr ? Respuesta::Cancelar : Respuesta::No;
 }
 
 std::optional<QString> ServiciosQt::DialogoAbrir(QWidget* padre, const QString& titulo,

@@ -58,6 +58,7 @@ template <typename F>
 void frmMain::ConManejador(F orden) {
   try {
     orden();
+  } catch (const OrdenCancelada&) {
   } catch (const Error& e) {
     MostrarError(QString::fromStdU16String(ToUtf16(e.Description())));
   } catch (const std::exception& e) {
@@ -275,7 +276,7 @@ void frmMain::tbToolBar_ButtonClick(const QString& clave) {
     } else if (clave == QLatin1String("Resolver")) {
       mnResolver_Click();
     }
-  } catch (const std::exception&) {
+  } catch (...) {
     // An error escaping a toolbar command is dropped.
   }
 }
@@ -386,6 +387,9 @@ void frmMain::closeEvent(QCloseEvent* evento) {
       evento->ignore();
       return;
     }
+  } catch (const OrdenCancelada&) {
+    evento->ignore();
+    return;
   } catch (const Error& e) {
     MostrarError(QString::fromStdU16String(ToUtf16(e.Description())));
     evento->ignore();

@@ -47,6 +47,8 @@ class frmMain : public QMainWindow {
   void mnuFilePrint_Click();
   Respuesta PreguntarGuardar();
   bool GuardarComo();
+  // Raises OrdenCancelada when the user declines to save characters that
+  // the document's encoding cannot hold.
   void EscribirDocumento(const QString& nombre);
   void LeerDocumento(const QString& nombre);
   // Opens a document named on the command line, reporting a failure.
@@ -149,6 +151,10 @@ class frmMain : public QMainWindow {
   double twipsLeidos_[4] = {0, 0, 0, 0};
   QTimer* reloj_;
 };
+
+// Raised when the user declines a step of a command (a save that would lose
+// characters); the command then ends quietly.
+struct OrdenCancelada {};
 
 // Title of the application, as the window and its message boxes show it.
 QString TituloAplicacion();

@@ -48,6 +48,7 @@ bool frmMain::GuardarAntes() {
 void frmMain::mnuFileNew_Click() {
   if (!GuardarAntes()) return;
   Edit->Texto(QString());
+  Edit->CodificacionArchivo(Codificacion::Cp1252);
   // A new document has no file yet: the next save asks for a name instead of
   // overwriting the previous document's file.
   Edit->NombreArchivo(QString());
@@ -61,6 +62,7 @@ void frmMain::mnuFileOpen_Click() {
         servicios_.DialogoAbrir(this, QStringLiteral("Abrir"), QLatin1String(kFiltro));
     if (!nombre) return;
     LeerDocumento(*nombre);
+  } catch (const OrdenCancelada&) {
   } catch (const Error& e) {
     MostrarError(Descripcion(e));
   } catch (const std::exception& e) {
@@ -79,8 +81,9 @@ void frmMain::AbrirAlInicio(const QString& nombre) {
 }
 
 void frmMain::LeerDocumento(const QString& nombre) {
-  QString texto = LeerArchivoDocumento(nombre);
-  Edit->Texto(texto);
+  DocumentoLeido leido = LeerArchivoDocumento(nombre);
+  Edit->Texto(leido.texto);
+  Edit->CodificacionArchivo(leido.codificacion);
   Edit->NombreArchivo(nombre);
   Edit->document()->setModified(false);
 }
@@ -104,6 +107,7 @@ bool frmMain::GuardarComo() {
     if (!nombre) return false;
     EscribirDocumento(*nombre);
     return true;
+  } catch (const OrdenCancelada&) {
   } catch (const Error& e) {
     MostrarError(Descripcion(e));
   } catch (const std::exception& e) {
@@ -113,8 +117,17 @@ bool frmMain::GuardarComo() {
 }
 
 void frmMain::EscribirDocumento(const QString& nombre) {
+  QString texto = Edit->Texto();
+  if (Edit->CodificacionArchivo() == Codificacion::Cp1252 && !CabeEn1252(texto)) {
+    Respuesta r = servicios_.Mensaje(
+        this,
+        QStringLiteral("El documento contiene caracteres que no existen en la codificación "
+                       "Windows-1252; se guardarán como «?». ¿Desea guardarlo así?"),
+        Botones::SiNo, Icono::Exclamacion, TituloAplicacion());
+    if (r != Respuesta::Si) throw OrdenCancelada{};
+  }
   // On failure the old file stays as it was and the document stays modified.
-  EscribirArchivoDocumento(nombre, Edit->Texto());
+  EscribirArchivoDocumento(nombre, texto, Edit->CodificacionArchivo());
   Edit->NombreArchivo(nombre);
   Edit->document()->setModified(false);
 }

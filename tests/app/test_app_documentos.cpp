@@ -208,6 +208,53 @@ class PruebaDocumentos : public QObject {
     QCOMPARE(Leer(Ruta("saltos.txt")), esperado);
   }
 
+  void utf8ConservaSuCodificacion_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("sin BOM") << QByteArray("a\xC3\xB1o + b = 3\r\n// \xCE\xB1\xE2\x82\xAC\r\na\xC3\xB1o-b=1");
+    QTest::newRow("con BOM") << QByteArray("\xEF\xBB\xBF" "a\xC3\xB1o + b = 3\r\na\xC3\xB1o-b=1");
+  }
+  void utf8ConservaSuCodificacion() {
+    QFETCH(QByteArray, bytes);
+    DocumentoConNombre(Ruta("utf8.txt"), bytes);
+    QVERIFY(Texto().startsWith(QStringLiteral("año + b = 3\n")));
+    v().mnResolver->trigger();
+    QVERIFY(b->svc.mensajes.isEmpty());
+    v().mnuFileSave->trigger();
+    QVERIFY(b->svc.mensajes.isEmpty());
+    QByteArray bloque = "\r\n\r\n// Sistema compatible determinado. Soluciones:\r\n\r\n// a\xC3\xB1o = 2\r\n// b = 1";
+    QCOMPARE(Leer(Ruta("utf8.txt")), bytes + bloque);
+  }
+
+  void caracteresFueraDe1252SePreguntan_data() {
+    QTest::addColumn<int>("respuesta");
+    QTest::newRow("sí") << int(Respuesta::Si);
+    QTest::newRow("no") << int(Respuesta::No);
+  }
+  void caracteresFueraDe1252SePreguntan() {
+    QFETCH(int, respuesta);
+    const QString nombre = Ruta("alfa.txt");
+    DocumentoConNombre(nombre, "x=1");
+    Teclear(QStringLiteral("α + x = 1 ¿?"));
+    b->svc.respuestas = {Respuesta(respuesta)};
+    v().mnuFileSave->trigger();
+    QCOMPARE(b->svc.mensajes.size(), 1);
+    QCOMPARE(b->svc.mensajes[0].botones, Botones::SiNo);
+    QVERIFY(b->svc.mensajes[0].texto.contains("Windows-1252"));
+    if (respuesta == int(Respuesta::Si)) {
+      QCOMPARE(Leer(nombre), QByteArray("? + x = 1 \xBF?"));
+      QVERIFY(!v().Modificado());
+    } else {
+      QCOMPARE(Leer(nombre), QByteArray("x=1"));
+      QVERIFY(v().Modificado());
+    }
+    // Text the code page holds is saved without asking.
+    b->svc.mensajes.clear();
+    Teclear(QStringLiteral("x = 1 ¿? € ·"));
+    v().mnuFileSave->trigger();
+    QVERIFY(b->svc.mensajes.isEmpty());
+    QCOMPARE(Leer(nombre), QByteArray("x = 1 \xBF? \x80 \xB7"));
+  }
+
   void guardarMasCortoNoDejaRestos() {
     DocumentoConNombre(Ruta("cien.txt"), QByteArray(100, 'x'));
     QTextCursor c = v().Edit->textCursor();
