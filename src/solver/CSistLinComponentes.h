@@ -2,6 +2,9 @@
 // calculator, syntax checker and fraction converter.
 #pragma once
 
+#include <string>
+#include <unordered_map>
+
 #include "analysis/CAnaLex.h"
 #include "analysis/CSintaxExp.h"
 #include "numbers/CConverMat.h"
@@ -17,6 +20,9 @@ struct CSistLin::Componentes {
   CCalcSimb calculadora;
   CSintaxExp sintaxis;
   CConverMat conversor;
+  // Columns of the unknowns by exact spelling, filled while the equations
+  // are read: a spelling met again needs no collated search of the store.
+  std::unordered_map<std::string, std::int16_t> columnas;
 };
 
 }  // namespace orvanta

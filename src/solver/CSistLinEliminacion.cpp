@@ -28,7 +28,8 @@ double Eliminar(double f, long double fSombra, double pivote, long double pivote
   const double v = checked::add(producto, destino);
   const long double w = fSombra * pivoteSombra + destinoSombra;
   const long double av = std::fabs(static_cast<long double>(v));
-  if (RoundHalfEven(v, cifras) == 0.0 ||
+  // Only a magnitude below 1 can round to zero.
+  if ((std::fabs(v) < 1.0 && RoundHalfEven(v, cifras) == 0.0) ||
       std::fabs(v) <= 64.0 * DBL_EPSILON * (std::fabs(producto) + std::fabs(destino)) ||
       av <= 8.0L * std::fabs(static_cast<long double>(v) - w)) {
     destinoSombra = 0.0L;

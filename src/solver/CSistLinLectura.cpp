@@ -16,6 +16,7 @@ void CSistLin::SiguienteToken() { tokenActual_ = comp_->lexico.Token(); }
 
 void CSistLin::LeerEcuaciones() {
   comp_->incognitas.EraseNom();
+  comp_->columnas.clear();
   numIncog_ = 0;
   for (Ecuacion& e : ecuaciones_) e.coef.clear();
   for (std::int16_t i = 0; i <= ultEcuacion_; ++i) {
@@ -62,13 +63,20 @@ void CSistLin::AsignarCoeficiente(std::int16_t i, double valor) {
              T(" no tiene el formato de una ecuación lineal"));
   }
   CAlmaNomb& incognitas = comp_->incognitas;
-  const std::string nombre = comp_->lexico.Lex();
-  std::int16_t columna = incognitas.OrdNom(nombre);
-  if (columna == -1) {
-    incognitas.AddNom(nombre, 0);
-    columna = static_cast<std::int16_t>(incognitas.Count() - 1);
-    numIncog_ = incognitas.Count();
-    for (Ecuacion& e : ecuaciones_) e.coef.resize(static_cast<std::size_t>(numIncog_), 0.0);
+  const std::string& nombre = comp_->lexico.Lex();
+  std::int16_t columna;
+  const auto conocida = comp_->columnas.find(nombre);
+  if (conocida != comp_->columnas.end()) {
+    columna = conocida->second;
+  } else {
+    columna = incognitas.OrdNom(nombre);
+    if (columna == -1) {
+      incognitas.AddNom(nombre, 0);
+      columna = static_cast<std::int16_t>(incognitas.Count() - 1);
+      numIncog_ = incognitas.Count();
+      for (Ecuacion& e : ecuaciones_) e.coef.resize(static_cast<std::size_t>(numIncog_), 0.0);
+    }
+    comp_->columnas.emplace(nombre, columna);
   }
   ecuaciones_[static_cast<std::size_t>(i)].coef[static_cast<std::size_t>(columna)] = valor;
   SiguienteToken();

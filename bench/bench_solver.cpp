@@ -1,0 +1,161 @@
+// ResolverSistema on generated systems: dense determinate, indeterminate of
+// rank n/2, and "messy" systems (terms on both sides, parentheses, quotients
+// by numbers, decimals).
+//
+//   bench_solver                         run the benchmarks
+//   bench_solver --generar TIPO N FILE   write one generated document
+//                                        (TIPO: denso, indeterminado, mixto)
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "platform/NumberText.h"
+#include "solver/CSistLin.h"
+
+namespace {
+
+using orvanta::CSistLin;
+
+std::string Termino(int coef, int j, bool primero) {
+  std::string s;
+  if (coef < 0) {
+    s += "-";
+  } else if (!primero) {
+    s += "+";
+  }
+  const int a = coef < 0 ? -coef : coef;
+  if (a != 1) s += std::to_string(a) + "*";
+  return s + "x" + std::to_string(j + 1);
+}
+
+// n equations «3*x1-2*x2+…=7» with small integer coefficients and a
+// dominant diagonal, so the system has one solution.
+std::string Denso(int n, unsigned semilla = 1) {
+  std::mt19937 azar(semilla);
+  std::uniform_int_distribution<int> c(-9, 9);
+  std::string t;
+  for (int i = 0; i < n; ++i) {
+    bool primero = true;
+    for (int j = 0; j < n; ++j) {
+      int a = c(azar);
+      if (j == i) a = (a < 0 ? -1 : 1) * (10 * 9 + 1);
+      if (a == 0) continue;
+      t += Termino(a, j, primero);
+      primero = false;
+    }
+    t += "=" + std::to_string(c(azar));
+    if (i + 1 < n) t += "\r\n";
+  }
+  return t;
+}
+
+// n equations in n unknowns of rank n/2: the first n/2 are random, each of
+// the others is the sum of two of them.
+std::string Indeterminado(int n, unsigned semilla = 2) {
+  std::mt19937 azar(semilla);
+  std::uniform_int_distribution<int> c(-5, 5);
+  const int r = n / 2;
+  std::vector<std::vector<int>> filas(static_cast<std::size_t>(n), std::vector<int>(static_cast<std::size_t>(n) + 1));
+  for (int i = 0; i < r; ++i) {
+    for (int j = 0; j <= n; ++j) filas[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = c(azar);
+    filas[static_cast<std::size_t>(i)][static_cast<std::size_t>(i)] = 30;
+  }
+  for (int i = r; i < n; ++i) {
+    for (int j = 0; j <= n; ++j) {
+      filas[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] =
+          filas[static_cast<std::size_t>(i - r)][static_cast<std::size_t>(j)] +
+          filas[static_cast<std::size_t>((i - r + 1) % r)][static_cast<std::size_t>(j)];
+    }
+  }
+  std::string t;
+  for (int i = 0; i < n; ++i) {
+    bool primero = true;
+    for (int j = 0; j < n; ++j) {
+      const int a = filas[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+      if (a == 0) continue;
+      t += Termino(a, j, primero);
+      primero = false;
+    }
+    if (primero) t += "0";
+    t += "=" + std::to_string(filas[static_cast<std::size_t>(i)][static_cast<std::size_t>(n)]);
+    if (i + 1 < n) t += "\r\n";
+  }
+  return t;
+}
+
+// Terms on both sides, parentheses, quotients by numbers and decimals, e.g.
+// «2*(x1-3*x2)+x3/4=0.5*x4-(1.25+x5)/2+x1».
+std::string Mixto(int n, unsigned semilla = 3) {
+  std::mt19937 azar(semilla);
+  std::uniform_int_distribution<int> c(1, 9);
+  std::uniform_int_distribution<int> col(0, n - 1);
+  const char sep = orvanta::DecimalSeparator();
+  auto x = [](int j) { return "x" + std::to_string(j + 1); };
+  std::string t;
+  for (int i = 0; i < n; ++i) {
+    const int a = col(azar), b = col(azar), d = col(azar), e = col(azar);
+    t += std::to_string(c(azar)) + "*(" + x(i) + "-" + std::to_string(c(azar)) + "*" + x(a) + ")+" +
+         x(b) + "/" + std::to_string(c(azar) + 1) + "=0" + sep + std::to_string(c(azar)) + "*" + x(d) +
+         "-(1" + sep + "25+" + x(e) + ")/2+" + std::to_string(c(azar)) + "*" + x(i);
+    if (i + 1 < n) t += "\r\n";
+  }
+  return t;
+}
+
+void Resolver(benchmark::State& state, const std::string& texto, int tipo) {
+  std::int32_t obtenido = -1;
+  for (auto _ : state) {
+    CSistLin s;
+    s.ResolverSistema(texto);
+    obtenido = s.TipoSistema();
+    benchmark::DoNotOptimize(obtenido);
+  }
+  if (tipo >= 0 && obtenido != tipo) state.SkipWithError("unexpected kind of system");
+  state.SetComplexityN(state.range(0));
+}
+
+void BM_Denso(benchmark::State& state) {
+  Resolver(state, Denso(static_cast<int>(state.range(0))), CSistLin::SIS_DETERMINADO);
+}
+BENCHMARK(BM_Denso)->Arg(10)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_Indeterminado(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const std::string texto = Indeterminado(n);
+  {
+    CSistLin s;
+    s.ResolverSistema(texto);
+    if (s.Rango() != n / 2) {
+      state.SkipWithError("rank is not n/2");
+      return;
+    }
+  }
+  Resolver(state, texto, CSistLin::SIS_INDETERMINADO);
+}
+BENCHMARK(BM_Indeterminado)->Arg(20)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_Mixto(benchmark::State& state) {
+  Resolver(state, Mixto(static_cast<int>(state.range(0))), -1);
+}
+BENCHMARK(BM_Mixto)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 5 && std::strcmp(argv[1], "--generar") == 0) {
+    const std::string tipo = argv[2];
+    const int n = std::atoi(argv[3]);
+    if (n < 2 || n > 10000) return 2;
+    const std::string texto = tipo == "denso" ? Denso(n) : tipo == "indeterminado" ? Indeterminado(n) : Mixto(n);
+    std::ofstream(argv[4], std::ios::binary) << texto;
+    return 0;
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
