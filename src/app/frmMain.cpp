@@ -41,6 +41,9 @@ QIcon Icono_(const char* nombre) {
   return QIcon(QStringLiteral(":/iconos/%1.png").arg(QLatin1String(nombre)));
 }
 
+// The window whose message boxes show the engine's notices.
+frmMain* duenoAvisos = nullptr;
+
 Icono IconoDeAviso(IconoAviso i) {
   switch (i) {
     case IconoAviso::Critico: return Icono::Critico;
@@ -73,6 +76,7 @@ frmMain::frmMain(Servicios& servicios, QWidget* padre)
   setWindowIcon(Icono_("orvanta"));
 
   // The engine's few message boxes appear as the window's own.
+  duenoAvisos = this;
   InstalarManejadorAvisos([this](const std::string& texto, IconoAviso icono,
                                  const std::string& titulo) {
     QString t = titulo.empty() ? TituloAplicacion() : QString::fromStdU16String(ToUtf16(titulo));
@@ -105,7 +109,12 @@ frmMain::frmMain(Servicios& servicios, QWidget* padre)
   ActualizarSeleccion();
 }
 
-frmMain::~frmMain() { InstalarManejadorAvisos({}); }
+frmMain::~frmMain() {
+  if (duenoAvisos == this) {
+    InstalarManejadorAvisos({});
+    duenoAvisos = nullptr;
+  }
+}
 
 bool frmMain::Modificado() const { return Edit->document()->isModified(); }
 

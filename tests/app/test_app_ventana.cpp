@@ -141,6 +141,18 @@ class PruebaVentana : public QObject {
     b->guardia.vistas.clear();
   }
 
+  void avisosDelMotorComoMensajes() {
+    // A window replaced by another: the new one shows the notices.
+    b->ventana = std::make_unique<frmMain>(b->svc);
+    v().Solver().CifrasRedondeo(23);
+    QCOMPARE(b->svc.mensajes.size(), 1);
+    QCOMPARE(b->svc.mensajes[0].texto,
+             QStringLiteral("Las cifras de redondeo interno debe ser un valor entre 0 y 22"));
+    QCOMPARE(b->svc.mensajes[0].icono, Icono::Exclamacion);
+    QCOMPARE(b->svc.mensajes[0].titulo, QStringLiteral("Orvanta"));
+    QCOMPARE(v().Solver().CifrasRedondeo(), std::int16_t{10});
+  }
+
   void botonDesconocidoNoHaceNada() {
     v().Edit->setPlainText("x=1");
     v().tbToolBar_ButtonClick(QStringLiteral("resolver"));  // keys are case-sensitive
