@@ -7,11 +7,18 @@
 //  - for a compatible system one text per unknown (numbers when there is
 //    one solution; at least NSols - Rango free unknowns standing for
 //    themselves otherwise); with fractions on a text or an orvanta::Error;
-//  - for an incompatible one, reading a solution raises an orvanta::Error.
+//  - for an incompatible one, reading a solution raises an orvanta::Error;
+//  - one solution satisfies every equation of the checked system, as far
+//    as an evaluator of its own (Evaluador.h) can read the equations.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <map>
 #include <string>
 
+#include "Evaluador.h"
 #include "FuzzCommon.h"
+#include "analysis/CSintaxExp.h"
 #include "numbers/CUtil.h"
 #include "platform/Locale.h"
 #include "solver/CSistLin.h"
@@ -19,6 +26,40 @@
 using orvanta::CSistLin;
 
 namespace {
+
+// Puts the single solution into every equation of the checked system.
+void Sustituir(CSistLin& s, const std::string& texto, char sep, const std::string& q) {
+  std::map<std::string, long double> valores;
+  for (int i = 0; i < s.NSols(); ++i) {
+    const auto k = static_cast<std::int16_t>(i);
+    s.CvNumAFracc(false);
+    valores[fuzz::Evaluador::Minusculas(s.IdIncog(k))] = orvanta::value(s.Sol(k), sep);
+  }
+  orvanta::CSintaxExp sx;
+  if (!sx.SintaxSist(texto)) fuzz::Fallo("el comprobador rechaza un sistema resuelto: " + q);
+  const std::string& sist = sx.Sist();
+  std::size_t ini = 0;
+  while (ini <= sist.size()) {
+    std::size_t fin = sist.find("\r\n", ini);
+    if (fin == std::string::npos) fin = sist.size();
+    const std::string ec = sist.substr(ini, fin - ini);
+    const std::size_t igual = ec.find('=');
+    fuzz::Evaluador izq(ec.substr(0, igual), sep, 0, fuzz::Evaluador::Lectura::Gramatica);
+    fuzz::Evaluador der(ec.substr(igual + 1), sep, 0, fuzz::Evaluador::Lectura::Gramatica);
+    izq.Valores(&valores);
+    der.Valores(&valores);
+    const auto a = izq.Valor();
+    const auto b = der.Valor();
+    if (a && b) {
+      const long double escala = std::max({1.0L, izq.Escala(), der.Escala()});
+      fuzz::Exigir(std::fabs(*a - *b) <= 1e-6L * escala,
+                   "la solución no cumple «" + fuzz::Mostrar(ec) + "» (" +
+                       std::to_string(static_cast<double>(*a)) + " frente a " +
+                       std::to_string(static_cast<double>(*b)) + "): " + q);
+    }
+    ini = fin + 2;
+  }
+}
 
 void Comprobar(CSistLin& s, const std::string& q) {
   const std::int32_t tipo = s.TipoSistema();
@@ -106,6 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         continue;
       }
       Comprobar(sist, q);
+      if (cifras == 10 && sist.TipoSistema() == CSistLin::SIS_DETERMINADO) Sustituir(sist, s, sep, q);
     }
   });
   return 0;
