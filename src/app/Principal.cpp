@@ -2,7 +2,9 @@
 // it and runs the event loop until it is closed. "orvanta ARCHIVO" opens
 // that document.
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QStringList>
+#include <QTranslator>
 
 #include "app/ServiciosQt.h"
 #include "app/frmMain.h"
@@ -19,6 +21,14 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationVersion(QStringLiteral(ORVANTA_VERSION));
   QApplication::setDesktopFileName(QStringLiteral("orvanta"));
   InicializarRecursosOrvanta();
+
+  // Qt's own dialogs and menus (file, print and font dialogs, the editor's
+  // context menu) in Spanish, like the rest of the program.
+  QTranslator traduccionQt;
+  if (traduccionQt.load(QStringLiteral("qtbase_es"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(&traduccionQt);
+  }
 
   orvanta::ServiciosQt servicios;
   orvanta::frmMain ventana(servicios);
