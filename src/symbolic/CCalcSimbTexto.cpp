@@ -185,9 +185,12 @@ void CCalcSimb::SepararCoeficiente(Vista t, Vista& coef, Vista& resto) const {
   const bool numerico =
       s <= n && (EsDig(static_cast<unsigned char>(t[s - 1])) || t[s - 1] == sep_);
   // Only a term that begins with a number needs the positions of its first
-  // product and power (a long text is scanned anyway: the scan may overflow).
+  // product m and first power p. Whichever comes first decides m <= p, so
+  // the scan stops there; a text too long for 16-bit positions is scanned
+  // as far as both scans would go, since they overflow.
   if (numerico || n >= kUltimaPosicion) {
     int m = 0, p = 0, prof = 0;
+    const bool largo = n >= kUltimaPosicion;
     for (int i = 1; i <= n && (m == 0 || p == 0); ++i) {
       const unsigned char c = static_cast<unsigned char>(t[i - 1]);
       if (c == '(') {
@@ -197,6 +200,7 @@ void CCalcSimb::SepararCoeficiente(Vista t, Vista& coef, Vista& resto) const {
       } else if (prof == 0) {
         if (m == 0 && (c == '*' || c == kPunto)) m = i;
         if (p == 0 && c == '^') p = i;
+        if (!largo && (m != 0 || p != 0)) break;
       }
       if (i == kUltimaPosicion && (m == 0 || p == 0)) RaisePlatform(ERR_DESBORDAMIENTO);
     }
