@@ -1,5 +1,5 @@
 // Saves a screenshot of the main window with a solved system, for the
-// documentation: captura_pantalla ARCHIVO.png [ayuda.png]
+// documentation: captura_pantalla ARCHIVO.png [ayuda.png [CARPETA for the dialogs]]
 #include <QApplication>
 #include <QTimer>
 
@@ -38,6 +38,19 @@ int main(int argc, char* argv[]) {
       QApplication::processEvents();
       v.Ayuda()->grab().save(QString::fromLocal8Bit(argv[2]));
     }
+  }
+  if (argc > 3) {
+    // The two dialogs, as the commands show them.
+    const QString carpeta = QString::fromLocal8Bit(argv[3]);
+    svc.dialogo = [&](QDialog& d) {
+      d.show();
+      QApplication::processEvents();
+      d.grab().save(carpeta + QLatin1Char('/') + d.objectName() + QStringLiteral(".png"));
+      d.hide();
+      return 0;
+    };
+    v.mnConfiguracion->trigger();
+    v.mnuHelpAbout->trigger();
   }
   for (const auto& m : svc.mensajes) qWarning("%s", qPrintable(m.texto));
   return 0;
