@@ -278,6 +278,13 @@ TEST(CCalcSimbCalc, TablaDeMensajes) {
   EXPECT_EQ(p.GetMsgErr(ERR_DESBORDAMIENTO, "Desbordamiento"), "Desbordamiento");
   EXPECT_EQ(p.GetMsgErr(ERROR_BASE + 512, "otra"), "otra");
   EXPECT_EQ(p.GetMsgErr(ERROR_BASE + 65536, "otra"), "otra");
+  // An error of an owned object keeps its own description, even when its
+  // number falls in the class's range.
+  p.AsignarErrDesc(ERROR_BASE + 513, "CFunConst", T("El índice no existe"));
+  EXPECT_EQ(c.ErrDesc(), T("El índice no existe"));
+  p.AsignarErrDesc(ERROR_BASE + 514, "", "");
+  EXPECT_EQ(c.ErrDesc(), T("Intentó dividir por cero"));
+  EXPECT_EQ(avisos.vistos.size(), 3u);
 }
 
 TEST(CCalcSimbCalc, AnidamientoProfundoAgotaLaPila) {

@@ -106,6 +106,9 @@ struct CCalcSimbPrueba {
   std::string GetMsgErr(std::int32_t numero, const std::string& desc = "") {
     return c.GetMsgErr(numero, desc);
   }
+  void AsignarErrDesc(std::int32_t numero, const std::string& source, const std::string& desc) {
+    c.AsignarErrDesc(numero, source, desc);
+  }
 
  private:
   static std::vector<std::string> Lista(const CCalcSimb::Piezas& p) {
