@@ -37,6 +37,31 @@ class CSistLinPrueba : public ::testing::Test {
 
   static void Triangular(CSistLin& s) { s.Triangular(); }
 
+  // Splits and transposes a checked system; answers the equation texts.
+  static std::vector<std::string> Preparar(CSistLin& s, const std::string& sistema) {
+    s.DividirSistema(sistema);
+    s.TrasponerMiembros();
+    std::vector<std::string> textos;
+    for (const auto& e : s.ecuaciones_) textos.push_back(e.texto);
+    return textos;
+  }
+
+  // Reads already simplified equation texts into rows (coefficients, then
+  // the independent term).
+  static std::vector<Fila> Leer(CSistLin& s, const std::vector<std::string>& textos) {
+    s.ecuaciones_.clear();
+    for (const std::string& t : textos) {
+      CSistLin::Ecuacion e;
+      e.texto = t;
+      s.ecuaciones_.push_back(e);
+    }
+    s.ultEcuacion_ = static_cast<std::int16_t>(textos.size() - 1);
+    s.LeerEcuaciones();
+    std::vector<Fila> filas;
+    for (std::size_t r = 0; r < textos.size(); ++r) filas.push_back(FilaReducida(s, static_cast<int>(r)));
+    return filas;
+  }
+
   static Fila FilaReducida(const CSistLin& s, int r) {
     const auto& e = s.ecuaciones_[static_cast<std::size_t>(r)];
     Fila f = e.coef;
@@ -50,6 +75,10 @@ class CSistLinPrueba : public ::testing::Test {
   }
 
   static std::string Mensaje(const CSistLin& s, std::int32_t codigo) { return s.GetMsgErr(codigo); }
+
+  static std::string Nombre(const CSistLin& s, int columna) {
+    return s.NombreColumna(static_cast<std::int16_t>(columna));
+  }
 
   static int PrimeraColumna(const CSistLin& s, int r) {
     return s.PrimeraColumna(static_cast<std::int16_t>(r));
