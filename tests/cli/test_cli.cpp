@@ -226,6 +226,10 @@ TEST(Cli, OpcionesDeResolucion) {
     EXPECT_EQ(r.estado, 0) << r.error;
     EXPECT_NE(r.salida.find(c.salida), std::string::npos) << r.salida;
   }
+  // Without the option the separator is the locale's, for reading too.
+  EXPECT_NE(Ejecutar({}, "2*x=1", "es_ES.UTF-8").salida.find("// x = 0,5\n"), std::string::npos);
+  EXPECT_NE(Ejecutar({}, "x=0,5", "es_ES.UTF-8").salida.find("// x = 0,5\n"), std::string::npos);
+  EXPECT_NE(Ejecutar({}, "2*x=1", "en_US.UTF-8").salida.find("// x = 0.5\n"), std::string::npos);
 }
 
 TEST_F(Carpeta, LosFallosTerminanConEstado1) {
