@@ -148,7 +148,19 @@ DocumentoLeido LeerArchivoDocumento(const QString& nombre) {
                  ERR_RUTA);
   }
   Codificacion c = DetectarCodificacion(bytes);
-  return {TextoDeBytes(bytes, c), c};
+  QString texto = TextoDeBytes(bytes, c);
+  qsizetype inicio = 0;
+  while (inicio <= texto.size()) {
+    qsizetype fin = texto.indexOf(QChar('\n'), inicio);
+    if (fin < 0) fin = texto.size();
+    if (fin - inicio > LINEA_MAXIMA_DOCUMENTO) {
+      ErrorArchivo(ConNombre(nombre, "El archivo «%1» tiene líneas demasiado largas para "
+                                     "mostrarlo (el máximo es de 250 000 caracteres por línea)."),
+                   ERR_RUTA);
+    }
+    inicio = fin + 1;
+  }
+  return {texto, c};
 }
 
 void EscribirArchivoDocumento(const QString& nombre, const QString& texto,

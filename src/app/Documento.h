@@ -36,13 +36,18 @@ QString TextoDeMotor(const std::string& texto);
 // Largest document that is opened (bytes).
 inline constexpr qint64 TAMANO_MAXIMO_DOCUMENTO = 64LL * 1024 * 1024;
 
+// Longest line that is shown (characters): the editor lays a line out as a
+// whole, and a longer one would freeze the window for seconds.
+inline constexpr qsizetype LINEA_MAXIMA_DOCUMENTO = 250000;
+
 struct DocumentoLeido {
   QString texto;
   Codificacion codificacion;
 };
 
 // Reads a whole document; raises orvanta::Error (with a Spanish description)
-// when the file is missing, a folder, unreadable or too large.
+// when the file is missing, a folder, unreadable, too large or has a line
+// too long to show.
 DocumentoLeido LeerArchivoDocumento(const QString& nombre);
 
 // Writes a document through a temporary file that replaces the old one only

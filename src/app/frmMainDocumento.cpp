@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QTextDocument>
 
+#include "app/CursorEspera.h"
 #include "app/Documento.h"
 #include "app/EditorTexto.h"
 #include "app/frmMain.h"
@@ -81,6 +82,7 @@ void frmMain::AbrirAlInicio(const QString& nombre) {
 }
 
 void frmMain::LeerDocumento(const QString& nombre) {
+  CursorEspera espera;
   DocumentoLeido leido = LeerArchivoDocumento(nombre);
   Edit->Texto(leido.texto);
   Edit->CodificacionArchivo(leido.codificacion);

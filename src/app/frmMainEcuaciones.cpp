@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QTextCursor>
 
+#include "app/CursorEspera.h"
 #include "app/Documento.h"
 #include "app/EditorTexto.h"
 #include "app/frmConfig.h"
@@ -11,17 +12,6 @@
 #include "solver/BloqueResultado.h"
 
 namespace orvanta {
-namespace {
-
-// Shows the wait cursor while it lives.
-struct CursorEspera {
-  CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~CursorEspera() { QApplication::restoreOverrideCursor(); }
-  CursorEspera(const CursorEspera&) = delete;
-  CursorEspera& operator=(const CursorEspera&) = delete;
-};
-
-}  // namespace
 
 void frmMain::mnResolver_Click() {
   QString descripcion;

@@ -324,6 +324,7 @@ class PruebaDocumentos : public QObject {
     QTest::newRow("no existe") << "no-existe.txt" << "No se encontró el archivo";
     QTest::newRow("carpeta") << "una-carpeta" << "es una carpeta";
     QTest::newRow("demasiado grande") << "enorme.txt" << "demasiado grande";
+    QTest::newRow("línea demasiado larga") << "larga.txt" << "líneas demasiado largas";
   }
   void abrirArchivosImposibles() {
     QFETCH(QString, nombre);
@@ -334,6 +335,7 @@ class PruebaDocumentos : public QObject {
       QVERIFY(f.open(QIODevice::WriteOnly));
       QVERIFY(f.resize(65LL * 1024 * 1024));  // sparse
     }
+    Escribir(Ruta("larga.txt"), "x=1\r\n" + QByteArray(250001, 'x') + "\r\ny=2");
     v().Edit->setPlainText("x=1");
     b->svc.respuestas = {Respuesta::No};
     b->svc.abrir = {Ruta(nombre)};
