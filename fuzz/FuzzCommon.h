@@ -48,9 +48,20 @@ inline std::string Mostrar(std::string_view s) {
   return r;
 }
 
+// A broken property. Under libFuzzer it aborts (a crash with its input);
+// the ordinary test suite, which replays the corpora through the same
+// targets, defines ORVANTA_FUZZ_EN_PRUEBAS and gets an exception instead.
+struct Hallazgo {
+  std::string que;
+};
+
 [[noreturn]] inline void Fallo(const std::string& que) {
+#ifdef ORVANTA_FUZZ_EN_PRUEBAS
+  throw Hallazgo{que};
+#else
   std::fprintf(stderr, "\n*** PROPIEDAD ROTA: %s\n", que.c_str());
   std::abort();
+#endif
 }
 
 inline void Exigir(bool cond, const std::string& que) {
