@@ -1,7 +1,9 @@
 // The document editor: text services, line-number margin, comment colouring.
 #include "app/EditorTexto.h"
 
+#include <QMimeData>
 #include <QPainter>
+#include <QUrl>
 #include <QPagedPaintDevice>
 #include <QSyntaxHighlighter>
 #include <QTextBlock>
@@ -128,6 +130,29 @@ void EditorTexto::Imprimir(QPagedPaintDevice* dispositivo, bool soloSeleccion) c
   copia.setDefaultTextOption(opcion);
   copia.setPlainText(texto);
   copia.print(dispositivo);
+}
+
+namespace {
+QString PrimerArchivoLocal(const QMimeData* datos) {
+  if (datos == nullptr || !datos->hasUrls()) return QString();
+  for (const QUrl& url : datos->urls()) {
+    if (url.isLocalFile()) return url.toLocalFile();
+  }
+  return QString();
+}
+}  // namespace
+
+bool EditorTexto::canInsertFromMimeData(const QMimeData* datos) const {
+  return !PrimerArchivoLocal(datos).isEmpty() || QPlainTextEdit::canInsertFromMimeData(datos);
+}
+
+void EditorTexto::insertFromMimeData(const QMimeData* datos) {
+  QString archivo = PrimerArchivoLocal(datos);
+  if (!archivo.isEmpty()) {
+    emit ArchivoSoltado(archivo);
+    return;
+  }
+  QPlainTextEdit::insertFromMimeData(datos);
 }
 
 void EditorTexto::NumerosLinea(bool activo) {

@@ -56,9 +56,17 @@ class EditorTexto : public QPlainTextEdit {
   bool ResaltarComentarios() const;
   void ResaltarComentarios(bool activo);
 
+  // Files dropped on the editor are announced instead of inserting their
+  // names as text.
+  bool canInsertFromMimeData(const QMimeData* datos) const override;
+  void insertFromMimeData(const QMimeData* datos) override;
+
   // Width of the line-number margin (0 when it is off).
   int AnchoMargen() const;
   void PintarMargen(QPaintEvent* evento);
+
+ signals:
+  void ArchivoSoltado(const QString& nombre);
 
  protected:
   void resizeEvent(QResizeEvent* evento) override;

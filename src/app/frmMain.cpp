@@ -94,6 +94,7 @@ frmMain::frmMain(Servicios& servicios, QWidget* padre)
 
   connect(Edit, &QPlainTextEdit::cursorPositionChanged, this, &frmMain::ActualizarSeleccion);
   connect(Edit, &QPlainTextEdit::selectionChanged, this, &frmMain::ActualizarSeleccion);
+  connect(Edit, &EditorTexto::ArchivoSoltado, this, &frmMain::AbrirSoltado);
   connect(Edit, &QPlainTextEdit::undoAvailable, mnuEditUndo, &QAction::setEnabled);
   mnuEditUndo->setEnabled(Edit->document()->isUndoAvailable());
 

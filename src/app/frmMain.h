@@ -53,6 +53,8 @@ class frmMain : public QMainWindow {
   void LeerDocumento(const QString& nombre);
   // Opens a document named on the command line, reporting a failure.
   void AbrirAlInicio(const QString& nombre);
+  // Opens a document dropped on the window, after the unsaved question.
+  void AbrirSoltado(const QString& nombre);
 
   // Solve and configuration commands.
   void mnResolver_Click();

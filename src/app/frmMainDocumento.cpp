@@ -81,6 +81,18 @@ void frmMain::AbrirAlInicio(const QString& nombre) {
   }
 }
 
+void frmMain::AbrirSoltado(const QString& nombre) {
+  try {
+    if (!GuardarAntes()) return;
+    LeerDocumento(nombre);
+  } catch (const OrdenCancelada&) {
+  } catch (const Error& e) {
+    MostrarError(Descripcion(e));
+  } catch (const std::exception& e) {
+    MostrarError(QString::fromLocal8Bit(e.what()));
+  }
+}
+
 void frmMain::LeerDocumento(const QString& nombre) {
   CursorEspera espera;
   DocumentoLeido leido = LeerArchivoDocumento(nombre);

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QMimeData>
+#include <QUrl>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -365,6 +367,24 @@ class PruebaDocumentos : public QObject {
     v().AbrirAlInicio(Ruta("falta.txt"));
     QCOMPARE(b->svc.mensajes.size(), 1);
     QCOMPARE(Texto(), QStringLiteral("a=1"));
+  }
+
+  void soltarUnArchivoLoAbre() {
+    Escribir(Ruta("soltado.txt"), "s=1");
+    b->svc.respuestas = {Respuesta::No};
+    QMimeData datos;
+    datos.setUrls({QUrl::fromLocalFile(Ruta("soltado.txt"))});
+    QVERIFY(v().Edit->canInsertFromMimeData(&datos));
+    v().Edit->insertFromMimeData(&datos);
+    QCOMPARE(b->svc.mensajes.size(), 1);
+    QCOMPARE(b->svc.mensajes[0].texto, kPregunta);
+    QCOMPARE(Texto(), QStringLiteral("s=1"));
+    QCOMPARE(v().Edit->NombreArchivo(), Ruta("soltado.txt"));
+    // Dropped text is still inserted as text.
+    QMimeData texto;
+    texto.setText("t=2");
+    v().Edit->insertFromMimeData(&texto);
+    QCOMPARE(Texto(), QStringLiteral("t=2s=1"));
   }
 
   void imprimirPdf_data() {
