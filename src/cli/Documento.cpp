@@ -122,6 +122,7 @@ void ReemplazarArchivo(const std::string& ruta, const std::string& contenido) {
   const std::string destino(real);
   struct stat st {};
   if (::stat(destino.c_str(), &st) != 0) Fallo("No se puede escribir", ruta, errno);
+  if (!S_ISREG(st.st_mode)) throw ErrorArchivo("No se puede escribir «", ruta, "»: no es un archivo normal");
   if (::access(destino.c_str(), W_OK) != 0) Fallo("No se puede escribir", ruta, errno);
 
   const std::string carpeta = Carpeta(destino);

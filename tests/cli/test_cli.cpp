@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -278,6 +279,17 @@ TEST_F(Carpeta, EscribirAnadeElBloqueSinDanarElOriginal) {
   const std::string malo = Crear("malo.txt", "x+y=\r\n");
   EXPECT_EQ(Ejecutar({"--escribir", malo}).estado, 1);
   EXPECT_EQ(Leer(malo), "x+y=\r\n");
+
+  // Only a regular file is rewritten: a named pipe is read and solved, and
+  // then refused.
+  const std::string tubo = (dir_ / "tubo").string();
+  ASSERT_EQ(mkfifo(tubo.c_str(), 0600), 0);
+  std::thread escritor([&tubo] { std::ofstream(tubo, std::ios::binary) << "x=1"; });
+  const Resultado dispositivo = Ejecutar({"--escribir", tubo});
+  escritor.join();
+  EXPECT_EQ(dispositivo.estado, 1);
+  EXPECT_EQ(dispositivo.error, "No se puede escribir «" + tubo + "»: no es un archivo normal\n");
+  fs::remove(tubo);
 
   // A link is followed: the target gets the block, the link stays a link.
   const std::string destino = Crear("destino.txt", "2*x=4");
