@@ -66,8 +66,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                        "EsDouble y EsLong dan valores distintos para " + q);
         }
         // value() reads the same numbers correctly rounded; the digit by
-        // digit reading of EsDouble may differ only in the last places.
+        // digit reading of EsDouble may differ only in the last places, as
+        // long as the fraction's weights stay normal doubles (beyond some
+        // 300 places they underflow, as that reading is specified).
         const char usado = local ? sep : '.';
+        const std::size_t coma = s.find(usado);
+        const std::size_t finFraccion = s.find_first_not_of("0123456789", coma + 1);
+        const bool fraccionLarga =
+            coma != std::string::npos &&
+            (finFraccion == std::string::npos ? s.size() : finFraccion) - coma > 290;
         double r = 0;
         bool leido = true;
         try {
@@ -75,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } catch (const orvanta::Error&) {
           leido = false;
         }
-        if (leido) {
+        if (leido && !fraccionLarga) {
           const double dif = std::fabs(d - r);
           fuzz::Exigir(dif <= 1e-9 * std::fabs(r) || dif < 1e-290,
                        "EsDouble y value() discrepan para " + q);
