@@ -126,6 +126,8 @@ class CCalcSimb {
   // answer as SumasIguales, found without splitting).
   static bool EsSimple(Vista t);
   bool SimplesIguales(Vista a, Vista b) const;
+  // Key of a simple text: SimplesIguales(a, b) implies equal keys.
+  std::uint64_t ClaveSimple(Vista t) const;
   // Kind of a factor: equal factors (FactoresIguales) have equal kinds.
   std::uint64_t ClaveFactor(Vista f) const;
   // Cheap summary of a text read as a sum: when SumasIguales(a, b) holds,

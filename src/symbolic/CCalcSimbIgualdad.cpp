@@ -107,6 +107,12 @@ bool CCalcSimb::SimplesIguales(Vista a, Vista b) const {
   return IgualesMayus(ra, rb);
 }
 
+std::uint64_t CCalcSimb::ClaveSimple(Vista t) const {
+  const bool numero = !t.empty() && ((t[0] >= '0' && t[0] <= '9') || t[0] == sep_);
+  return numero ? Mezclar(HashExacto(t), HashMayus(Vista()))
+                : Mezclar(HashExacto("1"), HashMayus(t));
+}
+
 bool CCalcSimb::SumasIguales(Vista a, Vista b) const {
   if (a.size() <= kMaxRapido && b.size() <= kMaxRapido) {
     if (a == b) return true;

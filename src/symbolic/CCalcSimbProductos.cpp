@@ -32,19 +32,29 @@ std::string CCalcSimb::AgruparPotencias(const Piezas& factores) const {
   const std::size_t n = factores.size();
   // Bases and exponents are split once; a factor merged into an earlier one
   // is emptied, and a merged factor is never looked at again.
+  // Simple bases (names, numbers) get a key, and two simple bases are
+  // compared only when their keys agree.
   std::vector<Vista> bases(n), exps(n);
-  std::vector<char> vacio(n, 0);
+  std::vector<char> vacio(n, 0), simple(n, 0);
+  std::vector<std::uint64_t> clave(n, 0);
   for (std::size_t i = 0; i < n; ++i) {
     vacio[i] = factores[i].empty();
-    if (!vacio[i]) SepararPotencia(factores[i], bases[i], exps[i]);
+    if (vacio[i]) continue;
+    SepararPotencia(factores[i], bases[i], exps[i]);
+    simple[i] = EsSimple(bases[i]);
+    if (simple[i]) clave[i] = ClaveSimple(bases[i]);
   }
+  auto iguales = [&](std::size_t i, std::size_t j) {
+    if (simple[i] && simple[j]) return clave[i] == clave[j] && SimplesIguales(bases[i], bases[j]);
+    return SumasIguales(bases[i], bases[j]);
+  };
   std::string result;
   std::string unido;
   for (std::size_t i = 0; i < n; ++i) {
     if (vacio[i]) continue;
     Vista fi = factores[i];
     for (std::size_t j = i + 1; j < n; ++j) {
-      if (vacio[j] || !SumasIguales(bases[i], bases[j])) continue;
+      if (vacio[j] || !iguales(i, j)) continue;
       unido = PotenciaSimple(bases[i], EncerrarExponente(Suma(exps[i], exps[j])));
       fi = unido;
       vacio[j] = 1;

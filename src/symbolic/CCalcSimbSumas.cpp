@@ -57,6 +57,7 @@ namespace {
 struct TerminoPartido {
   std::string_view termino, coef, resto;
   bool simple = false;
+  std::uint64_t clave = 0;  // of a simple rest
   bool vaciado = false;
   bool conFirma = false;
 };
@@ -75,6 +76,7 @@ std::string CCalcSimb::SumaPolinomios(Vista a, Vista b) const {
     tb[j].termino = B[j];
     SepararCoeficiente(B[j], tb[j].coef, tb[j].resto);
     tb[j].simple = EsSimple(tb[j].resto);
+    if (tb[j].simple) tb[j].clave = ClaveSimple(tb[j].resto);
     if (!B[j].empty()) ++activos;
   }
   // Whether rest ri (of a term of a) equals the rest of term j of b, as
@@ -82,10 +84,10 @@ std::string CCalcSimb::SumaPolinomios(Vista a, Vista b) const {
   // the signatures rule out most other pairs before the full comparison.
   Firma fi;
   bool conFi = false;
-  auto iguales = [&](Vista ri, bool simple, std::size_t j) {
+  auto iguales = [&](Vista ri, bool simple, std::uint64_t clave, std::size_t j) {
     TerminoPartido& bj = tb[j];
+    if (simple && bj.simple) return clave == bj.clave && SimplesIguales(ri, bj.resto);
     if (ri == bj.resto) return true;
-    if (simple && bj.simple) return SimplesIguales(ri, bj.resto);
     if (!conFi) {
       fi = CalcularFirma(ri);
       conFi = true;
@@ -105,10 +107,11 @@ std::string CCalcSimb::SumaPolinomios(Vista a, Vista b) const {
     Vista ci, ri;
     SepararCoeficiente(ti, ci, ri);
     const bool simple = EsSimple(ri);
+    const std::uint64_t clave = simple ? ClaveSimple(ri) : 0;
     conFi = false;
     for (std::size_t j = 0; j < B.size(); ++j) {
       TerminoPartido& bj = tb[j];
-      if (bj.vaciado || bj.termino.empty() || !iguales(ri, simple, j)) continue;
+      if (bj.vaciado || bj.termino.empty() || !iguales(ri, simple, clave, j)) continue;
       const double s = checked::add(value(ci, sep_), value(bj.coef, sep_));
       const std::string ts = text(s, sep_);
       const std::string t = ri.empty() ? ts : ProductoCoeficiente(ts, ri);

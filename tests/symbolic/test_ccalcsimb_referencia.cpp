@@ -92,6 +92,27 @@ class Referencia {
     return acc.empty() ? "0" : CCalcSimbPrueba::LimpiarSigno(acc);
   }
 
+  std::string AgruparPotencias(const std::string& producto) {
+    CCalcSimbPrueba reglas(c_);
+    auto f = p_.Factores(producto);
+    std::string r;
+    for (std::size_t i = 0; i < f.size(); ++i) {
+      if (f[i].empty()) continue;
+      const auto [bi, ei] = p_.Potencia(f[i]);
+      for (std::size_t j = i + 1; j < f.size(); ++j) {
+        if (f[j].empty()) continue;
+        const auto [bj, ej] = p_.Potencia(f[j]);
+        if (!Sumas(bi, bj)) continue;
+        f[i] = reglas.Regla("PotenciaSimple", bi,
+                            reglas.EncerrarExponente(reglas.Regla("Suma", ei, ej)));
+        f[j].clear();
+        break;
+      }
+      if (f[i] != "1") r += (r.empty() ? "" : "*") + f[i];
+    }
+    return r.empty() ? "1" : r;
+  }
+
  private:
   static std::string Interior(const std::string& t) {
     return t.size() >= 2 ? t.substr(1, t.size() - 2) : "";
@@ -108,6 +129,17 @@ class Referencia {
 class Generador {
  public:
   explicit Generador(unsigned semilla) : gen_(semilla) {}
+
+  // A product of up to n factors, with numbers among them.
+  std::string Producto(int n) {
+    std::string p;
+    const int k = Entre(1, n);
+    for (int i = 0; i < k; ++i) {
+      if (i > 0) p += '*';
+      p += Entre(0, 5) == 0 ? std::string(Entre(0, 1) ? "2" : "1") : Factor();
+    }
+    return p;
+  }
 
   std::string Suma(int maxTerminos) {
     std::string s;
@@ -181,6 +213,18 @@ TEST(CCalcSimbReferencia, SumaPolinomiosComoLaLectura) {
       const std::string a = ConSeparador(g.Suma(6), sep), b = ConSeparador(g.Suma(6), sep);
       ASSERT_EQ(p.Regla("SumaPolinomios", a, b), ref.SumaPolinomios(a, b)) << a << " / " << b;
     }
+  }
+}
+
+TEST(CCalcSimbReferencia, AgruparPotenciasComoLaLectura) {
+  SeparadorFijo fijo(',');
+  CCalcSimb c;
+  CCalcSimbPrueba p(c);
+  Referencia ref(c);
+  Generador g(99);
+  for (int n = 0; n < 3000; ++n) {
+    const std::string f = g.Producto(8);
+    ASSERT_EQ(p.Regla("AgruparPotencias", f), ref.AgruparPotencias(f)) << f;
   }
 }
 
