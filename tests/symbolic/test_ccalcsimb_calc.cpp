@@ -133,6 +133,13 @@ const Caso kNumerico[] = {
     {"(x+1)/2-(x-1)/2", "1"},
     {"2*x/3+x/3", "0,999999999999999*x"},
     {"1/x+1/y", "(y+x)/(x*y)"},
+    // Shapes the solver hands over: «A-(B)» and solution texts.
+    {"2*x+y-(3-x)", "3*x+y-3"},
+    {"1/x-(2)", "(1-2*x)/x"},
+    {"x/2-(1)", "0,5*x-1"},
+    {"(1-1*(y))/1", "1-y"},
+    {"(1-1*(y))/2", "0,5-0,5*y"},
+    {"4--2*(y)", "4+2*y"},
 };
 
 TEST(CCalcSimbCalc, ConCalculoNumerico) {
