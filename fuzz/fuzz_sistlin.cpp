@@ -8,8 +8,9 @@
 //    one solution; at least NSols - Rango free unknowns standing for
 //    themselves otherwise); with fractions on a text or an orvanta::Error;
 //  - for an incompatible one, reading a solution raises an orvanta::Error;
-//  - one solution satisfies every equation of the checked system, as far
-//    as an evaluator of its own (Evaluador.h) can read the equations.
+//  - the solution satisfies every equation of the checked system (with
+//    infinitely many, for chosen values of the free unknowns), as far as an
+//    evaluator of its own (Evaluador.h) can read the equations.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -27,13 +28,34 @@ using orvanta::CSistLin;
 
 namespace {
 
-// Puts the single solution into every equation of the checked system.
+// Puts the solution into every equation of the checked system. With
+// infinitely many solutions the free unknowns (those whose text is their own
+// name) get values of their own and the others are read from their texts.
 void Sustituir(CSistLin& s, const std::string& texto, char sep, const std::string& q) {
   std::map<std::string, long double> valores;
+  s.CvNumAFracc(false);
+  const bool unica = s.TipoSistema() == CSistLin::SIS_DETERMINADO;
   for (int i = 0; i < s.NSols(); ++i) {
     const auto k = static_cast<std::int16_t>(i);
-    s.CvNumAFracc(false);
-    valores[fuzz::Evaluador::Minusculas(s.IdIncog(k))] = orvanta::value(s.Sol(k), sep);
+    const std::string id = fuzz::Evaluador::Minusculas(s.IdIncog(k));
+    if (unica) {
+      valores[id] = orvanta::value(s.Sol(k), sep);
+    } else if (fuzz::Evaluador::Minusculas(s.Sol(k)) == id) {
+      valores[id] = 1.5L + 0.25L * static_cast<long double>(i % 7);
+    }
+  }
+  if (!unica) {
+    std::map<std::string, long double> libres = valores;
+    for (int i = 0; i < s.NSols(); ++i) {
+      const auto k = static_cast<std::int16_t>(i);
+      const std::string id = fuzz::Evaluador::Minusculas(s.IdIncog(k));
+      if (libres.count(id)) continue;
+      fuzz::Evaluador ev(s.Sol(k), sep, 0, fuzz::Evaluador::Lectura::Resultado);
+      ev.Valores(&libres);
+      const auto v = ev.Valor();
+      if (!v) return;  // a text the evaluator cannot read
+      valores[id] = *v;
+    }
   }
   orvanta::CSintaxExp sx;
   if (!sx.SintaxSist(texto)) fuzz::Fallo("el comprobador rechaza un sistema resuelto: " + q);
@@ -147,7 +169,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         continue;
       }
       Comprobar(sist, q);
-      if (cifras == 10 && sist.TipoSistema() == CSistLin::SIS_DETERMINADO) Sustituir(sist, s, sep, q);
+      if (cifras == 10 && sist.TipoSistema() != CSistLin::SIS_INCOMPATIBLE) Sustituir(sist, s, sep, q);
     }
   });
   return 0;
