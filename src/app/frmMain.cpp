@@ -335,7 +335,7 @@ void frmMain::ActualizarSeleccion() {
 
 void frmMain::SondearPortapapeles() {
   const QMimeData* datos = QGuiApplication::clipboard()->mimeData();
-  bool hay = datos != nullptr && datos->hasText() && !datos->text().isEmpty();
+  bool hay = datos != nullptr && datos->hasText();
   mnuEditPaste->setEnabled(hay);
   Boton(QStringLiteral("Pegar"))->setEnabled(hay);
 }

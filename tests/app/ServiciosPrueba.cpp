@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -129,14 +128,6 @@ void AjustesTemporales() {
                                              QStringLiteral("Orvanta")));
   s->clear();
   s->sync();
-}
-
-void Esperar(int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < ms) {
-    QApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
 }
 
 }  // namespace orvanta

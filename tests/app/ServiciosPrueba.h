@@ -91,7 +91,4 @@ struct Banco {
 // Sends the settings of every test program to a fresh temporary folder.
 void AjustesTemporales();
 
-// Processes events for `ms` milliseconds.
-void Esperar(int ms);
-
 }  // namespace orvanta
