@@ -181,9 +181,6 @@ std::string CUtil::FloatToStr(double x, std::int16_t n) {
   if (n < 0 || n > 54) RaiseErr(ERR_ARGUMENTO_NO_VALIDO);
   if (x == 0.0) return "0";
   checked::finite(x);
-  // Rounding needs positions 0..n + 1 of the digit buffer: 53 and 54 ask for
-  // more than it holds.
-  if (n + 2 > kDigitos) RaisePlatform(ERR_SUBINDICE);
 
   int e = static_cast<int>(std::floor(std::log(std::fabs(x)) / std::log(10.0)));
   double m = mulPot10(x, -e);
@@ -197,6 +194,11 @@ std::string CUtil::FloatToStr(double x, std::int16_t n) {
   }
 
   // Digits of |m|, positions 0..n kept and position n + 1 used for rounding.
+  // With n = 53 or 54 the rounding digit lies past the buffer: the digits
+  // must run out before it, or the buffer's subscript error is raised. In
+  // double arithmetic they always do, by position 52: a − digit keeps the
+  // lowest set bit of a and each product by 10 moves it up at least one
+  // place, so a reaches 0 after at most 53 digits.
   double a = std::fabs(m);
   numDigitos_ = 0;
   const int necesarios = n + 2;

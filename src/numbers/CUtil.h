@@ -33,8 +33,9 @@ class CUtil {
                       std::int32_t inicio, bool idsCompletos,
                       std::int32_t comparacion) const;
 
-  // Scientific notation with at most `n` digits after the first one
-  // (0..52; 53 and 54 exceed the digit buffer: error 9; others: error 513).
+  // Scientific notation with at most `n` digits after the first one (0..54,
+  // else error 513); a number whose digits would need a position past the
+  // 54-digit buffer raises the subscript error (9).
   std::string FloatToStr(double x, std::int16_t n);
 
   // Gregorian calendar.

@@ -2,6 +2,7 @@
 // replacement, scientific formatting, byte masks, calendar and messages.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -67,7 +68,6 @@ void ExpectError(F&& f, std::int32_t numero, const std::string& fuente,
 }
 
 const std::string kDesbordamiento = "Desbordamiento";
-const std::string kSubindice = "El sub\xEDndice est\xE1 fuera del intervalo";
 const std::string kArgumento = "El argumento no es v\xE1lido";
 
 bool letraEsperada(int c) {
@@ -279,15 +279,39 @@ TEST(CUtil, FloatToStrErrors) {
                          std::int16_t{32767}})
     ExpectError([&] { u.FloatToStr(1.5, n); }, n513, "CUtil", kArgumento);
   ExpectError([&] { u.FloatToStr(0, 55); }, n513, "CUtil", kArgumento);
-  // 53 and 54 digits do not fit the 54-position digit buffer.
-  for (std::int16_t n : {std::int16_t{53}, std::int16_t{54}})
-    for (double x : {1.0 / 3, 2.5, -0.1})
-      ExpectError([&] { u.FloatToStr(x, n); }, 9, "Orvanta", kSubindice);
   EXPECT_EQ(u.FloatToStr(0, 54), "0");
   // No infinity or NaN reaches a text.
   for (double x : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
                    std::numeric_limits<double>::quiet_NaN()})
     ExpectError([&] { u.FloatToStr(x, 3); }, 6, "Orvanta", kDesbordamiento);
+}
+
+// With 53 or 54 digits asked for, the rounding digit would lie past the
+// 54-position buffer; the digits of a double run out by position 52, so the
+// whole expansion is written, the same as with 52, and nothing is rounded.
+TEST(CUtil, FloatToStrWithTheLargestDigitCountsWritesEveryDigit) {
+  CUtil u;
+  u.SepDecLocal(false);
+  EXPECT_EQ(u.FloatToStr(2.5, 53), "2.5");
+  EXPECT_EQ(u.FloatToStr(-2.5, 54), "-2.5");
+  EXPECT_EQ(u.FloatToStr(1.0 / 3, 54), "3.33333333333333303727386009995825588703155517578125E-1");
+  EXPECT_EQ(u.FloatToStr(9.9999999999999982, 53),
+            "9.9999999999999982236431605997495353221893310546875");
+  std::uint64_t s = 99;
+  for (int i = 0; i < 20000; ++i) {
+    s = s * 6364136223846793005ull + 1442695040888963407ull;
+    // Any finite double: random sign, exponent and 52-bit fraction.
+    std::uint64_t bits = s & 0xFFEFFFFFFFFFFFFFull;
+    double x = std::bit_cast<double>(bits);
+    if (x == 0 || !std::isfinite(x)) continue;
+    const std::string t52 = u.FloatToStr(x, 52);
+    ASSERT_EQ(u.FloatToStr(x, 53), t52) << x;
+    ASSERT_EQ(u.FloatToStr(x, 54), t52) << x;
+    // At most 53 digits: the first one, the point and 52 more.
+    const std::size_t fin = t52.find('E');
+    const std::size_t mantisa = (fin == std::string::npos ? t52.size() : fin) - (x < 0 ? 1 : 0);
+    ASSERT_LE(mantisa, 54u) << t52;
+  }
 }
 
 TEST(CUtil, MascaraByte) {
