@@ -54,10 +54,15 @@ std::optional<QString> ServiciosQt::DialogoAbrir(QWidget* padre, const QString& 
 
 std::optional<QString> ServiciosQt::DialogoGuardar(QWidget* padre, const QString& titulo,
                                                    const QString& filtro, const QString& inicial) {
-  // QFileDialog asks before overwriting unless told otherwise.
-  QString nombre = QFileDialog::getSaveFileName(padre, titulo, inicial, filtro);
-  if (nombre.isEmpty()) return std::nullopt;
-  return nombre;
+  // QFileDialog asks before overwriting unless told otherwise; a name typed
+  // without an extension gets ".txt".
+  QFileDialog dialogo(padre, titulo, QString(), filtro);
+  dialogo.setAcceptMode(QFileDialog::AcceptSave);
+  dialogo.setFileMode(QFileDialog::AnyFile);
+  dialogo.setDefaultSuffix(QStringLiteral("txt"));
+  dialogo.selectFile(inicial);
+  if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return std::nullopt;
+  return dialogo.selectedFiles().constFirst();
 }
 
 bool ServiciosQt::DialogoImprimir(QWidget* padre, QPrinter& impresora, bool haySeleccion) {
