@@ -133,11 +133,16 @@ void CAnaLex::Operador_Add(std::int16_t indice, const std::string& operador) {
   if (indice > MAX_INDICE_USUARIO_) RaiseErr(ERR_INDICE_MAXIMO);
   if (!EsTextoOperador(operador)) RaiseErr(ERR_OPR_NO_VALIDO);
   if (BuscarOperador(operador) >= 0) RaiseErr(ERR_OPR_EXISTE);
+  auto codigo = static_cast<std::int16_t>(static_cast<unsigned char>(operador[0]));
+  std::int32_t p = BuscarInicial(codigo);
+  // A group counts its operators in 16 bits: one more than it can hold is an
+  // overflow, raised before anything changes.
+  if (p >= 0 && iniciales_[static_cast<std::size_t>(p)].cuenta ==
+                    std::numeric_limits<std::int16_t>::max())
+    RaisePlatform(ERR_DESBORDAMIENTO);
   auto it = std::upper_bound(operadores_.begin(), operadores_.end(), operador,
                              [](const std::string& a, const Operador& b) { return a < b.texto; });
   operadores_.insert(it, Operador{operador, indice});
-  auto codigo = static_cast<std::int16_t>(static_cast<unsigned char>(operador[0]));
-  std::int32_t p = BuscarInicial(codigo);
   if (p >= 0) {
     ++iniciales_[static_cast<std::size_t>(p)].cuenta;
   } else {

@@ -192,6 +192,37 @@ TEST(CAnaLexConfig, OperatorTablesStaySorted) {
   }
 }
 
+TEST(CAnaLexConfig, OperatorGroupCountOverflows) {
+  // The operators that begin with one character are counted in 16 bits:
+  // 32 767 fit, one more raises the overflow error and changes nothing.
+  std::string alfabeto;
+  for (int c = 0; c < 256; ++c)
+    if ((c >= 33 && c <= 47) || (c >= 58 && c <= 64) || (c >= 91 && c <= 96) ||
+        (c >= 123 && c <= 126) || c == 161 || c == 183 || c == 186)
+      alfabeto += static_cast<char>(c);
+  std::vector<std::string> ops;  // "!" and three characters, in ordinal order
+  for (char x : alfabeto)
+    for (char y : alfabeto)
+      for (char z : alfabeto) ops.push_back(std::string("!") + x + y + z);
+  CAnaLex a;
+  a.Operador_Add(0, "+");
+  for (int i = 0; i < 32767; ++i)
+    a.Operador_Add(static_cast<std::int16_t>(i % 4096), ops[static_cast<std::size_t>(i)]);
+  const auto antes = P::Iniciales(a);
+  EXPECT_EQ(antes, (std::vector<P::Ini>{{'!', 0, 32767}, {'+', 32767, 1}}));
+  EsperaErrorPlataforma([&] { a.Operador_Add(1, ops[32767]); }, ERR_DESBORDAMIENTO);
+  EsperaErrorPlataforma([&] { a.Operador_Add(1, "!"); }, ERR_DESBORDAMIENTO);
+  EXPECT_EQ(P::Iniciales(a), antes);
+  EXPECT_EQ(P::Operadores(a).size(), 32768u);
+  a.Operador_Add(5, "-");  // other groups still grow
+  a.Buffer(ops[32766] + "+-" + ops[32767]);
+  EXPECT_EQ(a.Token(), 32766 % 4096);
+  EXPECT_EQ(a.Token(), 0);
+  EXPECT_EQ(a.Token(), 5);
+  EXPECT_EQ(a.Token(), CAnaLex::TOK_DESC_);
+  EXPECT_EQ(a.Lex(), "!");
+}
+
 TEST(CAnaLexConfig, ReservedWords) {
   CAnaLex a;
   a.PalReser_Add(1, "Seno");
