@@ -350,6 +350,24 @@ TEST(CAnaLexToken, ColumnsAfterEveryKindOfToken) {
     }
   }
   EXPECT_EQ(a.UltCol(), 4);
+
+  // Comments returned as tokens, reserved words and C-model literals.
+  CAnaLex b;
+  b.IgnorarComentarios(false);
+  b.ModelChar(CAnaLex::MODEL_CHAR_C_);
+  b.PalReser_Add(1, "si");
+  b.Buffer("SI '\\x41' '\\0101' // fin\r\nx");
+  const std::vector<Pos> esperadoB = {{1, 1, 1},     {CAR, 4, 1}, {CAR, 11, 1},
+                                      {COM, 19, 1},  {FL, 0, 2},  {ID, 1, 2}};
+  for (const auto& e : esperadoB) {
+    const int v = b.Token();
+    ASSERT_EQ(v, e.valor) << b.Lex();
+    EXPECT_EQ(b.Lin(), e.lin) << b.Lex();
+    if (v != FL) {
+      EXPECT_EQ(b.Col() - static_cast<int>(b.Lex().size()), e.col) << b.Lex();
+    }
+  }
+  EXPECT_EQ(b.UltCol(), 25);
 }
 
 TEST(CAnaLexToken, IndicesAndEnd) {
