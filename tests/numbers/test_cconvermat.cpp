@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,23 @@ TEST(CConverMat, CNumToFracLimits) {
     EsperarErrorPlataforma([&] { c.CNumToFrac(x); }, ERR_DESBORDAMIENTO);
   // The instance is still usable.
   EXPECT_EQ(c.CNumToFrac(0.5), "(1/2)");
+}
+
+// Every simple fraction, written to 15 digits and read back, comes back as
+// itself: the selection picks it rather than the exact decimal or a longer
+// convergent.
+TEST(CConverMat, CNumToFracFindsEverySmallFraction) {
+  for (char sep : kSeps) {
+    SeparatorScope s(sep);
+    CConverMat c;
+    for (int q = 2; q <= 60; ++q)
+      for (int p = -3 * q; p <= 3 * q; ++p) {
+        if (std::gcd(p, q) != 1) continue;
+        const double x = value(text(static_cast<double>(p) / q));
+        ASSERT_EQ(c.CNumToFrac(x), "(" + std::to_string(p) + "/" + std::to_string(q) + ")")
+            << text(x) << " sep " << sep;
+      }
+  }
 }
 
 // Every fraction written is the number: reading P and Q back gives x to its
