@@ -43,6 +43,22 @@ constexpr int kMaxCocientes = 2000;
 
 bool EsEntero(double x) { return std::trunc(x) == x; }
 
+// |x × Q − P| for a convergent P/Q of x. With x × Q first rounded to a
+// double, the last convergent (the decimal itself) would usually come out
+// exact and always win. While P and Q are whole doubles (below 2^53, which
+// covers every fraction that can be written) the product is formed exactly
+// from the binary value of x and only the difference is rounded: the error
+// of each convergent is then its true error, and noise in the products can
+// no longer make a long convergent look exact. Beyond that the product is
+// formed with the 64-bit mantissa of long double.
+long double ErrorConvergente(double x, long double p, long double q) {
+  constexpr long double kEnteroDoble = 9007199254740992.0L;  // 2^53
+  if (std::fabs(p) < kEnteroDoble && std::fabs(q) < kEnteroDoble)
+    return std::fabs(static_cast<long double>(
+        std::fma(x, static_cast<double>(q), -static_cast<double>(p))));
+  return std::fabs(static_cast<long double>(x) * q - p);
+}
+
 }  // namespace
 
 CConverMat::CConverMat() : lex_(std::make_unique<CAnaLex>()) {
@@ -221,11 +237,8 @@ std::string CConverMat::CNumToFrac(double x) {
     pUlt = p;
     qUlt = q;
 
-    // The convergent's error is formed with a 64-bit mantissa: with x × Q
-    // first rounded to a double, the last convergent (the decimal itself)
-    // would usually come out exact and always win.
     if (!exacto) {
-      const long double e = std::fabs(xl * q - p);
+      const long double e = ErrorConvergente(x, p, q);
       if (e == 0) {
         best = j;
         pBest = p;

@@ -177,12 +177,14 @@ TEST(CConverMat, CNumToFracLimits) {
 
 // Every simple fraction, written to 15 digits and read back, comes back as
 // itself: the selection picks it rather than the exact decimal or a longer
-// convergent.
+// convergent (with the errors of the convergents formed in long double,
+// «0.810126582278481», 64/79, came back as itself and «2.93630573248408»,
+// 461/157, as (5243403093524/1785714285647)).
 TEST(CConverMat, CNumToFracFindsEverySmallFraction) {
   for (char sep : kSeps) {
     SeparatorScope s(sep);
     CConverMat c;
-    for (int q = 2; q <= 60; ++q)
+    for (int q = 2; q <= 160; ++q)
       for (int p = -3 * q; p <= 3 * q; ++p) {
         if (std::gcd(p, q) != 1) continue;
         const double x = value(text(static_cast<double>(p) / q));
