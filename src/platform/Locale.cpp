@@ -86,12 +86,30 @@ std::string LocaleDecimalSymbol() {
 char LocaleDecimalSeparator() { return LocaleDecimalSymbol()[0]; }
 
 int CompareText(std::string_view a, std::string_view b) {
+  if (a == b) return 0;
   UCollator* c = collator();
-  std::u16string ua = ToUtf16(a), ub = ToUtf16(b);
-  if (c == nullptr) return ua < ub ? -1 : (ua == ub ? 0 : 1);
-  UCollationResult r =
-      ucol_strcoll(c, reinterpret_cast<const UChar*>(ua.data()), static_cast<int32_t>(ua.size()),
-                   reinterpret_cast<const UChar*>(ub.data()), static_cast<int32_t>(ub.size()));
+  // Short texts (names, the common case) are widened on the stack.
+  constexpr std::size_t kInline = 128;
+  UChar bufA[kInline], bufB[kInline];
+  std::u16string heapA, heapB;
+  auto widen = [](std::string_view s, UChar* buf, std::u16string& heap) -> const UChar* {
+    if (s.size() <= kInline) {
+      for (std::size_t i = 0; i < s.size(); ++i)
+        buf[i] = static_cast<UChar>(Cp1252ToUnicode(static_cast<unsigned char>(s[i])));
+      return buf;
+    }
+    heap = ToUtf16(s);
+    return reinterpret_cast<const UChar*>(heap.data());
+  };
+  const UChar* ua = widen(a, bufA, heapA);
+  const UChar* ub = widen(b, bufB, heapB);
+  const auto la = static_cast<int32_t>(a.size()), lb = static_cast<int32_t>(b.size());
+  if (c == nullptr) {
+    std::u16string_view va(reinterpret_cast<const char16_t*>(ua), a.size());
+    std::u16string_view vb(reinterpret_cast<const char16_t*>(ub), b.size());
+    return va < vb ? -1 : (va == vb ? 0 : 1);
+  }
+  UCollationResult r = ucol_strcoll(c, ua, la, ub, lb);
   return r == UCOL_LESS ? -1 : (r == UCOL_EQUAL ? 0 : 1);
 }
 
