@@ -92,18 +92,29 @@ const Caso kSimbolico[] = {
     {"((x+1)/x)^2*x", "((x+1)/x)^2*x"},
     {"(x^2)^3*x", "x^7"},
     {"x^a*x^b/x^a", "x^(a+b)/(x^a)"},
+    {"2*(x/3)^2", "2*(x/3)^2"},
+    {"1/(2/x)", "x/2"},
+    {"x^(1/2)*x^(1/2)", "x"},
+    {"(x-1)^2*(1-x)", "(x-1)^2-(x-1)^2*x"},  // a power of a sum stays one factor
     // Signs after operators.
     {"x*-y", "-x*y"},
     {"2--x", "2+x"},
     {"-(-x)", "x"},
     {"x^-2*x^3", "x"},
     {"+-+x", "-x"},
+    {"x^2^-1", "x^0,5"},
+    {"-x^-2", "(-x)^-2"},
+    {"x/-y-1", "(x+y)/-y"},  // a divisor with a leading sign is not parenthesised
+    {"1-x/-y", "(-y-x)/-y"},
+    {"x/-x", "-1"},
+    {"4/4", "1"},            // equal numbers without the numeric flag
     // Exponent letters in numbers, and digits that belong to names.
     {"1E-05-x", "1E-05-x"},
     {"1E+20*x+1E+20*x", "2E+20*x"},
     {"x*1E-05*y", "1E-05*x*y"},
     {"x2E-05+x2E-05", "-10+2*x2E"},  // the name is x2E
     {"x_1e-y+x_1e", "2*x_1e-y"},
+    {"x2E-1*2", "x2E-2"},
     {"a_1e+b-a_1e-(2)", "b-2"},
     {"A-(B)", "A-B"},
 };
@@ -140,6 +151,20 @@ const Caso kNumerico[] = {
     {"(1-1*(y))/1", "1-y"},
     {"(1-1*(y))/2", "0,5-0,5*y"},
     {"4--2*(y)", "4+2*y"},
+    {"x-(1)", "x-1"},
+    {"x-(x)", "0"},
+    {"6-2*(y)", "6-2*y"},
+    {"6-2*y-3*(z)", "6-2*y-3*z"},
+    {"1-1*(a)", "1-a"},
+    {"1-0*(y)", "1"},
+    {"1--0,5*(y)", "1+0,5*y"},
+    {"3--2E-05*(y)", "3+2E-05*y"},
+    {"(1-1E-05*y)/3", "0,333333333333333-3,33333333333333E-06*y"},
+    {"a_1e+b-a_1e-(2)", "b-2"},
+    // Fractions inside products inside powers, with numeric quotients.
+    {"2*(x/3)^2", "2*(0,333333333333333*x)^2"},
+    {"1/(2/x)", "0,5*x"},
+    {"(1E-05*x+1)/1E-05", "100000+x"},
 };
 
 TEST(CCalcSimbCalc, ConCalculoNumerico) {

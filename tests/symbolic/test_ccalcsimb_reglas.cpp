@@ -137,6 +137,14 @@ const Caso kCocientesYPotenciasSinCalculo[] = {
     {"Cociente", "a", "b/c", "a*c/b"},
     {"Cociente", "a/b", "c/d", "a*d/(b*c)"},
     {"Cociente", "x", "4", "x/4"},
+    // The order of the tests of CocienteSimple and Potencia.
+    {"CocienteSimple", "0", "-1", "0"},
+    {"CocienteSimple", "4", "4", "1"},
+    {"CocienteSimple", "x", "-x", "-1"},
+    {"CocienteSimple", "-x-1", "x+1", "-1"},
+    {"Potencia", "0", "1", "0"},
+    {"Potencia", "0", "x", "0"},
+    {"Potencia", "1", "-1", "1"},
     {"Potencia", "0", "0", "1"},
     {"Potencia", "0", "-1", "0"},
     {"Potencia", "1", "x", "1"},
@@ -169,6 +177,8 @@ const Caso kCocientesYPotenciasConCalculo[] = {
     {"Cociente", "1", "3", "0,333333333333333"},
     {"Cociente", "a/2", "b", "a/(2*b)"},  // the divisor is a product, not a number
     {"Cociente", "x", "-1", "-x"},
+    {"CocienteSimple", "2*x", "2", "x"},  // a number divides before the equality tests
+    {"CocienteSimple", "4", "-4", "-1"},
     {"PotenciaGeneral", "x^2/y", "2", "(x^2/y)^2"},
     {"PotenciaGeneral", "x^2", "0,5", "x"},
 };
