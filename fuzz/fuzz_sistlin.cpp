@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "Evaluador.h"
 #include "FuzzCommon.h"
@@ -60,6 +61,17 @@ void Sustituir(CSistLin& s, const std::string& texto, char sep, const std::strin
   orvanta::CSintaxExp sx;
   if (!sx.SintaxSist(texto)) fuzz::Fallo("el comprobador rechaza un sistema resuelto: " + q);
   const std::string& sist = sx.Sist();
+  // The residual of an equation is measured against the size of the whole
+  // system: elimination mixes the rows, so a large number in one equation
+  // legitimately absorbs small terms of another («1E20-2*X+r=0» with
+  // «yy-x=2» gives X = yy in doubles, not yy-2).
+  struct Residuo {
+    std::string ec;
+    long double a, b;
+  };
+  std::vector<Residuo> residuos;
+  long double escala = 1;
+  for (const auto& [nombre, v] : valores) escala = std::max(escala, std::fabs(v));
   std::size_t ini = 0;
   while (ini <= sist.size()) {
     std::size_t fin = sist.find("\r\n", ini);
@@ -73,13 +85,16 @@ void Sustituir(CSistLin& s, const std::string& texto, char sep, const std::strin
     const auto a = izq.Valor();
     const auto b = der.Valor();
     if (a && b) {
-      const long double escala = std::max({1.0L, izq.Escala(), der.Escala()});
-      fuzz::Exigir(std::fabs(*a - *b) <= 1e-6L * escala,
-                   "la solución no cumple «" + fuzz::Mostrar(ec) + "» (" +
-                       std::to_string(static_cast<double>(*a)) + " frente a " +
-                       std::to_string(static_cast<double>(*b)) + "): " + q);
+      residuos.push_back({ec, *a, *b});
+      escala = std::max({escala, izq.Escala(), der.Escala()});
     }
     ini = fin + 2;
+  }
+  for (const Residuo& r : residuos) {
+    fuzz::Exigir(std::fabs(r.a - r.b) <= 1e-6L * escala,
+                 "la solución no cumple «" + fuzz::Mostrar(r.ec) + "» (" +
+                     std::to_string(static_cast<double>(r.a)) + " frente a " +
+                     std::to_string(static_cast<double>(r.b)) + "): " + q);
   }
 }
 
