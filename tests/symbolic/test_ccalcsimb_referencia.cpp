@@ -1,7 +1,9 @@
 // CCalcSimb against a plain, slow reading of its comparison and of the sum
 // of polynomials, written here step by step on the class's splitters: the
 // class skips work (signatures, simple texts, kinds of factors, exhausted
-// terms) and must still give the same answers and the same texts.
+// terms) and must still give the same answers and the same texts. The
+// splitters themselves, which cut in one pass, are checked against repeated
+// searches for the next outer operator.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -13,6 +15,9 @@
 
 namespace orvanta {
 namespace {
+
+using Lista = std::vector<std::string>;
+using Par = std::pair<std::string, std::string>;
 
 class Referencia {
  public:
@@ -225,6 +230,109 @@ TEST(CCalcSimbReferencia, AgruparPotenciasComoLaLectura) {
   for (int n = 0; n < 3000; ++n) {
     const std::string f = g.Producto(8);
     ASSERT_EQ(p.Regla("AgruparPotencias", f), ref.AgruparPotencias(f)) << f;
+  }
+}
+
+// The splitters cut a text in one pass; here they are read as repeated
+// searches for the next outer operator, on a plain character-by-character
+// reading of the outer-operator scan.
+class LecturaDeCortes {
+ public:
+  explicit LecturaDeCortes(char sep) : sep_(sep) {}
+
+  static bool Digito(int c) { return c >= '0' && c <= '9'; }
+  static bool Letra(int c) {
+    static const std::string espanolas = "\xC1\xC9\xCD\xD3\xDA\xD1\xE1\xE9\xED\xF3\xFA\xF1";
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+           (c > 0 && espanolas.find(static_cast<char>(c)) != std::string::npos);
+  }
+
+  // 1-based; characters outside the text read as 0.
+  static int Car(const std::string& e, int i) {
+    return i >= 1 && i <= static_cast<int>(e.size()) ? static_cast<unsigned char>(e[i - 1]) : 0;
+  }
+
+  static int Pos(const std::string& e, const std::string& ops, int inicio) {
+    int previo = 0, prof = 0;
+    for (int i = 1; i <= static_cast<int>(e.size()); ++i) {
+      const int c = Car(e, i);
+      if (c == '(') ++prof;
+      if (c == ')') --prof;
+      const bool en = ops.find(static_cast<char>(c)) != std::string::npos;
+      if (prof == 0 && i >= inicio) {
+        if (c == '*' || c == 0xB7 || c == '/' || c == '^') {
+          if (en) return i;
+        } else if (c == '+' || c == '-') {
+          bool signo = previo == '*' || previo == 0xB7 || previo == '/' || previo == '^';
+          if (!signo && (previo == 'd' || previo == 'D' || previo == 'E' || previo == 'e') &&
+              i - 2 >= 1 && Digito(Car(e, i - 2))) {
+            int k = i - 2;
+            while (k >= 1 && Digito(Car(e, k))) --k;
+            signo = !Letra(Car(e, k)) && Car(e, k) != '_';
+          }
+          if (!signo && en) return i;
+        }
+      }
+      previo = c;
+    }
+    return 0;
+  }
+
+  static Lista Cortar(const std::string& e, const std::string& ops, int salto) {
+    Lista v;
+    const int n = static_cast<int>(e.size());
+    for (int inicio = 1;;) {
+      const int sig = Pos(e, ops, inicio + 1);
+      const int fin = sig != 0 ? sig - 1 : n;
+      v.push_back(fin >= inicio ? e.substr(inicio - 1, fin - inicio + 1) : "");
+      if (fin == n) return v;
+      inicio = sig + salto;
+    }
+  }
+
+  Par Coeficiente(const std::string& t) const {
+    const int n = static_cast<int>(t.size());
+    const int clase = Car(t, 1) == '+' ? 1 : (Car(t, 1) == '-' ? 2 : 3);
+    const int s = clase == 3 ? 1 : 2;
+    int m = Pos(t, "*\xB7", 1), p = Pos(t, "^", 1);
+    if (m == 0) m = n + 1;
+    if (p == 0) p = n + 1;
+    if ((Digito(Car(t, s)) || Car(t, s) == static_cast<unsigned char>(sep_)) && m <= p)
+      return {(clase == 2 ? "-" : "") + t.substr(s - 1, m - s), m <= n ? t.substr(m) : ""};
+    return {clase == 2 ? "-1" : "1", s - 1 <= n ? t.substr(s - 1) : ""};
+  }
+
+  static Par Potencia(const std::string& f) {
+    const int p = Pos(f, "^", 1);
+    if (Pos(f, "+-*\xB7", 1) == 0 && p != 0) return {f.substr(0, p - 1), f.substr(p)};
+    return {f, "1"};
+  }
+
+ private:
+  char sep_;
+};
+
+TEST(CCalcSimbReferencia, CortesComoLaLectura) {
+  const std::string alfabeto = "xXe E d D_1290,.+-*/^()\xB7\xF1\xFC";
+  std::mt19937 gen(31);
+  std::uniform_int_distribution<int> largo(0, 14),
+      letra(0, static_cast<int>(alfabeto.size()) - 1);
+  for (char sep : {',', '.'}) {
+    SeparadorFijo fijo(sep);
+    CCalcSimb c;
+    CCalcSimbPrueba p(c);
+    LecturaDeCortes lectura(sep);
+    for (int n = 0; n < 20000; ++n) {
+      std::string t;
+      for (int k = largo(gen); k > 0; --k) t += alfabeto[letra(gen)];
+      ASSERT_EQ(c.PosOperadorExterno(t, "+-*\xB7/^", 1), LecturaDeCortes::Pos(t, "+-*\xB7/^", 1))
+          << t;
+      ASSERT_EQ(c.PosOperadorExterno(t, "-", 2), LecturaDeCortes::Pos(t, "-", 2)) << t;
+      ASSERT_EQ(p.Terminos(t), LecturaDeCortes::Cortar(t, "+-", 0)) << t;
+      ASSERT_EQ(p.Factores(t), LecturaDeCortes::Cortar(t, "*\xB7", 1)) << t;
+      ASSERT_EQ(p.Coeficiente(t), lectura.Coeficiente(t)) << t;
+      ASSERT_EQ(p.Potencia(t), LecturaDeCortes::Potencia(t)) << t;
+    }
   }
 }
 
