@@ -13,6 +13,9 @@
 #define LLVMFuzzerTestOneInput FuzzExprToFrac
 #include "../../fuzz/fuzz_exprtofrac.cpp"
 #undef LLVMFuzzerTestOneInput
+#define LLVMFuzzerTestOneInput FuzzUtil
+#include "../../fuzz/fuzz_util.cpp"
+#undef LLVMFuzzerTestOneInput
 
 #include <gtest/gtest.h>
 
@@ -28,7 +31,7 @@ struct Objetivo {
 TEST(FuzzRegresiones, NumerosSobreSemillasYHallazgos) {
   for (const Objetivo& o : {Objetivo{"numero", FuzzNumero}, Objetivo{"numtofrac", FuzzNumToFrac},
                             Objetivo{"gradostonum", FuzzGradosToNum},
-                            Objetivo{"exprtofrac", FuzzExprToFrac}}) {
+                            Objetivo{"exprtofrac", FuzzExprToFrac}, Objetivo{"util", FuzzUtil}}) {
     const auto entradas = fuzz::Entradas(o.nombre);
     EXPECT_FALSE(entradas.empty()) << o.nombre;
     for (const auto& p : entradas) EXPECT_EQ(fuzz::Repetir(o.f, fuzz::Leer(p)), "") << p;
