@@ -16,6 +16,9 @@
 #define LLVMFuzzerTestOneInput FuzzUtil
 #include "../../fuzz/fuzz_util.cpp"
 #undef LLVMFuzzerTestOneInput
+#define LLVMFuzzerTestOneInput FuzzAlmaNomb
+#include "../../fuzz/fuzz_almanomb.cpp"
+#undef LLVMFuzzerTestOneInput
 
 #include <gtest/gtest.h>
 
@@ -31,7 +34,8 @@ struct Objetivo {
 TEST(FuzzRegresiones, NumerosSobreSemillasYHallazgos) {
   for (const Objetivo& o : {Objetivo{"numero", FuzzNumero}, Objetivo{"numtofrac", FuzzNumToFrac},
                             Objetivo{"gradostonum", FuzzGradosToNum},
-                            Objetivo{"exprtofrac", FuzzExprToFrac}, Objetivo{"util", FuzzUtil}}) {
+                            Objetivo{"exprtofrac", FuzzExprToFrac}, Objetivo{"util", FuzzUtil},
+                            Objetivo{"almanomb", FuzzAlmaNomb}}) {
     const auto entradas = fuzz::Entradas(o.nombre);
     EXPECT_FALSE(entradas.empty()) << o.nombre;
     for (const auto& p : entradas) EXPECT_EQ(fuzz::Repetir(o.f, fuzz::Leer(p)), "") << p;
