@@ -3,7 +3,9 @@
 // and never lets any error out; after false the argument is unchanged; what
 // Calc writes is accepted by Calc again; and it has the value of what was
 // simplified, for positive values of the names (read by an evaluator of
-// its own, Evaluador.h).
+// its own, Evaluador.h). And what the syntax checker accepts as an
+// expression the calculator reads: it may fail only for a numeric reason,
+// never with one of its syntax errors.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -12,7 +14,9 @@
 
 #include "Evaluador.h"
 #include "FuzzCommon.h"
+#include "analysis/CSintaxExp.h"
 #include "numbers/CNumero.h"
+#include "platform/Text1252.h"
 #include "symbolic/CCalcSimb.h"
 
 namespace {
@@ -56,6 +60,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Preparar();
   const std::string s = fuzz::Texto(data, size);
   fuzz::ConAmbosSeparadores([&](char sep) {
+    bool aceptada = false;
+    try {
+      orvanta::CSintaxExp sx;
+      aceptada = sx.SintaxExp(s);
+    } catch (const orvanta::Error&) {
+    }
     for (bool numerico : {false, true}) {
       const std::string q = std::string(numerico ? "CalcExpNum, " : "") + "sep '" + sep +
                             "', \"" + fuzz::Mostrar(s) + "\"";
@@ -64,6 +74,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       std::string e = s;
       if (!Calcular(c, e, q)) {
         fuzz::Exigir(e == s, "Calc falló y cambió su argumento: " + q);
+        if (aceptada) {
+          for (const char* m : {"Se esperaba '('.", "Se esperaba ')'", "Se esperaba expresión.",
+                                "Se esperaba el fin de la expresión."})
+            fuzz::Exigir(c.ErrDesc() != orvanta::T(m),
+                         "Calc rechaza con \"" + fuzz::Mostrar(c.ErrDesc()) +
+                             "\" una expresión que el comprobador acepta: " + q);
+        }
         continue;
       }
       for (unsigned semilla : {1u, 7u}) {
