@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "numbers/CUtil.h"
+#include "symbolic/CCalcSimb.h"
+
 #include "../../fuzz/Repeticion.h"
 
 namespace {
@@ -15,6 +18,34 @@ TEST(FuzzRegresiones, SistLinSobreSemillasYHallazgos) {
   const auto entradas = fuzz::Entradas("sistlin");
   ASSERT_FALSE(entradas.empty());
   for (const auto& p : entradas) EXPECT_EQ(fuzz::Repetir(FuzzSistLin, fuzz::Leer(p)), "") << p;
+}
+
+// A tiny coefficient met first must not become the pivot that the other
+// equations are divided by: its huge elimination factor absorbed their
+// terms («1E-20*x+y=1» with «x+y=2» gave x = 0).
+TEST(FuzzRegresiones, PivotesDiminutos) {
+  orvanta::SetDecimalSeparator('.');
+  for (const char* pequeno : {"1E-20", "1E-12", "1E-9", "7.679931342E-26"}) {
+    orvanta::CSistLin s;
+    s.ResolverSistema(std::string(pequeno) + "*x+y=1\r\nx+y=2");
+    ASSERT_EQ(s.TipoSistema(), orvanta::CSistLin::SIS_DETERMINADO) << pequeno;
+    ASSERT_EQ(s.IdIncog(0), "x");
+    EXPECT_NEAR(orvanta::value(s.Sol(0)), 1.0, 1e-9) << pequeno;
+    EXPECT_NEAR(orvanta::value(s.Sol(1)), 1.0, 1e-9) << pequeno;
+  }
+  // Infinitely many solutions: y = 1 + z whatever the tiny coefficient.
+  for (const char* pequeno : {"1E-26", "7679931342d-35", "1E-8"}) {
+    orvanta::CSistLin s;
+    s.ResolverSistema(std::string(pequeno) + "*y=r-1\r\ny-z=1");
+    ASSERT_EQ(s.TipoSistema(), orvanta::CSistLin::SIS_INDETERMINADO) << pequeno;
+    ASSERT_EQ(s.IdIncog(1), "y");
+    orvanta::CCalcSimb c;
+    c.CalcExpNum(true);
+    std::string y = orvanta::CUtil().Reemplazar(s.Sol(1), "z", "(5)", -1, true, 0);
+    ASSERT_TRUE(c.Calc(y)) << s.Sol(1);
+    EXPECT_NEAR(orvanta::value(y), 6.0, 1e-9) << pequeno << ": y = " << s.Sol(1);
+  }
+  orvanta::SetDecimalSeparator('\0');
 }
 
 }  // namespace
