@@ -193,6 +193,43 @@ class CCalcSimb {
   // Refreshes the decimal separator used by the splitters.
   void LeerSeparador();
 
+  // The last sums built by SumaPolinomios, remembered with the coefficient
+  // and rest of their terms: the grammar adds term after term to the sum
+  // built so far, so a later call usually receives one of these very texts
+  // and need not analyse its terms again. A term is reused only where the
+  // fresh split of the text puts a term at exactly the same place.
+  struct TerminoAnalizado {
+    std::uint32_t inicio = 0, fin = 0;  // the term is [inicio, fin) of the text
+    bool hecho = false;                 // coefficient and rest known
+    bool simple = false;                // the rest is simple (EsSimple)
+    signed char coefFijo = 0;           // coefficient "1" (1), "-1" (-1) or in the text (0)
+    std::uint32_t coefDesdeFin = 0, coefLargo = 0;  // coefficient inside the term
+    std::uint32_t restoLargo = 0;       // the rest is the end of the term
+    std::uint64_t clave = 0;            // ClaveSimple of a simple rest
+  };
+  struct SumaRecordada {
+    bool valida = false;
+    char sep = '.';
+    std::string texto;
+    std::vector<TerminoAnalizado> terminos;
+    int posDivision = -1;  // PosOp(texto, OP_DIV, 1) once known, else -1
+  };
+  static constexpr std::size_t kRecordadas = 4;
+  // Shorter sums are analysed again: remembering them costs more.
+  static constexpr std::size_t kMinRecordada = 48;
+  mutable SumaRecordada recordadas_[kRecordadas];
+  mutable std::size_t proximaRecordada_ = 0;
+  // The remembered sum equal to e, or null.
+  SumaRecordada* Recordada(Vista e) const {
+    if (e.size() < kMinRecordada) return nullptr;
+    for (SumaRecordada& r : recordadas_)
+      if (r.valida && r.sep == sep_ && e.size() == r.texto.size() && e == r.texto) return &r;
+    return nullptr;
+  }
+  static void Recordar(Vista termino, Vista coef, Vista resto, bool simple, std::uint64_t clave,
+                       TerminoAnalizado& r);
+  static void Recuperar(Vista termino, const TerminoAnalizado& r, Vista& coef, Vista& resto);
+
   // Owned objects, in the order in which they are created.
   CAnaLex Lexico;
   CUtil util_;

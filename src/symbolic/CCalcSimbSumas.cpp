@@ -64,6 +64,34 @@ struct TerminoPartido {
 
 }  // namespace
 
+// The coefficient and rest of a term kept relative to the end of the term,
+// so that they also hold for the term with a leading "+" added or removed.
+void CCalcSimb::Recordar(Vista termino, Vista coef, Vista resto, bool simple,
+                         std::uint64_t clave, TerminoAnalizado& r) {
+  r.hecho = true;
+  r.simple = simple;
+  r.clave = clave;
+  r.restoLargo = static_cast<std::uint32_t>(resto.size());
+  const char* fin = termino.data() + termino.size();
+  if (coef.data() >= termino.data() && coef.data() + coef.size() <= fin) {
+    r.coefFijo = 0;
+    r.coefDesdeFin = static_cast<std::uint32_t>(fin - coef.data());
+    r.coefLargo = static_cast<std::uint32_t>(coef.size());
+  } else {
+    r.coefFijo = coef == "-1" ? -1 : 1;
+  }
+}
+
+void CCalcSimb::Recuperar(Vista termino, const TerminoAnalizado& r, Vista& coef,
+                          Vista& resto) {
+  const std::size_t n = termino.size();
+  resto = termino.substr(n - r.restoLargo);
+  if (r.coefFijo == 0)
+    coef = termino.substr(n - r.coefDesdeFin, r.coefLargo);
+  else
+    coef = r.coefFijo < 0 ? Vista("-1") : Vista("1");
+}
+
 std::string CCalcSimb::SumaPolinomios(Vista a, Vista b) const {
   CheckStack();
   Piezas A, B;
@@ -78,6 +106,19 @@ std::string CCalcSimb::SumaPolinomios(Vista a, Vista b) const {
     tb[j].simple = EsSimple(tb[j].resto);
     if (tb[j].simple) tb[j].clave = ClaveSimple(tb[j].resto);
     if (!B[j].empty()) ++activos;
+  }
+  // Terms of a already analysed when a is the remembered sum.
+  std::vector<TerminoAnalizado> ta(A.size());
+  if (const SumaRecordada* rec = Recordada(a)) {
+    const std::vector<TerminoAnalizado>& previos = rec->terminos;
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < A.size(); ++i) {
+      const auto ini = static_cast<std::uint32_t>(A[i].data() - a.data());
+      const auto fin = static_cast<std::uint32_t>(ini + A[i].size());
+      while (k < previos.size() && previos[k].inicio < ini) ++k;
+      if (k < previos.size() && previos[k].inicio == ini && previos[k].fin == fin && previos[k].hecho)
+        ta[i] = previos[k];
+    }
   }
   // Whether rest ri (of a term of a) equals the rest of term j of b, as
   // SumasIguales answers: identical and simple rests are settled at once,
@@ -101,13 +142,30 @@ std::string CCalcSimb::SumaPolinomios(Vista a, Vista b) const {
   std::vector<char> vaciadoA(A.size(), 0);
   std::string acc;
   acc.reserve(a.size() + b.size() + 8);
+  // The terms of the result as they are appended, for the next call.
+  std::vector<TerminoAnalizado> nuevos;
+  nuevos.reserve(A.size() + B.size());
+  auto agregar = [&](Vista t, const TerminoAnalizado* analisis) {
+    TerminoAnalizado r;
+    if (analisis != nullptr) r = *analisis;
+    r.inicio = static_cast<std::uint32_t>(acc.size());
+    AgregarConSigno(acc, false, t);
+    r.fin = static_cast<std::uint32_t>(acc.size());
+    nuevos.push_back(r);
+  };
   for (std::size_t i = 0; i < A.size() && activos > 0; ++i) {
     const Vista ti = A[i];
     if (ti.empty()) continue;
     Vista ci, ri;
-    SepararCoeficiente(ti, ci, ri);
-    const bool simple = EsSimple(ri);
-    const std::uint64_t clave = simple ? ClaveSimple(ri) : 0;
+    if (ta[i].hecho) {
+      Recuperar(ti, ta[i], ci, ri);
+    } else {
+      SepararCoeficiente(ti, ci, ri);
+      const bool s = EsSimple(ri);
+      Recordar(ti, ci, ri, s, s ? ClaveSimple(ri) : 0, ta[i]);
+    }
+    const bool simple = ta[i].simple;
+    const std::uint64_t clave = ta[i].clave;
     conFi = false;
     for (std::size_t j = 0; j < B.size(); ++j) {
       TerminoPartido& bj = tb[j];
@@ -115,7 +173,7 @@ std::string CCalcSimb::SumaPolinomios(Vista a, Vista b) const {
       const double s = checked::add(value(ci, sep_), value(bj.coef, sep_));
       const std::string ts = text(s, sep_);
       const std::string t = ri.empty() ? ts : ProductoCoeficiente(ts, ri);
-      if (t != "0") AgregarConSigno(acc, false, t);
+      if (t != "0") agregar(t, nullptr);
       vaciadoA[i] = 1;
       bj.vaciado = true;
       --activos;
@@ -123,11 +181,36 @@ std::string CCalcSimb::SumaPolinomios(Vista a, Vista b) const {
     }
   }
   for (std::size_t i = 0; i < A.size(); ++i)
-    if (!vaciadoA[i] && !A[i].empty() && A[i] != "0") AgregarConSigno(acc, false, A[i]);
-  for (std::size_t j = 0; j < B.size(); ++j)
-    if (!tb[j].vaciado && !B[j].empty() && B[j] != "0") AgregarConSigno(acc, false, B[j]);
+    if (!vaciadoA[i] && !A[i].empty() && A[i] != "0") agregar(A[i], &ta[i]);
+  for (std::size_t j = 0; j < B.size(); ++j) {
+    if (tb[j].vaciado || B[j].empty() || B[j] == "0") continue;
+    TerminoAnalizado r;
+    Recordar(B[j], tb[j].coef, tb[j].resto, tb[j].simple, tb[j].clave, r);
+    agregar(B[j], &r);
+  }
   if (acc.empty()) return "0";
-  return LimpiarSigno(std::move(acc));
+  std::string res = LimpiarSigno(std::move(acc));
+  if (res.size() >= kMinRecordada && res.size() < 32000) {
+    if (res.size() + 1 == static_cast<std::size_t>(nuevos.back().fin)) {
+      // LimpiarSigno took the leading "+": every term moves one place back.
+      for (TerminoAnalizado& r : nuevos) {
+        if (r.inicio > 0) --r.inicio;
+        --r.fin;
+      }
+    }
+    // The same text may already be remembered, with fewer terms analysed.
+    SumaRecordada* r = Recordada(res);
+    if (r == nullptr) {
+      r = &recordadas_[proximaRecordada_];
+      proximaRecordada_ = (proximaRecordada_ + 1) % kRecordadas;
+      r->texto.assign(res);
+      r->posDivision = -1;
+    }
+    r->terminos.swap(nuevos);
+    r->sep = sep_;
+    r->valida = true;
+  }
+  return res;
 }
 
 std::string CCalcSimb::Suma(Vista a, Vista b) const {

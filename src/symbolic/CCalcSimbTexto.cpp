@@ -229,7 +229,14 @@ void CCalcSimb::SepararFraccion(Vista e, Vista& num, Vista& den) const {
 }
 
 bool CCalcSimb::PartirFraccion(Vista e, Vista& num, Vista& den) const {
-  const int p = PosOp(e, OP_DIV, 1);
+  int p;
+  if (SumaRecordada* r = Recordada(e)) {
+    // The sum built so far is asked again and again as the grammar goes on.
+    if (r->posDivision < 0) r->posDivision = PosOp(e, OP_DIV, 1);
+    p = r->posDivision;
+  } else {
+    p = PosOp(e, OP_DIV, 1);
+  }
   if (p == 0) return false;
   num = QuitarParentesis(e.substr(0, p - 1));
   den = QuitarParentesis(e.substr(p));
