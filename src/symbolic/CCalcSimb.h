@@ -81,7 +81,10 @@ class CCalcSimb {
       if (n_ < kInline) inline_[n_] = v; else resto_.push_back(v);
       ++n_;
     }
-    void clear() { n_ = 0; resto_.clear(); }
+    void clear() { n_ = 0; resto_.clear(); profundidadFinal = 0; }
+    // Depth at the end of the split text (SepararTerminos): 0 when every
+    // piece closes all the parentheses it opens.
+    int profundidadFinal = 0;
 
    private:
     static constexpr std::size_t kInline = 8;
@@ -99,6 +102,8 @@ class CCalcSimb {
   static unsigned MascaraOperadores(Vista ops);
   Vista QuitarParentesis(Vista e) const;
   void SepararTerminos(Vista e, Piezas& out) const;
+  // Whether the "+" or "-" at 1-based position i of e acts as an operator.
+  static bool SignoOperador(Vista e, int i);
   void SepararFactores(Vista t, Piezas& out) const;
   void SepararCoeficiente(Vista t, Vista& coef, Vista& resto) const;
   void SepararFraccion(Vista e, Vista& num, Vista& den) const;
@@ -213,6 +218,9 @@ class CCalcSimb {
     std::string texto;
     std::vector<TerminoAnalizado> terminos;
     int posDivision = -1;  // PosOp(texto, OP_DIV, 1) once known, else -1
+    // The terms are exactly those SepararTerminos finds in the text (each
+    // closes its parentheses and starts where the scan would cut).
+    bool verificada = false;
   };
   static constexpr std::size_t kRecordadas = 4;
   // Shorter sums are analysed again: remembering them costs more.

@@ -95,7 +95,12 @@ void CCalcSimb::Recuperar(Vista termino, const TerminoAnalizado& r, Vista& coef,
 std::string CCalcSimb::SumaPolinomios(Vista a, Vista b) const {
   CheckStack();
   Piezas A, B;
-  SepararTerminos(a, A);
+  const SumaRecordada* rec = Recordada(a);
+  if (rec != nullptr && rec->verificada) {
+    for (const TerminoAnalizado& t : rec->terminos) A.push_back(a.substr(t.inicio, t.fin - t.inicio));
+  } else {
+    SepararTerminos(a, A);
+  }
   SepararTerminos(b, B);
   std::vector<TerminoPartido> tb(B.size());
   std::vector<Firma> fb(B.size());
@@ -109,7 +114,7 @@ std::string CCalcSimb::SumaPolinomios(Vista a, Vista b) const {
   }
   // Terms of a already analysed when a is the remembered sum.
   std::vector<TerminoAnalizado> ta(A.size());
-  if (const SumaRecordada* rec = Recordada(a)) {
+  if (rec != nullptr) {
     const std::vector<TerminoAnalizado>& previos = rec->terminos;
     std::size_t k = 0;
     for (std::size_t i = 0; i < A.size(); ++i) {
@@ -145,14 +150,28 @@ std::string CCalcSimb::SumaPolinomios(Vista a, Vista b) const {
   // The terms of the result as they are appended, for the next call.
   std::vector<TerminoAnalizado> nuevos;
   nuevos.reserve(A.size() + B.size());
-  auto agregar = [&](Vista t, const TerminoAnalizado* analisis) {
+  // Whether the appended terms are still exactly the terms of acc: each one
+  // is a whole term that closes its parentheses, and the scan cuts before
+  // each sign that joins two of them. A term keeps its inner cuts wherever it
+  // stands, since it starts with a sign or at the start of the text.
+  bool verificada = true;
+  Piezas P;
+  auto agregar = [&](Vista t, const TerminoAnalizado* analisis, bool entero) {
     TerminoAnalizado r;
     if (analisis != nullptr) r = *analisis;
     r.inicio = static_cast<std::uint32_t>(acc.size());
     AgregarConSigno(acc, false, t);
     r.fin = static_cast<std::uint32_t>(acc.size());
+    if (verificada) {
+      if (!entero) {
+        SepararTerminos(t, P);
+        entero = P.size() == 1 && P.profundidadFinal == 0;
+      }
+      verificada = entero && (r.inicio == 0 || SignoOperador(acc, static_cast<int>(r.inicio) + 1));
+    }
     nuevos.push_back(r);
   };
+  const bool enterosA = A.profundidadFinal == 0, enterosB = B.profundidadFinal == 0;
   for (std::size_t i = 0; i < A.size() && activos > 0; ++i) {
     const Vista ti = A[i];
     if (ti.empty()) continue;
@@ -173,7 +192,7 @@ std::string CCalcSimb::SumaPolinomios(Vista a, Vista b) const {
       const double s = checked::add(value(ci, sep_), value(bj.coef, sep_));
       const std::string ts = text(s, sep_);
       const std::string t = ri.empty() ? ts : ProductoCoeficiente(ts, ri);
-      if (t != "0") agregar(t, nullptr);
+      if (t != "0") agregar(t, nullptr, false);
       vaciadoA[i] = 1;
       bj.vaciado = true;
       --activos;
@@ -181,12 +200,12 @@ std::string CCalcSimb::SumaPolinomios(Vista a, Vista b) const {
     }
   }
   for (std::size_t i = 0; i < A.size(); ++i)
-    if (!vaciadoA[i] && !A[i].empty() && A[i] != "0") agregar(A[i], &ta[i]);
+    if (!vaciadoA[i] && !A[i].empty() && A[i] != "0") agregar(A[i], &ta[i], enterosA);
   for (std::size_t j = 0; j < B.size(); ++j) {
     if (tb[j].vaciado || B[j].empty() || B[j] == "0") continue;
     TerminoAnalizado r;
     Recordar(B[j], tb[j].coef, tb[j].resto, tb[j].simple, tb[j].clave, r);
-    agregar(B[j], &r);
+    agregar(B[j], &r, enterosB);
   }
   if (acc.empty()) return "0";
   std::string res = LimpiarSigno(std::move(acc));
@@ -207,6 +226,7 @@ std::string CCalcSimb::SumaPolinomios(Vista a, Vista b) const {
       r->posDivision = -1;
     }
     r->terminos.swap(nuevos);
+    r->verificada = verificada;
     r->sep = sep_;
     r->valida = true;
   }

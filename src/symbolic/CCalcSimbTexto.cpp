@@ -88,6 +88,8 @@ static inline bool SignoEsOperador(std::string_view e, int i) {
   return true;
 }
 
+bool CCalcSimb::SignoOperador(Vista e, int i) { return SignoEsOperador(e, i); }
+
 unsigned CCalcSimb::MascaraOperadores(Vista ops) {
   unsigned m = 0;
   for (char c : ops) m |= BitOperador(static_cast<unsigned char>(c));
@@ -154,6 +156,7 @@ void CCalcSimb::SepararTerminos(Vista e, Piezas& out) const {
     }
   }
   out.push_back(e.substr(inicio - 1));
+  out.profundidadFinal = prof;
 }
 
 // Factors: the operator belongs to neither piece, and the next cut is looked
