@@ -2,6 +2,7 @@
 // removal of enclosing parentheses, the splitters (terms, factors,
 // coefficient, fraction, power), the sign routines and the bracket routines.
 #include <cstddef>
+#include <cstring>
 
 #include "platform/Error.h"
 #include "symbolic/CCalcSimb.h"
@@ -96,8 +97,21 @@ unsigned CCalcSimb::MascaraOperadores(Vista ops) {
   return m;
 }
 
+// Whether e holds any character of the operator set; memchr is much faster
+// than the scan below, and most texts lack most operators.
+static bool TieneOperador(std::string_view e, unsigned ops) {
+  if (e.empty()) return false;
+  static constexpr char kCaracteres[] = {'+', '-', '*', static_cast<char>(kPunto), '/', '^'};
+  for (int k = 0; k < 6; ++k)
+    if ((ops & (1u << k)) && std::memchr(e.data(), kCaracteres[k], e.size()) != nullptr) return true;
+  return false;
+}
+
 int CCalcSimb::PosOp(Vista e, unsigned ops, int inicio) const {
   const int n = static_cast<int>(e.size());
+  // Without any of the operators the answer is 0, unless the scan would have
+  // passed the last position and overflowed.
+  if (n < kUltimaPosicion && !TieneOperador(e, ops)) return 0;
   int prof = 0;
   for (int i = 1; i <= n; ++i) {
     const unsigned char c = static_cast<unsigned char>(e[i - 1]);
