@@ -168,6 +168,16 @@ class CCalcSimb {
   std::string PotenciaGeneral(Vista b, Vista e) const;
 
   // --- Numbers (CCalcSimbNumerico.cpp) ---
+  // text(v, sep_), with recent answers remembered: the same coefficients
+  // come back again and again, and writing a double is costly.
+  std::string TextoNumero(double v) const;
+  struct TextoRecordado {
+    std::uint64_t bits = 0;
+    char sep = '\0';  // '\0': free
+    std::string texto;
+  };
+  static constexpr std::size_t kTextosRecordados = 64;
+  mutable TextoRecordado textos_[kTextosRecordados];
   // Whether the whole text is a number for CNumero.EsDouble.
   bool EsNumero(Vista t) const;
   void AnalizarNumero();

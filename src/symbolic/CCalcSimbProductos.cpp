@@ -80,7 +80,7 @@ std::string CCalcSimb::ReducirProducto(Vista p) const {
     SepararFactores(r, G);
     r = AgruparPotencias(G);
   }
-  std::string tk = text(k, sep_);
+  std::string tk = TextoNumero(k);
   if (r == "1") return tk;
   return ProductoCoeficiente(tk, r);
 }
@@ -124,8 +124,8 @@ std::string CCalcSimb::CocienteSimple(Vista a, Vista b) const {
   if (b == "0") RaiseErr(ERR_DIVISION_CERO);
   if (a == "0") return "0";
   if (calcExpNum_ && EsNumero(b)) {
-    if (EsNumero(a)) return text(checked::div(value(a, sep_), value(b, sep_)), sep_);
-    return Producto(text(checked::div(1.0, value(b, sep_)), sep_), a);
+    if (EsNumero(a)) return TextoNumero(checked::div(value(a, sep_), value(b, sep_)));
+    return Producto(TextoNumero(checked::div(1.0, value(b, sep_))), a);
   }
   if (SumasIguales(a, b)) return "1";
   if (SumasIguales(a, Opuesto(b))) return "-1";
@@ -158,7 +158,7 @@ std::string CCalcSimb::Potencia(Vista b, Vista e) const {
 std::string CCalcSimb::PotenciaGeneral(Vista b, Vista e) const {
   CheckStack();
   if (EsNumero(b) && EsNumero(e))
-    return text(checked::pow(value(b, sep_), value(e, sep_)), sep_);
+    return TextoNumero(checked::pow(value(b, sep_), value(e, sep_)));
   // A power of a power multiplies the exponents. A quotient is taken whole:
   // its first "^" may belong to the numerator only.
   Vista bb = b, eb = "1";

@@ -190,7 +190,7 @@ std::string CCalcSimb::SumaPolinomios(Vista a, Vista b) const {
       TerminoPartido& bj = tb[j];
       if (bj.vaciado || bj.termino.empty() || !iguales(ri, simple, clave, j)) continue;
       const double s = checked::add(value(ci, sep_), value(bj.coef, sep_));
-      const std::string ts = text(s, sep_);
+      const std::string ts = TextoNumero(s);
       const std::string t = ri.empty() ? ts : ProductoCoeficiente(ts, ri);
       if (t != "0") agregar(t, nullptr, false);
       vaciadoA[i] = 1;
