@@ -30,6 +30,9 @@ double CCalcSimb::MultiplicarCoeficientes(const Piezas& factores, std::string& r
 std::string CCalcSimb::AgruparPotencias(const Piezas& factores) const {
   CheckStack();
   const std::size_t n = factores.size();
+  // One factor has nothing to merge with ("1" stays "1", none gives "1");
+  // one too long for 16-bit positions still takes the scan, which overflows.
+  if (n == 1 && factores[0].size() < 32767) return factores[0].empty() ? std::string("1") : std::string(factores[0]);
   // Bases and exponents are split once; a factor merged into an earlier one
   // is emptied, and a merged factor is never looked at again.
   // Simple bases (names, numbers) get a key, and two simple bases are
