@@ -199,8 +199,34 @@ std::string CCalcSimb::SumaPolinomios(Vista a, Vista b) const {
       break;
     }
   }
-  for (std::size_t i = 0; i < A.size(); ++i)
-    if (!vaciadoA[i] && !A[i].empty() && A[i] != "0") agregar(A[i], &ta[i], enterosA);
+  // The terms of a that stay are appended run by run: after the first term of
+  // a run the others already start with their sign and lie side by side in
+  // a, so the whole run is copied at once, and the cuts between them are the
+  // cuts the scan found in a.
+  auto queda = [&](std::size_t i) { return !vaciadoA[i] && !A[i].empty() && A[i] != "0"; };
+  for (std::size_t i = 0; i < A.size();) {
+    if (!queda(i)) {
+      ++i;
+      continue;
+    }
+    agregar(A[i], &ta[i], enterosA);
+    std::size_t k = i + 1;
+    while (k < A.size() && queda(k)) ++k;
+    if (k > i + 1) {
+      const char* ini = A[i + 1].data();
+      const char* fin = A[k - 1].data() + A[k - 1].size();
+      const std::size_t base = acc.size();
+      acc.append(ini, static_cast<std::size_t>(fin - ini));
+      for (std::size_t m = i + 1; m < k; ++m) {
+        TerminoAnalizado r = ta[m];
+        r.inicio = static_cast<std::uint32_t>(base + static_cast<std::size_t>(A[m].data() - ini));
+        r.fin = static_cast<std::uint32_t>(r.inicio + A[m].size());
+        nuevos.push_back(r);
+      }
+      if (!enterosA) verificada = false;
+    }
+    i = k;
+  }
   for (std::size_t j = 0; j < B.size(); ++j) {
     if (tb[j].vaciado || B[j].empty() || B[j] == "0") continue;
     TerminoAnalizado r;
