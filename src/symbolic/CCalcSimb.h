@@ -214,13 +214,13 @@ class CCalcSimb {
   // and need not analyse its terms again. A term is reused only where the
   // fresh split of the text puts a term at exactly the same place.
   struct TerminoAnalizado {
+    std::uint64_t clave = 0;            // ClaveSimple of a simple rest
     std::uint32_t inicio = 0, fin = 0;  // the term is [inicio, fin) of the text
+    std::uint32_t coefDesdeFin = 0, coefLargo = 0;  // coefficient inside the term
+    std::uint32_t restoLargo = 0;       // the rest is the end of the term
     bool hecho = false;                 // coefficient and rest known
     bool simple = false;                // the rest is simple (EsSimple)
     signed char coefFijo = 0;           // coefficient "1" (1), "-1" (-1) or in the text (0)
-    std::uint32_t coefDesdeFin = 0, coefLargo = 0;  // coefficient inside the term
-    std::uint32_t restoLargo = 0;       // the rest is the end of the term
-    std::uint64_t clave = 0;            // ClaveSimple of a simple rest
   };
   struct SumaRecordada {
     bool valida = false;
@@ -237,6 +237,9 @@ class CCalcSimb {
   static constexpr std::size_t kMinRecordada = 48;
   mutable SumaRecordada recordadas_[kRecordadas];
   mutable std::size_t proximaRecordada_ = 0;
+  // Table of terms SumaPolinomios builds for its result (its storage is
+  // passed back and forth with the remembered sums).
+  mutable std::vector<TerminoAnalizado> nuevos_;
   // The remembered sum equal to e, or null.
   SumaRecordada* Recordada(Vista e) const {
     if (e.size() < kMinRecordada) return nullptr;

@@ -95,7 +95,7 @@ void CCalcSimb::Recuperar(Vista termino, const TerminoAnalizado& r, Vista& coef,
 std::string CCalcSimb::SumaPolinomios(Vista a, Vista b) const {
   CheckStack();
   Piezas A, B;
-  const SumaRecordada* rec = Recordada(a);
+  SumaRecordada* rec = Recordada(a);
   if (rec != nullptr && rec->verificada) {
     for (const TerminoAnalizado& t : rec->terminos) A.push_back(a.substr(t.inicio, t.fin - t.inicio));
   } else {
@@ -113,8 +113,17 @@ std::string CCalcSimb::SumaPolinomios(Vista a, Vista b) const {
     if (!B[j].empty()) ++activos;
   }
   // Terms of a already analysed when a is the remembered sum.
-  std::vector<TerminoAnalizado> ta(A.size());
-  if (rec != nullptr) {
+  // A verified sum lends its own table, which also keeps the terms analysed
+  // now; otherwise the analyses found at the same places are copied.
+  std::vector<TerminoAnalizado> propios;
+  TerminoAnalizado* ta;
+  if (rec != nullptr && rec->verificada) {
+    ta = rec->terminos.data();
+  } else {
+    propios.resize(A.size());
+    ta = propios.data();
+  }
+  if (rec != nullptr && !rec->verificada) {
     const std::vector<TerminoAnalizado>& previos = rec->terminos;
     std::size_t k = 0;
     for (std::size_t i = 0; i < A.size(); ++i) {
@@ -148,7 +157,8 @@ std::string CCalcSimb::SumaPolinomios(Vista a, Vista b) const {
   std::string acc;
   acc.reserve(a.size() + b.size() + 8);
   // The terms of the result as they are appended, for the next call.
-  std::vector<TerminoAnalizado> nuevos;
+  std::vector<TerminoAnalizado>& nuevos = nuevos_;
+  nuevos.clear();
   nuevos.reserve(A.size() + B.size());
   // Whether the appended terms are still exactly the terms of acc: each one
   // is a whole term that closes its parentheses, and the scan cuts before
@@ -177,6 +187,14 @@ std::string CCalcSimb::SumaPolinomios(Vista a, Vista b) const {
     if (ti.empty()) continue;
     Vista ci, ri;
     if (ta[i].hecho) {
+      // A simple rest whose key no term of b has needs no comparison.
+      if (ta[i].simple) {
+        bool posible = false;
+        for (std::size_t j = 0; j < B.size() && !posible; ++j)
+          posible = !tb[j].vaciado && !tb[j].termino.empty() &&
+                    (!tb[j].simple || tb[j].clave == ta[i].clave);
+        if (!posible) continue;
+      }
       Recuperar(ti, ta[i], ci, ri);
     } else {
       SepararCoeficiente(ti, ci, ri);
