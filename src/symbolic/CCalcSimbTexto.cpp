@@ -29,6 +29,18 @@ inline bool EsLetra(unsigned char c) {
   }
 }
 
+// Characters the splitters must look at; the scans skip all others.
+struct TablaCaracteres {
+  bool c[256] = {};
+  constexpr explicit TablaCaracteres(std::string_view cs) {
+    for (char ch : cs) c[static_cast<unsigned char>(ch)] = true;
+  }
+  constexpr bool operator[](unsigned char ch) const { return c[ch]; }
+};
+constexpr TablaCaracteres kEnTerminos("()+-");
+constexpr TablaCaracteres kEnFactores("()*\xB7");
+constexpr TablaCaracteres kEnCoeficiente("()*\xB7^");
+
 }  // namespace
 
 CCalcSimb::CCalcSimb() {
@@ -160,11 +172,12 @@ void CCalcSimb::SepararTerminos(Vista e, Piezas& out) const {
   int prof = 0;
   for (int i = 1; i <= n; ++i) {
     const unsigned char c = static_cast<unsigned char>(e[i - 1]);
+    if (!kEnTerminos[c]) continue;
     if (c == '(') {
       ++prof;
     } else if (c == ')') {
       --prof;
-    } else if (prof == 0 && (c == '+' || c == '-') && i > inicio && SignoEsOperador(e, i)) {
+    } else if (prof == 0 && i > inicio && SignoEsOperador(e, i)) {
       out.push_back(e.substr(inicio - 1, i - inicio));
       inicio = i;
     }
@@ -183,11 +196,12 @@ void CCalcSimb::SepararFactores(Vista t, Piezas& out) const {
   int prof = 0;
   for (int i = 1; i <= n; ++i) {
     const unsigned char c = static_cast<unsigned char>(t[i - 1]);
+    if (!kEnFactores[c]) continue;
     if (c == '(') {
       ++prof;
     } else if (c == ')') {
       --prof;
-    } else if (prof == 0 && (c == '*' || c == kPunto) && i > inicio) {
+    } else if (prof == 0 && i > inicio) {
       out.push_back(t.substr(inicio - 1, i - inicio));
       inicio = i + 1;
     }
@@ -208,7 +222,22 @@ void CCalcSimb::SepararCoeficiente(Vista t, Vista& coef, Vista& resto) const {
   if (numerico || n >= kUltimaPosicion) {
     int m = 0, p = 0, prof = 0;
     const bool largo = n >= kUltimaPosicion;
-    for (int i = 1; i <= n && (m == 0 || p == 0); ++i) {
+    if (!largo) {
+      // The first outer product or power ends the scan.
+      for (int i = 1; i <= n; ++i) {
+        const unsigned char c = static_cast<unsigned char>(t[i - 1]);
+        if (!kEnCoeficiente[c]) continue;
+        if (c == '(') {
+          ++prof;
+        } else if (c == ')') {
+          --prof;
+        } else if (prof == 0) {
+          (c == '^' ? p : m) = i;
+          break;
+        }
+      }
+    }
+    for (int i = 1; largo && i <= n && (m == 0 || p == 0); ++i) {
       const unsigned char c = static_cast<unsigned char>(t[i - 1]);
       if (c == '(') {
         ++prof;
