@@ -176,7 +176,7 @@ class CCalcSimb {
     char sep = '\0';  // '\0': free
     std::string texto;
   };
-  static constexpr std::size_t kTextosRecordados = 64;
+  static constexpr std::size_t kTextosRecordados = 1024;
   mutable TextoRecordado textos_[kTextosRecordados];
   // Whether the whole text is a number for CNumero.EsDouble.
   bool EsNumero(Vista t) const;
