@@ -94,16 +94,31 @@ void CCalcSimb::Recuperar(Vista termino, const TerminoAnalizado& r, Vista& coef,
 
 std::string CCalcSimb::SumaPolinomios(Vista a, Vista b) const {
   CheckStack();
-  Piezas A, B;
+  // Working tables, kept from call to call so that their storage is reused.
+  // Nothing this routine calls comes back into it, so one set per thread is
+  // enough.
+  struct Apoyo {
+    Piezas A, B, P;
+    std::vector<TerminoPartido> tb;
+    std::vector<Firma> fb;
+    std::vector<TerminoAnalizado> propios;
+    std::vector<char> vaciadoA;
+  };
+  static thread_local Apoyo apoyo;
+  Piezas& A = apoyo.A;
+  Piezas& B = apoyo.B;
   SumaRecordada* rec = Recordada(a);
   if (rec != nullptr && rec->verificada) {
+    A.clear();
     for (const TerminoAnalizado& t : rec->terminos) A.push_back(a.substr(t.inicio, t.fin - t.inicio));
   } else {
     SepararTerminos(a, A);
   }
   SepararTerminos(b, B);
-  std::vector<TerminoPartido> tb(B.size());
-  std::vector<Firma> fb(B.size());
+  std::vector<TerminoPartido>& tb = apoyo.tb;
+  tb.assign(B.size(), TerminoPartido());
+  std::vector<Firma>& fb = apoyo.fb;
+  if (fb.size() < B.size()) fb.resize(B.size());
   std::size_t activos = 0;  // terms of b that may still be combined
   for (std::size_t j = 0; j < B.size(); ++j) {
     tb[j].termino = B[j];
@@ -115,12 +130,12 @@ std::string CCalcSimb::SumaPolinomios(Vista a, Vista b) const {
   // Terms of a already analysed when a is the remembered sum.
   // A verified sum lends its own table, which also keeps the terms analysed
   // now; otherwise the analyses found at the same places are copied.
-  std::vector<TerminoAnalizado> propios;
+  std::vector<TerminoAnalizado>& propios = apoyo.propios;
   TerminoAnalizado* ta;
   if (rec != nullptr && rec->verificada) {
     ta = rec->terminos.data();
   } else {
-    propios.resize(A.size());
+    propios.assign(A.size(), TerminoAnalizado());
     ta = propios.data();
   }
   if (rec != nullptr && !rec->verificada) {
@@ -153,7 +168,8 @@ std::string CCalcSimb::SumaPolinomios(Vista a, Vista b) const {
     }
     return Compatibles(fi, fb[j]) && SumasIguales(ri, bj.resto);
   };
-  std::vector<char> vaciadoA(A.size(), 0);
+  std::vector<char>& vaciadoA = apoyo.vaciadoA;
+  vaciadoA.assign(A.size(), 0);
   std::string acc;
   acc.reserve(a.size() + b.size() + 8);
   // The terms of the result as they are appended, for the next call.
@@ -165,7 +181,7 @@ std::string CCalcSimb::SumaPolinomios(Vista a, Vista b) const {
   // each sign that joins two of them. A term keeps its inner cuts wherever it
   // stands, since it starts with a sign or at the start of the text.
   bool verificada = true;
-  Piezas P;
+  Piezas& P = apoyo.P;
   auto agregar = [&](Vista t, const TerminoAnalizado* analisis, bool entero) {
     TerminoAnalizado r;
     if (analisis != nullptr) r = *analisis;
