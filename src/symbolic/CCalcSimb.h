@@ -178,6 +178,15 @@ class CCalcSimb {
   };
   static constexpr std::size_t kTextosRecordados = 1024;
   mutable TextoRecordado textos_[kTextosRecordados];
+  // value(t, sep_), with recent answers remembered in the same way.
+  double ValorNumero(Vista t) const;
+  struct ValorRecordado {
+    char sep = '\0';  // '\0': free
+    double valor = 0;
+    std::string texto;
+  };
+  static constexpr std::size_t kValoresRecordados = 256;
+  mutable ValorRecordado valores_[kValoresRecordados];
   // Whether the whole text is a number for CNumero.EsDouble.
   bool EsNumero(Vista t) const;
   void AnalizarNumero();

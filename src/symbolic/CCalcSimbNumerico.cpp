@@ -40,6 +40,19 @@ std::string CCalcSimb::TextoNumero(double v) const {
   return r.texto;
 }
 
+double CCalcSimb::ValorNumero(Vista t) const {
+  if (t.size() > 40) return value(t, sep_);
+  std::uint64_t h = 1469598103934665603ull;
+  for (char ch : t) h = (h ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
+  ValorRecordado& r = valores_[(h * 0x9E3779B97F4A7C15ull) >> 56];
+  if (r.sep == sep_ && r.texto == t) return r.valor;
+  const double v = value(t, sep_);  // a text it cannot read raises, and is not kept
+  r.texto.assign(t);
+  r.valor = v;
+  r.sep = sep_;
+  return v;
+}
+
 bool CCalcSimb::EsNumero(Vista t) const {
   // Only blanks, signs, digits, the separator and exponent letters can make
   // a number: any other character settles it without building a string.

@@ -17,7 +17,7 @@ double CCalcSimb::MultiplicarCoeficientes(const Piezas& factores, std::string& r
   for (std::size_t i = 0; i < factores.size(); ++i) {
     Vista c, r;
     SepararCoeficiente(factores[i], c, r);
-    const double v = c == "1" ? 1.0 : (c == "-1" ? -1.0 : value(c, sep_));
+    const double v = c == "1" ? 1.0 : (c == "-1" ? -1.0 : ValorNumero(c));
     k = checked::mul(k, v);
     if (!r.empty()) {
       if (!resto.empty()) resto += '*';

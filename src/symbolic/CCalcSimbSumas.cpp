@@ -223,7 +223,7 @@ std::string CCalcSimb::SumaPolinomios(Vista a, Vista b) const {
     for (std::size_t j = 0; j < B.size(); ++j) {
       TerminoPartido& bj = tb[j];
       if (bj.vaciado || bj.termino.empty() || !iguales(ri, simple, clave, j)) continue;
-      const double s = checked::add(value(ci, sep_), value(bj.coef, sep_));
+      const double s = checked::add(ValorNumero(ci), ValorNumero(bj.coef));
       const std::string ts = TextoNumero(s);
       const std::string t = ri.empty() ? ts : ProductoCoeficiente(ts, ri);
       if (t != "0") agregar(t, nullptr, false);
