@@ -1,6 +1,7 @@
 // CCalcSimb, rules for signs and sums: Opuesto, ProductoCoeficiente,
 // PotenciaSimple, SumaPolinomios (like terms collected), Suma, Diferencia
 // and Resta (fractions brought onto one fraction bar).
+#include <cstdint>
 #include <vector>
 
 #include "platform/Checked.h"
@@ -72,10 +73,14 @@ void CCalcSimb::Recordar(Vista termino, Vista coef, Vista resto, bool simple,
   r.simple = simple;
   r.clave = clave;
   r.restoLargo = static_cast<std::uint32_t>(resto.size());
-  const char* fin = termino.data() + termino.size();
-  if (coef.data() >= termino.data() && coef.data() + coef.size() <= fin) {
+  // The coefficient is either a piece of the term or one of the literals
+  // "1" and "-1" that SepararCoeficiente answers.
+  const auto ini = reinterpret_cast<std::uintptr_t>(termino.data());
+  const auto fin = ini + termino.size();
+  const auto c = reinterpret_cast<std::uintptr_t>(coef.data());
+  if (c >= ini && c + coef.size() <= fin) {
     r.coefFijo = 0;
-    r.coefDesdeFin = static_cast<std::uint32_t>(fin - coef.data());
+    r.coefDesdeFin = static_cast<std::uint32_t>(fin - c);
     r.coefLargo = static_cast<std::uint32_t>(coef.size());
   } else {
     r.coefFijo = coef == "-1" ? -1 : 1;
