@@ -176,7 +176,7 @@ class CCalcSimb {
     char sep = '\0';  // '\0': free
     std::string texto;
   };
-  static constexpr std::size_t kTextosRecordados = 1024;
+  static constexpr std::size_t kTextosRecordados = 256;
   mutable TextoRecordado textos_[kTextosRecordados];
   // value(t, sep_), with recent answers remembered in the same way.
   double ValorNumero(Vista t) const;

@@ -31,7 +31,7 @@ std::string CCalcSimb::TextoNumero(double v) const {
   if (!std::isfinite(v)) return text(v, sep_);  // raises the overflow error
   std::uint64_t bits;
   std::memcpy(&bits, &v, sizeof bits);
-  TextoRecordado& r = textos_[(bits * 0x9E3779B97F4A7C15ull) >> 54];
+  TextoRecordado& r = textos_[(bits * 0x9E3779B97F4A7C15ull) >> 56];
   if (r.sep != sep_ || r.bits != bits) {
     r.texto = text(v, sep_);
     r.bits = bits;
