@@ -81,7 +81,10 @@ class CCalcSimb {
       if (n_ < kInline) inline_[n_] = v; else resto_.push_back(v);
       ++n_;
     }
-    void clear() { n_ = 0; resto_.clear(); }
+    void clear() { n_ = 0; resto_.clear(); profundidadFinal = 0; }
+    // Depth at the end of the split text (SepararTerminos): 0 when every
+    // piece closes all the parentheses it opens.
+    int profundidadFinal = 0;
 
    private:
     static constexpr std::size_t kInline = 8;
@@ -99,6 +102,8 @@ class CCalcSimb {
   static unsigned MascaraOperadores(Vista ops);
   Vista QuitarParentesis(Vista e) const;
   void SepararTerminos(Vista e, Piezas& out) const;
+  // Whether the "+" or "-" at 1-based position i of e acts as an operator.
+  static bool SignoOperador(Vista e, int i);
   void SepararFactores(Vista t, Piezas& out) const;
   void SepararCoeficiente(Vista t, Vista& coef, Vista& resto) const;
   void SepararFraccion(Vista e, Vista& num, Vista& den) const;
@@ -163,6 +168,25 @@ class CCalcSimb {
   std::string PotenciaGeneral(Vista b, Vista e) const;
 
   // --- Numbers (CCalcSimbNumerico.cpp) ---
+  // text(v, sep_), with recent answers remembered: the same coefficients
+  // come back again and again, and writing a double is costly.
+  std::string TextoNumero(double v) const;
+  struct TextoRecordado {
+    std::uint64_t bits = 0;
+    char sep = '\0';  // '\0': free
+    std::string texto;
+  };
+  static constexpr std::size_t kTextosRecordados = 256;
+  mutable TextoRecordado textos_[kTextosRecordados];
+  // value(t, sep_), with recent answers remembered in the same way.
+  double ValorNumero(Vista t) const;
+  struct ValorRecordado {
+    char sep = '\0';  // '\0': free
+    double valor = 0;
+    std::string texto;
+  };
+  static constexpr std::size_t kValoresRecordados = 256;
+  mutable ValorRecordado valores_[kValoresRecordados];
   // Whether the whole text is a number for CNumero.EsDouble.
   bool EsNumero(Vista t) const;
   void AnalizarNumero();
@@ -192,6 +216,49 @@ class CCalcSimb {
 
   // Refreshes the decimal separator used by the splitters.
   void LeerSeparador();
+
+  // The last sums built by SumaPolinomios, remembered with the coefficient
+  // and rest of their terms: the grammar adds term after term to the sum
+  // built so far, so a later call usually receives one of these very texts
+  // and need not analyse its terms again. A term is reused only where the
+  // fresh split of the text puts a term at exactly the same place.
+  struct TerminoAnalizado {
+    std::uint64_t clave = 0;            // ClaveSimple of a simple rest
+    std::uint32_t inicio = 0, fin = 0;  // the term is [inicio, fin) of the text
+    std::uint32_t coefDesdeFin = 0, coefLargo = 0;  // coefficient inside the term
+    std::uint32_t restoLargo = 0;       // the rest is the end of the term
+    bool hecho = false;                 // coefficient and rest known
+    bool simple = false;                // the rest is simple (EsSimple)
+    signed char coefFijo = 0;           // coefficient "1" (1), "-1" (-1) or in the text (0)
+  };
+  struct SumaRecordada {
+    bool valida = false;
+    char sep = '.';
+    std::string texto;
+    std::vector<TerminoAnalizado> terminos;
+    int posDivision = -1;  // PosOp(texto, OP_DIV, 1) once known, else -1
+    // The terms are exactly those SepararTerminos finds in the text (each
+    // closes its parentheses and starts where the scan would cut).
+    bool verificada = false;
+  };
+  static constexpr std::size_t kRecordadas = 4;
+  // Shorter sums are analysed again: remembering them costs more.
+  static constexpr std::size_t kMinRecordada = 48;
+  mutable SumaRecordada recordadas_[kRecordadas];
+  mutable std::size_t proximaRecordada_ = 0;
+  // Table of terms SumaPolinomios builds for its result (its storage is
+  // passed back and forth with the remembered sums).
+  mutable std::vector<TerminoAnalizado> nuevos_;
+  // The remembered sum equal to e, or null.
+  SumaRecordada* Recordada(Vista e) const {
+    if (e.size() < kMinRecordada) return nullptr;
+    for (SumaRecordada& r : recordadas_)
+      if (r.valida && r.sep == sep_ && e.size() == r.texto.size() && e == r.texto) return &r;
+    return nullptr;
+  }
+  static void Recordar(Vista termino, Vista coef, Vista resto, bool simple, std::uint64_t clave,
+                       TerminoAnalizado& r);
+  static void Recuperar(Vista termino, const TerminoAnalizado& r, Vista& coef, Vista& resto);
 
   // Owned objects, in the order in which they are created.
   CAnaLex Lexico;

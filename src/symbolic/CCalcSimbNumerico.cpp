@@ -1,5 +1,8 @@
 // CCalcSimb, numeric evaluation: the numeric and constants flags with their
 // interlock, number literals, named constants and function calls.
+#include <cmath>
+#include <cstring>
+
 #include "platform/Checked.h"
 #include "platform/Notice.h"
 #include "platform/NumberText.h"
@@ -24,6 +27,32 @@ void CCalcSimb::ResolveConst(bool valor) {
   resolveConst_ = valor;
 }
 
+std::string CCalcSimb::TextoNumero(double v) const {
+  if (!std::isfinite(v)) return text(v, sep_);  // raises the overflow error
+  std::uint64_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  TextoRecordado& r = textos_[(bits * 0x9E3779B97F4A7C15ull) >> 56];
+  if (r.sep != sep_ || r.bits != bits) {
+    r.texto = text(v, sep_);
+    r.bits = bits;
+    r.sep = sep_;
+  }
+  return r.texto;
+}
+
+double CCalcSimb::ValorNumero(Vista t) const {
+  if (t.size() > 40) return value(t, sep_);
+  std::uint64_t h = 1469598103934665603ull;
+  for (char ch : t) h = (h ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
+  ValorRecordado& r = valores_[(h * 0x9E3779B97F4A7C15ull) >> 56];
+  if (r.sep == sep_ && r.texto == t) return r.valor;
+  const double v = value(t, sep_);  // a text it cannot read raises, and is not kept
+  r.texto.assign(t);
+  r.valor = v;
+  r.sep = sep_;
+  return v;
+}
+
 bool CCalcSimb::EsNumero(Vista t) const {
   // Only blanks, signs, digits, the separator and exponent letters can make
   // a number: any other character settles it without building a string.
@@ -39,7 +68,7 @@ bool CCalcSimb::EsNumero(Vista t) const {
 
 void CCalcSimb::AnalizarNumero() {
   if (numero_.EsDouble(Lexico.Lex())) {
-    Resultado = text(numero_.NumDouble(), sep_);
+    Resultado = TextoNumero(numero_.NumDouble());
   } else if (numero_.CodError() == CNumero::DESBORDAMIENTO_()) {
     RaiseErr(ERR_LITERAL_DESBORDADO);
   } else {
@@ -50,7 +79,7 @@ void CCalcSimb::AnalizarNumero() {
 
 void CCalcSimb::AnalizarConstante() {
   if (resolveConst_)
-    Resultado = text(funConst_.ValConst(funConst_.IndConst(Lexico.Lex())), sep_);
+    Resultado = TextoNumero(funConst_.ValConst(funConst_.IndConst(Lexico.Lex())));
   else
     Resultado = Lexico.Lex();
   Consumir(CAnaLex::TOK_ID_);
@@ -64,7 +93,7 @@ void CCalcSimb::AnalizarFuncion() {
   AnalizarExpresion();
   Consumir(6);
   if (calcExpNum_ && EsNumero(Resultado)) {
-    Resultado = text(funConst_.ValFunc(funConst_.IndFunc(nombre), value(Resultado, sep_)), sep_);
+    Resultado = TextoNumero(funConst_.ValFunc(funConst_.IndFunc(nombre), value(Resultado, sep_)));
   } else {
     std::string s;
     s.reserve(nombre.size() + Resultado.size() + 2);

@@ -17,7 +17,7 @@ double CCalcSimb::MultiplicarCoeficientes(const Piezas& factores, std::string& r
   for (std::size_t i = 0; i < factores.size(); ++i) {
     Vista c, r;
     SepararCoeficiente(factores[i], c, r);
-    const double v = c == "1" ? 1.0 : (c == "-1" ? -1.0 : value(c, sep_));
+    const double v = c == "1" ? 1.0 : (c == "-1" ? -1.0 : ValorNumero(c));
     k = checked::mul(k, v);
     if (!r.empty()) {
       if (!resto.empty()) resto += '*';
@@ -30,6 +30,9 @@ double CCalcSimb::MultiplicarCoeficientes(const Piezas& factores, std::string& r
 std::string CCalcSimb::AgruparPotencias(const Piezas& factores) const {
   CheckStack();
   const std::size_t n = factores.size();
+  // One factor has nothing to merge with ("1" stays "1", none gives "1");
+  // one too long for 16-bit positions still takes the scan, which overflows.
+  if (n == 1 && factores[0].size() < 32767) return factores[0].empty() ? std::string("1") : std::string(factores[0]);
   // Bases and exponents are split once; a factor merged into an earlier one
   // is emptied, and a merged factor is never looked at again.
   // Simple bases (names, numbers) get a key, and two simple bases are
@@ -80,7 +83,7 @@ std::string CCalcSimb::ReducirProducto(Vista p) const {
     SepararFactores(r, G);
     r = AgruparPotencias(G);
   }
-  std::string tk = text(k, sep_);
+  std::string tk = TextoNumero(k);
   if (r == "1") return tk;
   return ProductoCoeficiente(tk, r);
 }
@@ -124,8 +127,8 @@ std::string CCalcSimb::CocienteSimple(Vista a, Vista b) const {
   if (b == "0") RaiseErr(ERR_DIVISION_CERO);
   if (a == "0") return "0";
   if (calcExpNum_ && EsNumero(b)) {
-    if (EsNumero(a)) return text(checked::div(value(a, sep_), value(b, sep_)), sep_);
-    return Producto(text(checked::div(1.0, value(b, sep_)), sep_), a);
+    if (EsNumero(a)) return TextoNumero(checked::div(value(a, sep_), value(b, sep_)));
+    return Producto(TextoNumero(checked::div(1.0, value(b, sep_))), a);
   }
   if (SumasIguales(a, b)) return "1";
   if (SumasIguales(a, Opuesto(b))) return "-1";
@@ -158,7 +161,7 @@ std::string CCalcSimb::Potencia(Vista b, Vista e) const {
 std::string CCalcSimb::PotenciaGeneral(Vista b, Vista e) const {
   CheckStack();
   if (EsNumero(b) && EsNumero(e))
-    return text(checked::pow(value(b, sep_), value(e, sep_)), sep_);
+    return TextoNumero(checked::pow(value(b, sep_), value(e, sep_)));
   // A power of a power multiplies the exponents. A quotient is taken whole:
   // its first "^" may belong to the numerator only.
   Vista bb = b, eb = "1";

@@ -2,6 +2,7 @@
 // removal of enclosing parentheses, the splitters (terms, factors,
 // coefficient, fraction, power), the sign routines and the bracket routines.
 #include <cstddef>
+#include <cstring>
 
 #include "platform/Error.h"
 #include "symbolic/CCalcSimb.h"
@@ -27,6 +28,18 @@ inline bool EsLetra(unsigned char c) {
       return false;
   }
 }
+
+// Characters the splitters must look at; the scans skip all others.
+struct TablaCaracteres {
+  bool c[256] = {};
+  constexpr explicit TablaCaracteres(std::string_view cs) {
+    for (char ch : cs) c[static_cast<unsigned char>(ch)] = true;
+  }
+  constexpr bool operator[](unsigned char ch) const { return c[ch]; }
+};
+constexpr TablaCaracteres kEnTerminos("()+-");
+constexpr TablaCaracteres kEnFactores("()*\xB7");
+constexpr TablaCaracteres kEnCoeficiente("()*\xB7^");
 
 }  // namespace
 
@@ -88,14 +101,29 @@ static inline bool SignoEsOperador(std::string_view e, int i) {
   return true;
 }
 
+bool CCalcSimb::SignoOperador(Vista e, int i) { return SignoEsOperador(e, i); }
+
 unsigned CCalcSimb::MascaraOperadores(Vista ops) {
   unsigned m = 0;
   for (char c : ops) m |= BitOperador(static_cast<unsigned char>(c));
   return m;
 }
 
+// Whether e holds any character of the operator set; memchr is much faster
+// than the scan below, and most texts lack most operators.
+static bool TieneOperador(std::string_view e, unsigned ops) {
+  if (e.empty()) return false;
+  static constexpr char kCaracteres[] = {'+', '-', '*', static_cast<char>(kPunto), '/', '^'};
+  for (int k = 0; k < 6; ++k)
+    if ((ops & (1u << k)) && std::memchr(e.data(), kCaracteres[k], e.size()) != nullptr) return true;
+  return false;
+}
+
 int CCalcSimb::PosOp(Vista e, unsigned ops, int inicio) const {
   const int n = static_cast<int>(e.size());
+  // Without any of the operators the answer is 0, unless the scan would have
+  // passed the last position and overflowed.
+  if (n < kUltimaPosicion && !TieneOperador(e, ops)) return 0;
   int prof = 0;
   for (int i = 1; i <= n; ++i) {
     const unsigned char c = static_cast<unsigned char>(e[i - 1]);
@@ -144,16 +172,18 @@ void CCalcSimb::SepararTerminos(Vista e, Piezas& out) const {
   int prof = 0;
   for (int i = 1; i <= n; ++i) {
     const unsigned char c = static_cast<unsigned char>(e[i - 1]);
+    if (!kEnTerminos[c]) continue;
     if (c == '(') {
       ++prof;
     } else if (c == ')') {
       --prof;
-    } else if (prof == 0 && (c == '+' || c == '-') && i > inicio && SignoEsOperador(e, i)) {
+    } else if (prof == 0 && i > inicio && SignoEsOperador(e, i)) {
       out.push_back(e.substr(inicio - 1, i - inicio));
       inicio = i;
     }
   }
   out.push_back(e.substr(inicio - 1));
+  out.profundidadFinal = prof;
 }
 
 // Factors: the operator belongs to neither piece, and the next cut is looked
@@ -166,11 +196,12 @@ void CCalcSimb::SepararFactores(Vista t, Piezas& out) const {
   int prof = 0;
   for (int i = 1; i <= n; ++i) {
     const unsigned char c = static_cast<unsigned char>(t[i - 1]);
+    if (!kEnFactores[c]) continue;
     if (c == '(') {
       ++prof;
     } else if (c == ')') {
       --prof;
-    } else if (prof == 0 && (c == '*' || c == kPunto) && i > inicio) {
+    } else if (prof == 0 && i > inicio) {
       out.push_back(t.substr(inicio - 1, i - inicio));
       inicio = i + 1;
     }
@@ -191,7 +222,22 @@ void CCalcSimb::SepararCoeficiente(Vista t, Vista& coef, Vista& resto) const {
   if (numerico || n >= kUltimaPosicion) {
     int m = 0, p = 0, prof = 0;
     const bool largo = n >= kUltimaPosicion;
-    for (int i = 1; i <= n && (m == 0 || p == 0); ++i) {
+    if (!largo) {
+      // The first outer product or power ends the scan.
+      for (int i = 1; i <= n; ++i) {
+        const unsigned char c = static_cast<unsigned char>(t[i - 1]);
+        if (!kEnCoeficiente[c]) continue;
+        if (c == '(') {
+          ++prof;
+        } else if (c == ')') {
+          --prof;
+        } else if (prof == 0) {
+          (c == '^' ? p : m) = i;
+          break;
+        }
+      }
+    }
+    for (int i = 1; largo && i <= n && (m == 0 || p == 0); ++i) {
       const unsigned char c = static_cast<unsigned char>(t[i - 1]);
       if (c == '(') {
         ++prof;
@@ -229,7 +275,14 @@ void CCalcSimb::SepararFraccion(Vista e, Vista& num, Vista& den) const {
 }
 
 bool CCalcSimb::PartirFraccion(Vista e, Vista& num, Vista& den) const {
-  const int p = PosOp(e, OP_DIV, 1);
+  int p;
+  if (SumaRecordada* r = Recordada(e)) {
+    // The sum built so far is asked again and again as the grammar goes on.
+    if (r->posDivision < 0) r->posDivision = PosOp(e, OP_DIV, 1);
+    p = r->posDivision;
+  } else {
+    p = PosOp(e, OP_DIV, 1);
+  }
   if (p == 0) return false;
   num = QuitarParentesis(e.substr(0, p - 1));
   den = QuitarParentesis(e.substr(p));
