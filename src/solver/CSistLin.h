@@ -75,6 +75,7 @@ class CSistLin {
   // Elimination and classification.
   void Triangular();
   void BuscarPivote(std::int16_t& fila, std::int16_t& columna) const;
+  std::int16_t FilaPivoteEstable(std::int16_t fila, std::int16_t columna) const;
   void IntercambiarFilas(std::int16_t a, std::int16_t b);
   void AnularColumna(std::int16_t p, std::int16_t s, std::int16_t c);
   bool EsIncompatible() const;

@@ -56,6 +56,7 @@ void CSistLin::Triangular() {
       k = i;
       break;
     }
+    r = FilaPivoteEstable(r, c);
     if (r != i) IntercambiarFilas(i, r);
     for (std::int16_t s = static_cast<std::int16_t>(i + 1); s < m; ++s) AnularColumna(i, s, c);
   }
@@ -81,6 +82,32 @@ void CSistLin::BuscarPivote(std::int16_t& fila, std::int16_t& columna) const {
       }
     }
   }
+}
+
+// A pivot many orders of magnitude smaller than another coefficient of its
+// column makes the elimination factor huge, and the other equations' terms
+// are lost against it («1E-20*x+y=1» with «x+y=2» gave x = 0). Only then
+// is the pivot taken instead from the row, below the one found, whose
+// leftmost non-zero coefficient stands in the same column and is the
+// largest there; every ordinary pivot stays the first one in row-major order.
+std::int16_t CSistLin::FilaPivoteEstable(std::int16_t fila, std::int16_t columna) const {
+  constexpr double kRelacionMinima = 1e-6;
+  const std::int16_t m = static_cast<std::int16_t>(ultEcuacion_ + 1);
+  const std::size_t c = static_cast<std::size_t>(columna);
+  double mayor = std::fabs(ecuaciones_[static_cast<std::size_t>(fila)].coef[c]);
+  const double umbral = mayor / kRelacionMinima;
+  std::int16_t elegida = fila;
+  for (std::int16_t r = static_cast<std::int16_t>(fila + 1); r < m; ++r) {
+    const std::vector<double>& a = ecuaciones_[static_cast<std::size_t>(r)].coef;
+    const double v = std::fabs(a[c]);
+    if (v <= mayor) continue;
+    bool izquierdaNula = true;
+    for (std::size_t j = 0; j < c && izquierdaNula; ++j) izquierdaNula = a[j] == 0.0;
+    if (!izquierdaNula) continue;
+    mayor = v;
+    elegida = r;
+  }
+  return mayor > umbral ? elegida : fila;
 }
 
 void CSistLin::IntercambiarFilas(std::int16_t a, std::int16_t b) {

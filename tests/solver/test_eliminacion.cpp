@@ -74,6 +74,17 @@ TEST_F(CSistLinPrueba, LasFilasReducidasSiguenElOrdenDeLosPivotes) {
   EXPECT_EQ(FilaReducida(t, 2), (Fila{0, 0, 0}));
   EXPECT_EQ(SolucionesDeterminado(t), (std::vector<std::string>{"1", "1"}));
   EXPECT_EQ(PrimeraColumna(t, 2), 0);  // a zero row answers column 0
+
+  // A small pivot stays where it was found; only one a million times smaller
+  // than a coefficient below it gives way to the largest of them.
+  CSistLin u;
+  Cargar(u, {{1e-3, 1, 1}, {1, 1, 2}});
+  ASSERT_EQ(Clase(u), CSistLin::SIS_DETERMINADO);
+  EXPECT_EQ(FilaReducida(u, 0), (Fila{1e-3, 1, 1}));
+  CSistLin v;
+  Cargar(v, {{1e-20, 1, 1}, {0, 3, 3}, {2, 1, 3}, {-4, 1, 5}});
+  ASSERT_EQ(Clase(v), CSistLin::SIS_INCOMPATIBLE);
+  EXPECT_EQ(FilaReducida(v, 0), (Fila{-4, 1, 5}));
 }
 
 TEST_F(CSistLinPrueba, LasCifrasDecidenQueEsCero) {
@@ -135,8 +146,8 @@ TEST_F(CSistLinPrueba, LaSolucionUnicaNoArrastraRuido) {
 
 TEST_F(CSistLinPrueba, ElDesbordamientoEsUnError) {
   const std::vector<std::vector<Fila>> casos = {
-      {{1e-300, 1, 1}, {1e300, 1, 1}},     // the factor overflows
-      {{1, 1e300, 1}, {-1e10, 1, 1}},      // the product overflows
+      {{1e-5, 1e305, 1}, {1, 1, 1}},       // a large factor makes the product overflow
+      {{1, 1e305, 1}, {-1e5, 1, 1}},       // the product overflows
       {{1, 1e308, 1}, {1, 1e308, 1}, {1, -1e308, 1}},
       {{1, 1, 1e308}, {-1, 1, 1e308}},     // the term overflows
   };

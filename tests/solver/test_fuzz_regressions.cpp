@@ -30,8 +30,9 @@ TEST(FuzzRegresiones, PivotesDiminutos) {
     s.ResolverSistema(std::string(pequeno) + "*x+y=1\r\nx+y=2");
     ASSERT_EQ(s.TipoSistema(), orvanta::CSistLin::SIS_DETERMINADO) << pequeno;
     ASSERT_EQ(s.IdIncog(0), "x");
-    EXPECT_NEAR(orvanta::value(s.Sol(0)), 1.0, 1e-9) << pequeno;
-    EXPECT_NEAR(orvanta::value(s.Sol(1)), 1.0, 1e-9) << pequeno;
+    // Exact: x = 1/(1-p), y = 1-p*x, both within 2p of 1.
+    EXPECT_NEAR(orvanta::value(s.Sol(0)), 1.0, 1e-8) << pequeno;
+    EXPECT_NEAR(orvanta::value(s.Sol(1)), 1.0, 1e-8) << pequeno;
   }
   // Infinitely many solutions: y = 1 + z whatever the tiny coefficient.
   for (const char* pequeno : {"1E-26", "7679931342d-35", "1E-8"}) {

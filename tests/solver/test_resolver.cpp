@@ -245,7 +245,7 @@ TEST(CSistLin, ErroresDeLasEtapas) {
       {"2=2\r\n0=0", ERROR_BASE + 514, base, sinEcuaciones},
       {"x+1E300*y=1\r\ny+1E300*z=0", ERROR_BASE + 513, base, T("Imposible resolver el sistema")},
       // Overflow of the double arithmetic: in elimination, in the solution.
-      {"1E-300*x+y=1\r\n1E300*x+y=1", ERR_DESBORDAMIENTO, PLATFORM_SOURCE,
+      {"1E-5*x+1E305*y=1\r\nx+y=1", ERR_DESBORDAMIENTO, PLATFORM_SOURCE,
        PlatformDescription(ERR_DESBORDAMIENTO)},
       {"1E-300*x=1E300", ERR_DESBORDAMIENTO, PLATFORM_SOURCE, PlatformDescription(ERR_DESBORDAMIENTO)},
   };
