@@ -124,10 +124,13 @@ class Evaluador {
     --profundidad_;
     return ok;
   }
+  // Powers in doubles, as the calculator takes them: a base or exponent
+  // that underflows to 0 there («1E-308^2») must count as 0 here too.
   bool Potencia(long double& v, long double w) {
-    if (v < 0 && std::floor(w) != w) return false;
-    if (v == 0 && w <= 0) return false;
-    v = std::pow(v, w);
+    const double b = static_cast<double>(v), e = static_cast<double>(w);
+    if (b < 0 && std::floor(e) != e) return false;
+    if (b == 0 && e <= 0) return false;
+    v = std::pow(b, e);
     return Anota(v);
   }
   bool Signo(long double& v) {
