@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // value() reads the same numbers correctly rounded; the digit by
         // digit reading of EsDouble may differ only in the last places, as
         // long as the fraction's weights stay normal doubles (beyond some
-        // 300 places they underflow, as that reading is specified).
+        // 300 places they underflow: the reading is digit by digit by design).
         const char usado = local ? sep : '.';
         const std::size_t coma = s.find(usado);
         const std::size_t finFraccion = s.find_first_not_of("0123456789", coma + 1);
