@@ -1,6 +1,8 @@
 // CAlmaNomb: insertion and alphabetical order, lookups, errors, messages.
 #include <gtest/gtest.h>
 
+#include "EntornoPrueba.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,10 +25,7 @@ using namespace orvanta;
 
 namespace {
 
-struct CollationScope {
-  CollationScope() { SetCollationLocale("es_ES"); }
-  ~CollationScope() { SetCollationLocale(""); }
-};
+using CollationScope = orvanta::prueba::ColacionFija;
 
 template <typename F>
 void ExpectError(F&& f, std::int32_t numero, const std::string& fuente,

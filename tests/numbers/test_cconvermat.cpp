@@ -1,6 +1,8 @@
 // CConverMat: fractions, rounding and their expression walks; error table.
 #include <gtest/gtest.h>
 
+#include "EntornoPrueba.h"
+
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -26,10 +28,7 @@ struct CConverMatPrueba {
 
 namespace {
 
-struct SeparatorScope {
-  explicit SeparatorScope(char c) { SetDecimalSeparator(c); }
-  ~SeparatorScope() { SetDecimalSeparator('\0'); }
-};
+using SeparatorScope = orvanta::prueba::SeparadorFijo;
 
 // The expected text written with "." turned into the separator in force.
 std::string ConSep(std::string s, char sep) {

@@ -1,6 +1,8 @@
 // CConverMat: degrees-minutes-seconds both ways, Roman numerals, bases 2-36.
 #include <gtest/gtest.h>
 
+#include "EntornoPrueba.h"
+
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -16,10 +18,7 @@ using namespace orvanta;
 
 namespace {
 
-struct SeparatorScope {
-  explicit SeparatorScope(char c) { SetDecimalSeparator(c); }
-  ~SeparatorScope() { SetDecimalSeparator('\0'); }
-};
+using SeparatorScope = orvanta::prueba::SeparadorFijo;
 
 std::string ConSep(std::string s, char sep) {
   for (char& ch : s)

@@ -1,6 +1,8 @@
 // CNumero: integer and decimal recognition, error codes, separators, limits.
 #include <gtest/gtest.h>
 
+#include "EntornoPrueba.h"
+
 #include <bit>
 #include <cstdint>
 #include <string>
@@ -12,10 +14,7 @@ using namespace orvanta;
 
 namespace {
 
-struct SeparatorScope {
-  explicit SeparatorScope(char c) { SetDecimalSeparator(c); }
-  ~SeparatorScope() { SetDecimalSeparator('\0'); }
-};
+using SeparatorScope = orvanta::prueba::SeparadorFijo;
 
 constexpr std::int32_t SINTAXIS = 513;
 constexpr std::int32_t DESBORDA = 514;

@@ -2,6 +2,8 @@
 // replacement, scientific formatting, byte masks, calendar and messages.
 #include <gtest/gtest.h>
 
+#include "EntornoPrueba.h"
+
 #include <bit>
 #include <chrono>
 #include <cmath>
@@ -28,15 +30,9 @@ using namespace orvanta;
 
 namespace {
 
-struct SeparatorScope {
-  explicit SeparatorScope(char c) { SetDecimalSeparator(c); }
-  ~SeparatorScope() { SetDecimalSeparator('\0'); }
-};
+using SeparatorScope = orvanta::prueba::SeparadorFijo;
 
-struct CollationScope {
-  CollationScope() { SetCollationLocale("es_ES"); }
-  ~CollationScope() { SetCollationLocale(""); }
-};
+using CollationScope = orvanta::prueba::ColacionFija;
 
 struct Aviso {
   std::string texto;

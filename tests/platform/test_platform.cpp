@@ -2,6 +2,8 @@
 // collation, notices and the stack guard.
 #include <gtest/gtest.h>
 
+#include "EntornoPrueba.h"
+
 #include <cmath>
 #include <limits>
 
@@ -29,10 +31,7 @@ void ExpectPlatformError(F&& f, int number) {
   }
 }
 
-struct SeparatorScope {
-  explicit SeparatorScope(char c) { SetDecimalSeparator(c); }
-  ~SeparatorScope() { SetDecimalSeparator('\0'); }
-};
+using SeparatorScope = orvanta::prueba::SeparadorFijo;
 
 }  // namespace
 

@@ -5,16 +5,14 @@
 #include <random>
 
 #include "PruebaSistLin.h"
+#include "EntornoPrueba.h"
 #include "platform/Error.h"
 #include "platform/NumberText.h"
 
 namespace orvanta {
 namespace {
 
-struct Separador {
-  explicit Separador(char c) { SetDecimalSeparator(c); }
-  ~Separador() { SetDecimalSeparator('\0'); }
-};
+using Separador = orvanta::prueba::SeparadorFijo;
 
 }  // namespace
 

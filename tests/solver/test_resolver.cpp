@@ -2,6 +2,8 @@
 // solver's results, settings, errors and state rules.
 #include <gtest/gtest.h>
 
+#include "EntornoPrueba.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,10 +19,7 @@
 namespace orvanta {
 namespace {
 
-struct Separador {
-  explicit Separador(char c) { SetDecimalSeparator(c); }
-  ~Separador() { SetDecimalSeparator('\0'); }
-};
+using Separador = orvanta::prueba::SeparadorFijo;
 
 // '@' stands for the decimal separator in force, "\n" for the document's
 // CR LF, and the texts are written in UTF-8.

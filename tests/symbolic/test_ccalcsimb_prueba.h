@@ -3,6 +3,8 @@
 // does.
 #pragma once
 
+#include "EntornoPrueba.h"
+
 #include <string>
 #include <vector>
 
@@ -118,14 +120,7 @@ struct CCalcSimbPrueba {
   }
 };
 
-// Fixes the decimal separator for one test and restores the default after.
-class SeparadorFijo {
- public:
-  explicit SeparadorFijo(char c) { SetDecimalSeparator(c); }
-  ~SeparadorFijo() { SetDecimalSeparator('\0'); }
-  SeparadorFijo(const SeparadorFijo&) = delete;
-  SeparadorFijo& operator=(const SeparadorFijo&) = delete;
-};
+using prueba::SeparadorFijo;
 
 // Writes a text with "," as separator in the given separator (test tables are
 // written with ",").
