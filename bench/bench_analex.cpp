@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "analysis/CAnaLex.h"
+#include "lexer/CAnaLex.h"
 #include "platform/NumberText.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "FuzzCommon.h"
-#include "analysis/CAnaLex.h"
+#include "lexer/CAnaLex.h"
 
 using orvanta::CAnaLex;
 

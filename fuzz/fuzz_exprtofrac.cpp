@@ -6,7 +6,7 @@
 
 #include "FraccionTexto.h"
 #include "FuzzCommon.h"
-#include "numbers/CConverMat.h"
+#include "conversions/CConverMat.h"
 #include "numbers/CNumero.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "FuzzCommon.h"
-#include "numbers/CConverMat.h"
+#include "conversions/CConverMat.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::Preparar();

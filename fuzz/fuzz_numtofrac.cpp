@@ -8,7 +8,7 @@
 
 #include "FraccionTexto.h"
 #include "FuzzCommon.h"
-#include "numbers/CConverMat.h"
+#include "conversions/CConverMat.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::Preparar();

@@ -3,7 +3,7 @@
 // records where the first error stands.
 #include "analysis/CSintaxExp.h"
 
-#include "analysis/CAnaLex.h"
+#include "lexer/CAnaLex.h"
 #include "numbers/CNumero.h"
 #include "platform/Checked.h"
 #include "platform/Error.h"

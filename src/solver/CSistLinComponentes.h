@@ -5,9 +5,9 @@
 #include <string>
 #include <unordered_map>
 
-#include "analysis/CAnaLex.h"
+#include "lexer/CAnaLex.h"
 #include "analysis/CSintaxExp.h"
-#include "numbers/CConverMat.h"
+#include "conversions/CConverMat.h"
 #include "symbolic/CCalcSimb.h"
 #include "numbers/CAlmaNomb.h"
 #include "solver/CSistLin.h"

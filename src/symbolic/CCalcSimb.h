@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/CAnaLex.h"
+#include "lexer/CAnaLex.h"
 #include "numbers/CNumero.h"
 #include "numbers/CUtil.h"
 #include "symbolic/CFunConst.h"

@@ -1,10 +1,6 @@
-// The fuzz targets of the lexer and the syntax checker replayed on their
-// seeds and on the inputs of past findings, with all their property checks
-// (fuzz/).
+// The fuzz target of the syntax checker replayed on its seeds and on the
+// inputs of past findings, with all its property checks (fuzz/).
 #define ORVANTA_FUZZ_EN_PRUEBAS
-#define LLVMFuzzerTestOneInput FuzzAnaLex
-#include "../../fuzz/fuzz_analex.cpp"
-#undef LLVMFuzzerTestOneInput
 #define LLVMFuzzerTestOneInput FuzzSintaxSist
 #include "../../fuzz/fuzz_sintaxsist.cpp"
 #undef LLVMFuzzerTestOneInput
@@ -14,12 +10,6 @@
 #include "../../fuzz/Repeticion.h"
 
 namespace {
-
-TEST(FuzzRegresiones, AnaLexSobreSemillasYHallazgos) {
-  const auto entradas = fuzz::Entradas("analex");
-  ASSERT_FALSE(entradas.empty());
-  for (const auto& p : entradas) EXPECT_EQ(fuzz::Repetir(FuzzAnaLex, fuzz::Leer(p)), "") << p;
-}
 
 TEST(FuzzRegresiones, SintaxSistSobreSemillasYHallazgos) {
   const auto entradas = fuzz::Entradas("sintaxsist");

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "analysis/CAnaLex.h"
+#include "lexer/CAnaLex.h"
 #include "analysis/CSintaxExp.h"
 #include "numbers/CUtil.h"
 

@@ -4,15 +4,6 @@
 #define LLVMFuzzerTestOneInput FuzzNumero
 #include "../../fuzz/fuzz_numero.cpp"
 #undef LLVMFuzzerTestOneInput
-#define LLVMFuzzerTestOneInput FuzzNumToFrac
-#include "../../fuzz/fuzz_numtofrac.cpp"
-#undef LLVMFuzzerTestOneInput
-#define LLVMFuzzerTestOneInput FuzzGradosToNum
-#include "../../fuzz/fuzz_gradostonum.cpp"
-#undef LLVMFuzzerTestOneInput
-#define LLVMFuzzerTestOneInput FuzzExprToFrac
-#include "../../fuzz/fuzz_exprtofrac.cpp"
-#undef LLVMFuzzerTestOneInput
 #define LLVMFuzzerTestOneInput FuzzUtil
 #include "../../fuzz/fuzz_util.cpp"
 #undef LLVMFuzzerTestOneInput
@@ -32,9 +23,7 @@ struct Objetivo {
 };
 
 TEST(FuzzRegresiones, NumerosSobreSemillasYHallazgos) {
-  for (const Objetivo& o : {Objetivo{"numero", FuzzNumero}, Objetivo{"numtofrac", FuzzNumToFrac},
-                            Objetivo{"gradostonum", FuzzGradosToNum},
-                            Objetivo{"exprtofrac", FuzzExprToFrac}, Objetivo{"util", FuzzUtil},
+  for (const Objetivo& o : {Objetivo{"numero", FuzzNumero}, Objetivo{"util", FuzzUtil},
                             Objetivo{"almanomb", FuzzAlmaNomb}}) {
     const auto entradas = fuzz::Entradas(o.nombre);
     EXPECT_FALSE(entradas.empty()) << o.nombre;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/CAnaLex.h"
+#include "lexer/CAnaLex.h"
 #include "platform/Error.h"
 #include "platform/Notice.h"
 #include "platform/Text1252.h"

@@ -1,5 +1,7 @@
 // The calculator's fuzz target replayed on its seeds and on the inputs of
-// past findings, with all its property checks (fuzz/fuzz_calc.cpp).
+// past findings, with all its property checks (fuzz/fuzz_calc.cpp). It lives
+// with the syntax checker's tests because the target feeds the calculator
+// only what the checker accepts.
 #define ORVANTA_FUZZ_EN_PRUEBAS
 #define LLVMFuzzerTestOneInput FuzzCalc
 #include "../../fuzz/fuzz_calc.cpp"

@@ -9,7 +9,7 @@
 #include <limits>
 #include <string>
 
-#include "numbers/CConverMat.h"
+#include "conversions/CConverMat.h"
 #include "platform/Error.h"
 #include "platform/NumberText.h"
 #include "platform/Text1252.h"

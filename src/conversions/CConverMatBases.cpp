@@ -1,11 +1,14 @@
 // CConverMat: degrees-minutes-seconds texts, Roman numerals and numbers in
 // bases 2 to 36.
+//
+// Folder src/conversions/: the conversions layer, above numbers/ and lexer/
+// (it reads its texts with a CAnaLex) and below analysis/ and solver/.
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
-#include "analysis/CAnaLex.h"
-#include "numbers/CConverMat.h"
+#include "lexer/CAnaLex.h"
+#include "conversions/CConverMat.h"
 #include "platform/Checked.h"
 #include "platform/Error.h"
 #include "platform/NumberText.h"

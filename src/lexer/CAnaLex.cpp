@@ -1,7 +1,10 @@
 // CAnaLex: construction, options, markers, the tables of reserved words and
 // operators with their searches, the text buffer, the stack of saved states
 // and the error messages. Token and its recognisers are in CAnaLexToken.cpp.
-#include "analysis/CAnaLex.h"
+//
+// Folder src/lexer/: the lexer layer, above numbers/ and below symbolic/,
+// conversions/ and analysis/, which all read text through it.
+#include "lexer/CAnaLex.h"
 
 #include <algorithm>
 #include <limits>

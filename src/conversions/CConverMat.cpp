@@ -1,12 +1,15 @@
 // CConverMat: the class itself (analyser, errors, token helpers) and its
 // number-to-fraction and rounding conversions. Angles, Roman numerals and
 // other bases are in CConverMatBases.cpp.
-#include "numbers/CConverMat.h"
+//
+// Folder src/conversions/: the conversions layer, above numbers/ and lexer/
+// (it reads its texts with a CAnaLex) and below analysis/ and solver/.
+#include "conversions/CConverMat.h"
 
 #include <cmath>
 #include <cstdlib>
 
-#include "analysis/CAnaLex.h"
+#include "lexer/CAnaLex.h"
 #include "platform/Checked.h"
 #include "platform/Error.h"
 #include "platform/Notice.h"

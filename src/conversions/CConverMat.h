@@ -5,6 +5,9 @@
 // ERROR_BASE + code (513..517) and the message alone as Description; the
 // platform's run-time errors (overflow 6, conversion 13) pass through
 // unchanged. An instance stays usable after any error.
+//
+// Folder src/conversions/: the conversions layer, above numbers/ and lexer/
+// (it reads its texts with a CAnaLex) and below analysis/ and solver/.
 #pragma once
 
 #include <cstdint>

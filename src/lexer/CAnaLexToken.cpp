@@ -1,10 +1,13 @@
 // CAnaLex: Token and its recognisers (identifiers, numbers, literals,
 // operators, spaces, comments, line ends), the skipping of ignored material
 // with the line/column bookkeeping, and the look-ahead operations.
+//
+// Folder src/lexer/: the lexer layer, above numbers/ and below symbolic/,
+// conversions/ and analysis/, which all read text through it.
 #include <cstring>
 #include <limits>
 
-#include "analysis/CAnaLex.h"
+#include "lexer/CAnaLex.h"
 #include "platform/Error.h"
 
 namespace orvanta {

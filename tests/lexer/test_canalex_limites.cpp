@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/CAnaLex.h"
+#include "lexer/CAnaLex.h"
 #include "platform/Error.h"
 
 namespace orvanta {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/CAnaLex.h"
+#include "lexer/CAnaLex.h"
 #include "platform/NumberText.h"
 #include "platform/Text1252.h"
 

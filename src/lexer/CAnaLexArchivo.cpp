@@ -1,6 +1,9 @@
 // CAnaLex: the file form of the buffer. LoadFile and SaveFile move the exact
 // bytes in blocks of 256 (SaveFile writes the remainder one byte at a time);
 // every failure of the file system reaches the caller as a platform file error.
+//
+// Folder src/lexer/: the lexer layer, above numbers/ and below symbolic/,
+// conversions/ and analysis/, which all read text through it.
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -8,7 +11,7 @@
 #include <limits>
 #include <memory>
 
-#include "analysis/CAnaLex.h"
+#include "lexer/CAnaLex.h"
 #include "platform/Error.h"
 #include "platform/Text1252.h"
 

@@ -11,6 +11,9 @@
 //
 // Before any text was loaded the analyser behaves as if the empty text had
 // been loaded: Buffer() is "", Token() returns TOK_FA_ with Lex "".
+//
+// Folder src/lexer/: the lexer layer, above numbers/ and below symbolic/,
+// conversions/ and analysis/, which all read text through it.
 #pragma once
 
 #include <array>

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "numbers/CConverMat.h"
+#include "conversions/CConverMat.h"
 #include "platform/Error.h"
 #include "platform/Notice.h"
 #include "platform/NumberText.h"
