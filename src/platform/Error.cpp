@@ -21,6 +21,7 @@ std::string PlatformDescription(std::int32_t number) {
     case ERR_SUBINDICE: utf8 = "El subíndice está fuera del intervalo"; break;
     case ERR_DIVISION_CERO: utf8 = "División por cero"; break;
     case ERR_TIPOS: utf8 = "No coinciden los tipos"; break;
+    case ERR_INTERRUPCION: utf8 = "Operación cancelada por el usuario"; break;
     case ERR_PILA: utf8 = "Espacio de pila insuficiente"; break;
     case ERR_ARCHIVO_NO_ENCONTRADO: utf8 = "No se encontró el archivo"; break;
     case ERR_PERMISO: utf8 = "Permiso denegado"; break;

@@ -34,6 +34,7 @@ enum PlatformError : std::int32_t {
   ERR_SUBINDICE = 9,         // subscript out of range
   ERR_DIVISION_CERO = 11,    // division by zero
   ERR_TIPOS = 13,            // type mismatch (a text that is not a number)
+  ERR_INTERRUPCION = 18,     // the user interrupted the operation (CheckCancel)
   ERR_PILA = 28,             // out of stack space
   ERR_ARCHIVO_NO_ENCONTRADO = 53,
   ERR_PERMISO = 70,

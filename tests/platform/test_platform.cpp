@@ -5,8 +5,11 @@
 #include "EntornoPrueba.h"
 
 #include <cmath>
+#include <atomic>
 #include <limits>
+#include <thread>
 
+#include "platform/Cancel.h"
 #include "platform/Checked.h"
 #include "platform/Error.h"
 #include "platform/Locale.h"
@@ -42,6 +45,7 @@ TEST(PlatformErrors, DescriptionsAreSpanishWindows1252) {
       {9, "El subíndice está fuera del intervalo"},
       {11, "División por cero"},
       {13, "No coinciden los tipos"},
+      {18, "Operación cancelada por el usuario"},
       {28, "Espacio de pila insuficiente"},
       {53, "No se encontró el archivo"},
       {70, "Permiso denegado"},
@@ -51,6 +55,36 @@ TEST(PlatformErrors, DescriptionsAreSpanishWindows1252) {
     EXPECT_EQ(PlatformDescription(c.n), T(c.utf8)) << c.n;
   }
   EXPECT_EQ(PlatformDescription(11), std::string("Divisi\xF3n por cero"));
+}
+
+// The flag of a scope is seen only on its own thread and only while the scope
+// lives; scopes nest.
+TEST(Cancel, ScopesRaiseInterruptionOnlyWhileTheirFlagIsSet) {
+  std::atomic<bool> flag{false};
+  EXPECT_NO_THROW(CheckCancel());
+  {
+    CancelScope scope(&flag);
+    EXPECT_NO_THROW(CheckCancel());
+    flag = true;
+    EXPECT_TRUE(CancelRequested());
+    try {
+      CheckCancel();
+      ADD_FAILURE() << "no error";
+    } catch (const Error& e) {
+      EXPECT_EQ(e.Number(), ERR_INTERRUPCION);
+      EXPECT_EQ(e.Source(), PLATFORM_SOURCE);
+    }
+    bool otroHilo = true;
+    std::thread([&] { otroHilo = CancelRequested(); }).join();
+    EXPECT_FALSE(otroHilo);
+    std::atomic<bool> inner{false};
+    {
+      CancelScope nested(&inner);
+      EXPECT_FALSE(CancelRequested());
+    }
+    EXPECT_TRUE(CancelRequested());
+  }
+  EXPECT_FALSE(CancelRequested());
 }
 
 TEST(NumberText, TextLayoutLikePercentG15) {
