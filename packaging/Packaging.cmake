@@ -9,6 +9,20 @@ set(ORVANTA_APPSTREAM_ID org.orvanta.orvanta)
 set(ORVANTA_METADATA_LICENSE CC0-1.0)
 set(ORVANTA_PROJECT_LICENSE LicenseRef-proprietary)
 
+# The addresses and the maintainer end up in the package's control file and
+# in XML: a space, a line break or a missing scheme would break either, so
+# stop at configure time with the reason.
+foreach(var ORVANTA_HOMEPAGE ORVANTA_SCREENSHOT_URL)
+  if(NOT "${${var}}" STREQUAL "" AND NOT "${${var}}" MATCHES "^https?://[^ \t\r\n\"<>]+$")
+    message(FATAL_ERROR "${var} debe ser una dirección web (https://...) sin espacios, "
+                        "o quedar vacía: «${${var}}»")
+  endif()
+endforeach()
+if(NOT ORVANTA_MAINTAINER MATCHES "^[^<>\r\n]+ <[^<> \t\r\n]+@[^<> \t\r\n]+>$")
+  message(FATAL_ERROR "ORVANTA_MAINTAINER debe tener la forma «Nombre <correo@dominio>»: "
+                      "«${ORVANTA_MAINTAINER}»")
+endif()
+
 set(ORVANTA_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(ORVANTA_PACKAGING_OUT ${CMAKE_BINARY_DIR}/packaging)
 
