@@ -8,9 +8,11 @@ foreach(var RESOLVER MANUAL)
 endforeach()
 
 # "--cifras" for an option without a value, "--cifras=VALOR" with one; the
-# words of SPEC are options ("-h", "--help") and placeholders ("N", "COD").
+# words of SPEC are options ("-h", "--help") and placeholders ("N", "COD",
+# "<n>").
+# "--cifras=N" and "--cifras[=N]" read as "--cifras N".
 function(options_of_spec spec out)
-  string(REPLACE "," " " spec "${spec}")
+  string(REGEX REPLACE "[][,=]" " " spec "${spec}")
   separate_arguments(words UNIX_COMMAND "${spec}")
   set(found)
   set(last "")
@@ -20,7 +22,7 @@ function(options_of_spec spec out)
         list(APPEND found "${last}")
       endif()
       set(last "${w}")
-    elseif(last AND w MATCHES "^[A-Z][A-Z_]*$")
+    elseif(last AND w MATCHES "^([A-Z][A-Z_]*|<[^<>]+>)$")
       list(APPEND found "${last}=VALOR")
       set(last "")
     endif()
