@@ -1,6 +1,7 @@
 # Checks the .desktop file with desktop-file-validate: no error and no hint
 # either (a hint such as two main categories lists the program twice).
 # Run as: cmake -DDESKTOP_FILE_VALIDATE=<program or empty> -DDESKTOP=<file> -P CheckDesktopFile.cmake
+cmake_minimum_required(VERSION 3.25)
 if(NOT DESKTOP_FILE_VALIDATE)
   message("OMITIDA: falta desktop-file-validate (paquete desktop-file-utils)")
   return()

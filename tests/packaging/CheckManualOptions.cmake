@@ -1,6 +1,7 @@
 # Checks that «orvanta-resolver --help» and the manual page list the same
 # options, each with or without a value in both.
 # Run as: cmake -DRESOLVER=<program> -DMANUAL=<orvanta-resolver.1> -P CheckManualOptions.cmake
+cmake_minimum_required(VERSION 3.25)
 foreach(var RESOLVER MANUAL)
   if(NOT ${var})
     message(FATAL_ERROR "CheckManualOptions: set ${var}")

@@ -2,6 +2,7 @@
 # formats it without a warning (a broken macro or escape shows up here).
 # Run as: cmake -DMAN=<man or empty> -DVERSION=<x.y.z> -DPAGES=<name;...>
 #               -DDIR=<folder of the configured pages> -P CheckManualPages.cmake
+cmake_minimum_required(VERSION 3.25)
 if(NOT PAGES OR NOT DIR OR NOT VERSION)
   message(FATAL_ERROR "CheckManualPages: set PAGES, DIR and VERSION")
 endif()

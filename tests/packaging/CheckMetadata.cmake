@@ -1,6 +1,7 @@
 # Validates AppStream metadata files with appstreamcli, offline and strict
 # (an info-level remark fails too).
 # Run as: cmake -DAPPSTREAMCLI=<program or empty> -DMETAINFO=<file;...> -P CheckMetadata.cmake
+cmake_minimum_required(VERSION 3.25)
 if(NOT APPSTREAMCLI)
   message("OMITIDA: falta appstreamcli (paquete appstream)")
   return()
