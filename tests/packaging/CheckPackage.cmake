@@ -1,7 +1,8 @@
 # Builds the Debian package from the build tree into a folder of its own,
 # then checks its name and control fields, compares its list of files with
-# the expected one, validates the .desktop file and the metadata it carries,
-# unpacks it and runs the unpacked orvanta-resolver on an example.
+# the expected one, unpacks it, checks that Depends covers every library the
+# unpacked programs link, validates the .desktop file and the metadata it
+# carries and runs the unpacked orvanta-resolver on an example.
 # Run as: cmake -DBINARY_DIR=... -DSOURCE_DIR=... -DVERSION=... -DAPPSTREAM_ID=...
 #   -DMAINTAINER=... -DCPACK=... -DDPKG_DEB=... -DDPKG_SHLIBDEPS=...
 #   -DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=... -P CheckPackage.cmake
