@@ -96,12 +96,15 @@ QRect ColocarEnPantalla(const QRect& guardado, bool posicionGuardada, bool taman
   QScreen* pantalla = posicionGuardada ? QGuiApplication::screenAt(guardado.topLeft()) : nullptr;
   if (pantalla == nullptr) pantalla = QGuiApplication::primaryScreen();
   if (pantalla == nullptr) return QRect(0, 0, 800, 600);
-  const QRect zona = pantalla->availableGeometry();
+  // Room for the window manager's frame (title bar, borders), which is
+  // only known once the window is on screen.
+  const QRect area = pantalla->availableGeometry();
+  const QRect zona = area.adjusted(0, 0, -MARCO_ANCHO, -MARCO_ALTO);
   QSize tamano;
   if (tamanoGuardado) {
     tamano = guardado.size().boundedTo(zona.size()).expandedTo(QSize(200, 150));
   } else {
-    tamano = QSize(zona.width() * 2 / 3, zona.height() * 2 / 3).expandedTo(QSize(800, 600));
+    tamano = QSize(area.width() * 2 / 3, area.height() * 2 / 3).expandedTo(QSize(800, 600));
   }
   tamano = tamano.boundedTo(zona.size());
   QPoint esquina;

@@ -42,7 +42,10 @@ double PixelesATwips(int pixeles);
 // it lies on none), a stored position moved so that the whole window lies on
 // that area; without a stored size about two thirds of the area (at least
 // 800x600 when the area allows it), without a stored position centred.
+// Room is left for a usual window frame (MARCO_ANCHO x MARCO_ALTO pixels).
 QRect ColocarEnPantalla(const QRect& guardado, bool posicionGuardada, bool tamanoGuardado);
+inline constexpr int MARCO_ANCHO = 16;
+inline constexpr int MARCO_ALTO = 48;
 
 // Decimal separator of the solve: "Automatico", "Coma" or "Punto" in the
 // settings; anything else reads as automatic.

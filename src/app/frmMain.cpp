@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
@@ -21,6 +22,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <climits>
 
 #include "app/Ajustes.h"
@@ -291,6 +293,31 @@ void frmMain::closeEvent(QCloseEvent* evento) {
   if (config_) config_->reject();
   if (!isMinimized()) EscribirAjustes();
   evento->accept();
+}
+
+void frmMain::showEvent(QShowEvent* evento) {
+  QMainWindow::showEvent(evento);
+  if (!ajustadoAlMarco_) {
+    ajustadoAlMarco_ = true;
+    // The window manager adds its frame after the window is mapped.
+    QTimer::singleShot(0, this, &frmMain::AjustarAlMarco);
+    QTimer::singleShot(300, this, &frmMain::AjustarAlMarco);
+  }
+}
+
+void frmMain::AjustarAlMarco() {
+  if (isMaximized() || isFullScreen() || isMinimized() || screen() == nullptr) return;
+  const QRect zona = screen()->availableGeometry();
+  const QRect marco = frameGeometry();
+  if (zona.contains(marco)) return;
+  const int extraAncho = marco.width() - width();
+  const int extraAlto = marco.height() - height();
+  QSize tamano(std::min(width(), zona.width() - extraAncho), std::min(height(), zona.height() - extraAlto));
+  tamano = tamano.expandedTo(QSize(200, 150));
+  if (tamano != size()) resize(tamano);
+  QPoint esquina(std::clamp(marco.x(), zona.left(), std::max(zona.left(), zona.right() + 1 - (tamano.width() + extraAncho))),
+                 std::clamp(marco.y(), zona.top(), std::max(zona.top(), zona.bottom() + 1 - (tamano.height() + extraAlto))));
+  if (esquina != pos()) move(esquina);
 }
 
 bool frmMain::eventFilter(QObject* objeto, QEvent* evento) {

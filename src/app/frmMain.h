@@ -70,6 +70,7 @@ class frmMain : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* evento) override;
+  void showEvent(QShowEvent* evento) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
@@ -80,6 +81,8 @@ class frmMain : public QMainWindow {
   void CrearBarraEstado();
   void LeerAjustes();
   void EscribirAjustes();
+  // Once the frame is known: the whole frame on the available area.
+  void AjustarAlMarco();
 
   // State shown by the window.
   void ActualizarTitulo();
@@ -151,6 +154,7 @@ class frmMain : public QMainWindow {
   QStringList recientes_;
   int zoom_ = 0;
   bool pegable_ = false;
+  bool ajustadoAlMarco_ = false;
   // The stored geometry (twips) and the pixels it became, so that an
   // unchanged window stores exactly what was read.
   QRect geometriaLeida_;

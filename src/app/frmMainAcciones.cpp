@@ -34,7 +34,7 @@ void frmMain::CrearAcciones() {
   auto accion = [this](QAction*& a, const char* nombre, const QString& texto,
                        const QString& ayuda, const QList<QKeySequence>& teclas = {}) {
     a = new QAction(texto, this);
-    a->setObjectName(QLatin1String(nombre));
+    a->setObjectName(QString::fromUtf8(nombre));
     a->setStatusTip(ayuda);
     a->setShortcuts(teclas);
     addAction(a);  // shortcuts work while the menu bar is hidden or a menu is disabled

@@ -43,7 +43,7 @@ void frmMain::AbrirAyuda(bool buscar) {
     servicios_.Mensaje(this,
                        QStringLiteral("No se puede mostrar el contenido de la Ayuda. No hay Ayuda "
                                       "asociada a este proyecto."),
-                       Botones::Aceptar, Icono::Informacion, windowTitle());
+                       Botones::Aceptar, Icono::Informacion, TituloAplicacion());
     return;
   }
   if (!ayuda_) ayuda_ = new VentanaAyuda(carpeta, this);
