@@ -243,7 +243,7 @@ void frmMain::LeerAjustes() {
   QFont fuente = font();
   if (!a.fuente.isEmpty()) fuente.setFamily(a.fuente);
   if (a.tamano > 0) fuente.setPointSizeF(a.tamano);
-  Edit->setFont(fuente);
+  Edit->FuenteElegida(fuente);
 
   mnNumerosLinea->setChecked(s->value(QStringLiteral("Editor/NumerosLinea"), true).toBool());
   mnResaltarComentarios->setChecked(
