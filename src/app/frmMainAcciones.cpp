@@ -227,11 +227,12 @@ void frmMain::CrearBarraHerramientas() {
   tbToolBar->setIconSize(QSize(24, 24));
   tbToolBar->toggleViewAction()->setEnabled(false);
   setContextMenuPolicy(Qt::NoContextMenu);
-  // The menu's own actions; the tip names the command and its keys.
-  auto boton = [this](QAction* a, const QString& consejo) {
+  // The menu's own actions; the tip names the command and its first
+  // `cuantas` keys.
+  auto boton = [this](QAction* a, const QString& consejo, int cuantas = 1) {
     QStringList teclas;
     for (const QKeySequence& k : a->shortcuts()) {
-      if (teclas.size() < 2) teclas.append(k.toString(QKeySequence::NativeText));
+      if (teclas.size() < cuantas) teclas.append(k.toString(QKeySequence::NativeText));
     }
     a->setToolTip(teclas.isEmpty() ? consejo
                                    : QStringLiteral("%1 (%2)").arg(consejo, teclas.join(QStringLiteral(", "))));
@@ -247,7 +248,7 @@ void frmMain::CrearBarraHerramientas() {
   boton(mnuEditCopy, QStringLiteral("Copiar"));
   boton(mnuEditPaste, QStringLiteral("Pegar"));
   tbToolBar->addSeparator();
-  boton(mnResolver, QStringLiteral("Resolver el sistema"));
+  boton(mnResolver, QStringLiteral("Resolver el sistema"), 2);
 }
 
 void frmMain::ActualizarAcciones() {

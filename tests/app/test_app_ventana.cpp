@@ -154,9 +154,8 @@ class PruebaVentana : public QObject {
     QCOMPARE(botones, (QStringList{"mnuFileNew:Nuevo (Ctrl+N)", "mnuFileOpen:Abrir (Ctrl+O)",
                                    "mnuFileSave:Guardar (Ctrl+S)", "|",
                                    "mnuFilePrint:Imprimir (Ctrl+P)", "|",
-                                   "mnuEditCut:Cortar (Ctrl+X, Shift+Del)",
-                                   "mnuEditCopy:Copiar (Ctrl+C, Ctrl+Ins)",
-                                   "mnuEditPaste:Pegar (Ctrl+V, Shift+Ins)", "|",
+                                   "mnuEditCut:Cortar (Ctrl+X)", "mnuEditCopy:Copiar (Ctrl+C)",
+                                   "mnuEditPaste:Pegar (Ctrl+V)", "|",
                                    "mnResolver:Resolver el sistema (F5, Ctrl+Return)"}));
   }
 
