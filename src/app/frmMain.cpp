@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+#include <QThread>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -97,9 +98,18 @@ frmMain::frmMain(Servicios& servicios, QWidget* padre)
   duenoAvisos = this;
   InstalarManejadorAvisos([this](const std::string& texto, IconoAviso icono,
                                  const std::string& titulo) {
-    QString t = titulo.empty() ? TituloAplicacion() : QString::fromStdU16String(ToUtf16(titulo));
-    servicios_.Mensaje(this, QString::fromStdU16String(ToUtf16(texto)), Botones::Aceptar,
-                       IconoDeAviso(icono), t);
+    const QString t = titulo.empty() ? TituloAplicacion() : QString::fromStdU16String(ToUtf16(titulo));
+    const QString m = QString::fromStdU16String(ToUtf16(texto));
+    auto mostrar = [this, m, icono, t] {
+      servicios_.Mensaje(this, m, Botones::Aceptar, IconoDeAviso(icono), t);
+    };
+    // A notice raised on the solve's worker is shown by the interface
+    // thread, without holding the worker up.
+    if (QThread::currentThread() == thread()) {
+      mostrar();
+    } else {
+      QMetaObject::invokeMethod(this, mostrar, Qt::QueuedConnection);
+    }
   });
 
   Edit = new EditorTexto(this);
