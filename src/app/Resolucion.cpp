@@ -3,6 +3,7 @@
 
 #include <QThread>
 
+#include "app/Documento.h"
 #include "platform/Cancel.h"
 #include "solver/BloqueResultado.h"
 #include "solver/CSistLin.h"
@@ -14,18 +15,21 @@ Resolucion::Resolucion(CSistLin& solver, QObject* padre) : QObject(padre), solve
 Resolucion::~Resolucion() {
   Cancelar();
   Esperar();
+  delete hilo_;
 }
 
-bool Resolucion::Iniciar(std::string texto) {
+bool Resolucion::Iniciar(const QString& texto) {
   if (activa_) return false;
   activa_ = true;
   cancelar_.store(false);
   hecho_.store(false);
   resultado_ = {};
-  hilo_ = QThread::create([this, texto = std::move(texto)] {
+  // The worker holds its own copy of the text (a QString is shared until
+  // written, and the editor's document is never read by the worker).
+  hilo_ = QThread::create([this, texto] {
     CancelScope alcance(&cancelar_);
     try {
-      solver_.ResolverSistema(texto);
+      solver_.ResolverSistema(TextoMotor(texto));
       resultado_.bloque = BloqueResultado(solver_);
     } catch (...) {
       resultado_.error = std::current_exception();

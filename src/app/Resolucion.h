@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <atomic>
 #include <exception>
 #include <string>
@@ -23,8 +24,9 @@ class Resolucion : public QObject {
   Resolucion(CSistLin& solver, QObject* padre = nullptr);
   ~Resolucion() override;
 
-  // Starts solving `texto` (engine text); false when a solve is running.
-  bool Iniciar(std::string texto);
+  // Starts solving `texto` (the editor's text, converted on the worker);
+  // false when a solve is running.
+  bool Iniciar(const QString& texto);
   // From Iniciar until Terminada has been delivered.
   bool Activa() const { return activa_; }
   void Cancelar() { cancelar_.store(true); }

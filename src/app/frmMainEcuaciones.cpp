@@ -25,7 +25,7 @@ namespace orvanta {
 
 void frmMain::mnResolver_Click() {
   if (Resolviendo()) return;
-  std::string texto = TextoMotor(Edit->Texto());
+  const QString texto = Edit->Texto();
   // The separator is global to the process: it is fixed before the worker
   // starts and put back when it has ended, so nothing else sees it change
   // while the worker reads it.
@@ -36,7 +36,10 @@ void frmMain::mnResolver_Click() {
   }
   inicioResolucion_ = QDateTime::currentMSecsSinceEpoch();
   cancelPedida_ = false;
-  resolucion_->Iniciar(std::move(texto));
+  if (!resolucion_->Iniciar(texto)) {
+    if (separador_ != SeparadorDecimal::Automatico) SetDecimalSeparator(separadorAnterior_);
+    return;
+  }
   Edit->setReadOnly(true);
   sbStatusBar->clearMessage();
   MostrarProgreso();

@@ -101,12 +101,16 @@ class PruebaVentana : public QObject {
       QString titulo;
       QStringList items;  // caption|first shortcut, "-" for a separator
     };
+    // The desktop's first key for «Rehacer» (Ctrl+Y on some, Ctrl+Shift+Z
+    // on others; both always work).
+    const QString rehacer =
+        QKeySequence::keyBindings(QKeySequence::Redo).value(0, QKeySequence(Qt::CTRL | Qt::Key_Y)).toString();
     const QList<Item> menus = {
         {Parte<QMenu>(v(), "mnuFile"), "&Archivo",
          {"&Nuevo|Ctrl+N", "&Abrir...|Ctrl+O", "Documentos &recientes|", "-", "&Guardar|Ctrl+S",
           "Guardar &como...|Ctrl+Shift+S", "-", "&Imprimir...|Ctrl+P", "-", "&Salir|Ctrl+Q"}},
         {Parte<QMenu>(v(), "mnuEdit"), "&Edición",
-         {"&Deshacer|Ctrl+Z", "&Rehacer|Ctrl+Y", "-", "Cor&tar|Ctrl+X", "&Copiar|Ctrl+C",
+         {"&Deshacer|Ctrl+Z", "&Rehacer|" + rehacer, "-", "Cor&tar|Ctrl+X", "&Copiar|Ctrl+C",
           "&Pegar|Ctrl+V", "Seleccionar t&odo|Ctrl+A", "-", "&Buscar...|Ctrl+F",
           "Buscar &siguiente|F3", "Buscar a&nterior|Shift+F3", "R&eemplazar...|Ctrl+H"}},
         {Parte<QMenu>(v(), "mnFormato"), "&Formato",
