@@ -41,6 +41,7 @@ void frmMain::mnResolver_Click() {
     return;
   }
   Edit->setReadOnly(true);
+  Edit->viewport()->setCursor(Qt::BusyCursor);
   sbStatusBar->clearMessage();
   MostrarProgreso();
   panelProgreso->show();
@@ -72,6 +73,7 @@ void frmMain::TerminarResolucion() {
   panelProgreso->clear();
   cmdCancelar->hide();
   Edit->setReadOnly(false);
+  Edit->viewport()->setCursor(Qt::IBeamCursor);
   ActualizarAcciones();
 
   bool interrumpida = cancelPedida_;
