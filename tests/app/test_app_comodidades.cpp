@@ -366,7 +366,7 @@ class PruebaComodidades : public QObject {
 
   void ventanaDeAyudaTeclas() {
     Mostrar();
-    v().CarpetaAyuda(qEnvironmentVariable("ORVANTA_AYUDA_FUENTE"));
+    v().CarpetaAyuda(QStringLiteral(ORVANTA_FUENTE_AYUDA));
     Accion(v(), "mnuHelpSearchForHelpOn")->trigger();
     VentanaAyuda* ayuda = v().findChild<VentanaAyuda*>();
     QVERIFY(ayuda != nullptr);

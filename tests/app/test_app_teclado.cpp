@@ -169,7 +169,7 @@ class PruebaTeclado : public QObject {
   void laAyudaPrometeLasTeclasQueHay() {
     // The table of the help page lists each command with its keys
     // («<td>Orden</td><td><kbd>Ctrl+N</kbd>, …</td>»).
-    const QString carpeta = qEnvironmentVariable("ORVANTA_AYUDA_FUENTE");
+    const QString carpeta = QStringLiteral(ORVANTA_FUENTE_AYUDA);
     QFile f(carpeta + "/06-menus.html");
     QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
     const QString html = QString::fromUtf8(f.readAll());

@@ -451,7 +451,7 @@ class PruebaVentana : public QObject {
   }
 
   void ayudaConContenidoYBusqueda() {
-    v().CarpetaAyuda(qEnvironmentVariable("ORVANTA_AYUDA_FUENTE"));
+    v().CarpetaAyuda(QStringLiteral(ORVANTA_FUENTE_AYUDA));
     Accion(v(), "mnuHelpContents")->trigger();
     VentanaAyuda* ayuda = v().findChild<VentanaAyuda*>();
     QVERIFY(ayuda != nullptr && ayuda->isVisible());
