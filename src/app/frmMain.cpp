@@ -76,15 +76,15 @@ Icono IconoDeAviso(IconoAviso i) {
 
 }  // namespace
 
-bool frmMain::ConManejador(const std::function<void()>& orden) {
+bool frmMain::ConManejador(const std::function<void()>& orden, Icono icono) {
   try {
     orden();
     return true;
   } catch (const OrdenCancelada&) {
   } catch (const Error& e) {
-    MostrarError(QString::fromStdU16String(ToUtf16(e.Description())));
+    MostrarError(QString::fromStdU16String(ToUtf16(e.Description())), icono);
   } catch (const std::exception& e) {
-    MostrarError(QString::fromLocal8Bit(e.what()));
+    MostrarError(QString::fromLocal8Bit(e.what()), icono);
   }
   return false;
 }
@@ -343,8 +343,8 @@ bool frmMain::eventFilter(QObject* objeto, QEvent* evento) {
   return QMainWindow::eventFilter(objeto, evento);
 }
 
-void frmMain::MostrarError(const QString& descripcion) {
-  servicios_.Mensaje(this, descripcion, Botones::Aceptar, Icono::Ninguno, TituloAplicacion());
+void frmMain::MostrarError(const QString& descripcion, Icono icono) {
+  servicios_.Mensaje(this, descripcion, Botones::Aceptar, icono, TituloAplicacion());
 }
 
 }  // namespace orvanta

@@ -94,8 +94,8 @@ class frmMain : public QMainWindow {
   // The one error handler of the commands: runs `orden` and shows the
   // description of an error that escapes it (a declined step ends quietly).
   // False when the command failed.
-  bool ConManejador(const std::function<void()>& orden);
-  void MostrarError(const QString& descripcion);
+  bool ConManejador(const std::function<void()>& orden, Icono icono = Icono::Ninguno);
+  void MostrarError(const QString& descripcion, Icono icono = Icono::Ninguno);
 
   // Document commands (frmMainDocumento.cpp).
   void mnuFileNew_Click();

@@ -89,16 +89,8 @@ void frmMain::TerminarResolucion() {
     // Whatever the worker got to, the document stays as it was.
     sbStatusBar->showMessage(QStringLiteral("Resolución cancelada."), 5000);
   } else if (r.error) {
-    const QString descripcion = [&] {
-      try {
-        std::rethrow_exception(r.error);
-      } catch (const Error& e) {
-        return QString::fromStdU16String(ToUtf16(e.Description()));
-      } catch (const std::exception& e) {
-        return QString::fromLocal8Bit(e.what());
-      }
-    }();
-    servicios_.Mensaje(this, descripcion, Botones::Aceptar, Icono::Exclamacion, TituloAplicacion());
+    // The worker's error goes through the same handler as a command's.
+    ConManejador([&] { std::rethrow_exception(r.error); }, Icono::Exclamacion);
     SenalarError(r.error);
   } else {
     // The whole block goes in as one edit, so one "Deshacer" removes it.

@@ -199,6 +199,8 @@ class PruebaResolucion : public QObject {
     Accion(v(), "mnResolver")->trigger();
     QVERIFY(v().Resolviendo());
     QTest::qWait(50);
+    QElapsedTimer espera;
+    espera.start();
     if (como == "Esc") {
       Editor(v())->setFocus();
       QTest::keyClick(Editor(v()), Qt::Key_Escape);
@@ -208,6 +210,7 @@ class PruebaResolucion : public QObject {
       Accion(v(), "mnCancelar")->trigger();
     }
     EsperarFin();
+    qInfo("del «Cancelar» al documento libre: %lld ms", espera.elapsed());
     QCOMPARE(Texto(), antes);
     QCOMPARE(Texto().toUtf8(), antes.toUtf8());
     QVERIFY(v().Modificado());
