@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QWidget>
 
 #include "app/EditorTexto.h"
@@ -15,6 +16,11 @@ namespace orvanta {
 
 Respuesta ServiciosPrueba::Mensaje(QWidget*, const QString& texto, Botones botones, Icono icono,
                                    const QString& titulo) {
+  // Widgets live on the interface thread only: a box asked for from the
+  // solve's worker would crash the real program.
+  if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
+    qFatal("mensaje pedido fuera del hilo de la interfaz: %s", qPrintable(texto));
+  }
   mensajes.append({texto, botones, icono, titulo});
   if (botones == Botones::Aceptar) return Respuesta::Aceptar;
   if (respuestas.isEmpty()) {

@@ -20,7 +20,11 @@
 #include "app/EditorTexto.h"
 #include "app/frmConfig.h"
 #include "app/frmMain.h"
+#include "platform/Notice.h"
 #include "platform/NumberText.h"
+#include "platform/Text1252.h"
+
+#include <thread>
 
 using namespace orvanta;
 
@@ -250,6 +254,17 @@ class PruebaResolucion : public QObject {
     EmpezarLarga();
     b->ventana.reset();
     b->ventana = std::make_unique<frmMain>(b->svc);
+  }
+
+  void avisosDelMotorDesdeElTrabajador() {
+    // A notice the engine raises while solving reaches the window's message
+    // box on the interface thread, and the worker is not held up.
+    std::thread trabajador([] { MostrarAviso(T("Falta el mensaje de error"), IconoAviso::Critico); });
+    trabajador.join();
+    QTRY_COMPARE(b->svc.mensajes.size(), 1);
+    QCOMPARE(b->svc.mensajes[0].texto, QStringLiteral("Falta el mensaje de error"));
+    QCOMPARE(b->svc.mensajes[0].icono, Icono::Critico);
+    QCOMPARE(b->svc.mensajes[0].titulo, QStringLiteral("Orvanta"));
   }
 
   void separadorDecimal_data() {
