@@ -153,8 +153,10 @@ bool CSintaxExp::SintaxDes(const std::string& texto) {
 bool CSintaxExp::SintaxSist(const std::string& texto) {
   try {
     TextoAnalizado.clear();
+    lineasEcuaciones_.clear();
     IniciarLexico(texto);
     for (;;) {
+      lineasEcuaciones_.push_back(Lexico->Lin());
       AnalizarExpresion();
       TextoAnalizado += Lexico->Lex();  // the "=" of a correct equation
       Consumir(OP_IGUAL);

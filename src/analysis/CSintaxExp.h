@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace orvanta {
 
@@ -44,6 +45,11 @@ class CSintaxExp {
   const std::string& Sist() const { return sist_; }
   // MbrIz-(MbrDr): the equation moved to one side.
   std::string IguCero() const;
+  // Line of the text (from 1) where equation `i` (from 1) of the last
+  // successful SintaxSist starts; 0 when there is no such equation.
+  std::int32_t LineaEcuacion(std::size_t i) const {
+    return i >= 1 && i <= lineasEcuaciones_.size() ? lineasEcuaciones_[i - 1] : 0;
+  }
 
   // Relational sign codes held by SignoRel.
   static constexpr std::int32_t REL_IGUAL = 0;        // =
@@ -105,6 +111,7 @@ class CSintaxExp {
   std::string mbrDr_;
   std::int32_t signoRel_ = 0;
   std::string sist_;
+  std::vector<std::int32_t> lineasEcuaciones_;
 };
 
 }  // namespace orvanta

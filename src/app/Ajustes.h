@@ -1,11 +1,13 @@
-// The window's per-user settings: position and size in twips, editor font.
-// Stored as texts in the group "Settings" of the application "Orvanta";
-// a missing or malformed value falls back to its default.
+// The window's per-user settings: position and size in twips, editor font,
+// decimal separator of the solve, recent documents. Stored as texts in the
+// group "Settings" of the application "Orvanta"; a missing or malformed
+// value falls back to its default.
 #pragma once
 
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 class QSettings;
 
@@ -19,6 +21,10 @@ struct AjustesVentana {
   double alto = 6500;
   QString fuente;       // empty: the window's own font
   double tamano = 0;    // points; 0: the window's own size
+  // False when the stored value was missing or malformed (the defaults
+  // above then stand).
+  bool posicionGuardada = false;
+  bool tamanoGuardado = false;
 };
 
 // The settings store of the program (user scope, "Orvanta").
@@ -31,8 +37,27 @@ void EscribirAjustesVentana(QSettings& ajustes, const AjustesVentana& valores);
 int TwipsAPixeles(double twips);
 double PixelesATwips(int pixeles);
 
-// A window rectangle (frame position, inner size) moved and shrunk so that
-// it lies on one of the screens' available areas when it lies on none.
-QRect DentroDePantalla(const QRect& rect);
+// Where the window goes (frame position, inner size, pixels): a stored size
+// shrunk to the available area of the screen it was on (the primary one when
+// it lies on none), a stored position moved so that the whole window lies on
+// that area; without a stored size about two thirds of the area (at least
+// 800x600 when the area allows it), without a stored position centred.
+// Room is left for a usual window frame (MARCO_ANCHO x MARCO_ALTO pixels).
+QRect ColocarEnPantalla(const QRect& guardado, bool posicionGuardada, bool tamanoGuardado);
+inline constexpr int MARCO_ANCHO = 16;
+inline constexpr int MARCO_ALTO = 48;
+
+// Decimal separator of the solve: "Automatico", "Coma" or "Punto" in the
+// settings; anything else reads as automatic.
+enum class SeparadorDecimal { Automatico, Coma, Punto };
+SeparadorDecimal LeerSeparador(QSettings& ajustes);
+void EscribirSeparador(QSettings& ajustes, SeparadorDecimal separador);
+
+// Recent documents, the most recent first, at most MAX_RECIENTES.
+inline constexpr int MAX_RECIENTES = 8;
+QStringList LeerRecientes(QSettings& ajustes);
+void EscribirRecientes(QSettings& ajustes, const QStringList& recientes);
+// `lista` with `nombre` put first (once).
+QStringList AnadirReciente(QStringList lista, const QString& nombre);
 
 }  // namespace orvanta

@@ -2,6 +2,8 @@
 #include "app/EditorTexto.h"
 
 #include <QMimeData>
+
+#include <algorithm>
 #include <QPainter>
 #include <QUrl>
 #include <QPagedPaintDevice>
@@ -61,6 +63,7 @@ EditorTexto::EditorTexto(QWidget* padre)
           [this](const QRect& r, int dy) { ActualizarMargen(r, dy); });
   connect(this, &QPlainTextEdit::cursorPositionChanged, margen_, qOverload<>(&QWidget::update));
   ActualizarAnchoMargen();
+  fuenteElegida_ = font();
 }
 
 QString EditorTexto::Texto() const {
@@ -113,6 +116,27 @@ bool EditorTexto::SeleccionarEnLinea(int linea, int columna, int longitud) {
   return true;
 }
 
+bool EditorTexto::SeleccionarLinea(int linea) {
+  QTextBlock b = document()->findBlockByNumber(linea - 1);
+  if (linea < 1 || !b.isValid()) return false;
+  return SeleccionarEnLinea(linea, 1, b.length() - 1);
+}
+
+void EditorTexto::FuenteElegida(const QFont& fuente) {
+  fuenteElegida_ = fuente;
+  Zoom(zoom_);
+}
+
+void EditorTexto::Zoom(int puntos) {
+  zoom_ = puntos;
+  QFont f = fuenteElegida_;
+  if (zoom_ != 0) {
+    const double base = f.pointSizeF() > 0 ? f.pointSizeF() : f.pixelSize() * 72.0 / logicalDpiY();
+    f.setPointSizeF(std::max(2.0, base + zoom_));
+  }
+  setFont(f);
+}
+
 void EditorTexto::Imprimir(QPagedPaintDevice* dispositivo, bool soloSeleccion) const {
   QTextCursor c = textCursor();
   QString texto = (soloSeleccion && c.hasSelection()) ? c.selection().toRawText()
@@ -120,7 +144,7 @@ void EditorTexto::Imprimir(QPagedPaintDevice* dispositivo, bool soloSeleccion) c
   QTextDocument copia;
   // Fonts given in pixels would print at the printer's resolution, far too
   // small: print in points.
-  QFont fuente = font();
+  QFont fuente = fuenteElegida_;
   if (fuente.pointSizeF() <= 0) {
     fuente.setPointSizeF(fuente.pixelSize() * 72.0 / logicalDpiY());
   }

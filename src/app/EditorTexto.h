@@ -40,6 +40,16 @@ class EditorTexto : public QPlainTextEdit {
   // line `linea` (from 1), clamped to that line; false when there is no
   // such line.
   bool SeleccionarEnLinea(int linea, int columna, int longitud);
+  // Selects the whole line `linea` (from 1) without its line break.
+  bool SeleccionarLinea(int linea);
+
+  // The font chosen for the document (settings, printing); the editor shows
+  // it enlarged or reduced by the zoom, which never touches the document.
+  QFont FuenteElegida() const { return fuenteElegida_; }
+  void FuenteElegida(const QFont& fuente);
+  // Points added to the chosen size on screen (0: as chosen).
+  int Zoom() const { return zoom_; }
+  void Zoom(int puntos);
 
   // Prints the selection, or the whole text when `soloSeleccion` is false or
   // nothing is selected, in the editor's font.
@@ -81,6 +91,8 @@ class EditorTexto : public QPlainTextEdit {
   QString nombreArchivo_;
   Codificacion codificacion_ = Codificacion::Cp1252;
   bool numerosLinea_ = true;
+  QFont fuenteElegida_;
+  int zoom_ = 0;
 };
 
 }  // namespace orvanta

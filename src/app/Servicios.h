@@ -28,16 +28,20 @@ class Servicios {
                             const QString& titulo) = 0;
 
   // File dialogs: the full path of the chosen file, or nothing when cancelled.
+  // `filtro` holds the filters separated by ";;"; the open dialog starts in
+  // `carpeta`.
   virtual std::optional<QString> DialogoAbrir(QWidget* padre, const QString& titulo,
-                                              const QString& filtro) = 0;
+                                              const QString& filtro, const QString& carpeta) = 0;
   // Asks before overwriting an existing file.
   virtual std::optional<QString> DialogoGuardar(QWidget* padre, const QString& titulo,
                                                 const QString& filtro,
                                                 const QString& inicial) = 0;
 
   // Print dialog without page ranges; when `haySeleccion` it starts with
-  // "selection" chosen. False when cancelled; the printer is then unusable.
-  virtual bool DialogoImprimir(QWidget* padre, QPrinter& impresora, bool haySeleccion) = 0;
+  // "selection" chosen, and printing to a PDF file proposes `archivoPdf`.
+  // False when cancelled; the printer is then unusable.
+  virtual bool DialogoImprimir(QWidget* padre, QPrinter& impresora, bool haySeleccion,
+                               const QString& archivoPdf) = 0;
 
   // Font dialog starting at `inicial`; nothing when cancelled.
   virtual std::optional<QFont> DialogoFuente(QWidget* padre, const QFont& inicial,
@@ -48,6 +52,9 @@ class Servicios {
 
   // Starts a program (absolute path, no shell) without waiting for it.
   virtual bool IniciarPrograma(const QString& programa, const QStringList& argumentos) = 0;
+
+  // Opens a web address in the desktop's browser.
+  virtual bool AbrirDireccion(const QString& direccion) = 0;
 };
 
 }  // namespace orvanta

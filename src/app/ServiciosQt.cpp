@@ -1,7 +1,11 @@
 // Qt implementation of the shell's services.
 #include "app/ServiciosQt.h"
 
+#include <QDesktopServices>
 #include <QDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QUrl>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
@@ -46,8 +50,8 @@ Respuesta ServiciosQt::Mensaje(QWidget* padre, const QString& texto, Botones bot
 }
 
 std::optional<QString> ServiciosQt::DialogoAbrir(QWidget* padre, const QString& titulo,
-                                                 const QString& filtro) {
-  QString nombre = QFileDialog::getOpenFileName(padre, titulo, QString(), filtro);
+                                                 const QString& filtro, const QString& carpeta) {
+  QString nombre = QFileDialog::getOpenFileName(padre, titulo, carpeta, filtro);
   if (nombre.isEmpty()) return std::nullopt;
   return nombre;
 }
@@ -56,7 +60,7 @@ std::optional<QString> ServiciosQt::DialogoGuardar(QWidget* padre, const QString
                                                    const QString& filtro, const QString& inicial) {
   // QFileDialog asks before overwriting unless told otherwise; a name typed
   // without an extension gets ".txt".
-  QFileDialog dialogo(padre, titulo, QString(), filtro);
+  QFileDialog dialogo(padre, titulo, QFileInfo(inicial).absolutePath(), filtro);
   dialogo.setAcceptMode(QFileDialog::AcceptSave);
   dialogo.setFileMode(QFileDialog::AnyFile);
   dialogo.setDefaultSuffix(QStringLiteral("txt"));
@@ -65,8 +69,14 @@ std::optional<QString> ServiciosQt::DialogoGuardar(QWidget* padre, const QString
   return dialogo.selectedFiles().constFirst();
 }
 
-bool ServiciosQt::DialogoImprimir(QWidget* padre, QPrinter& impresora, bool haySeleccion) {
+bool ServiciosQt::DialogoImprimir(QWidget* padre, QPrinter& impresora, bool haySeleccion,
+                                  const QString& archivoPdf) {
   QPrintDialog dialogo(&impresora, padre);
+  // Qt's dialog proposes a file in the start folder; the field of the file
+  // printer is named "filename".
+  if (auto* campo = dialogo.findChild<QLineEdit*>(QStringLiteral("filename"))) {
+    campo->setText(archivoPdf);
+  }
   dialogo.setOption(QAbstractPrintDialog::PrintPageRange, false);
   dialogo.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
   dialogo.setOption(QAbstractPrintDialog::PrintSelection, haySeleccion);
@@ -84,6 +94,10 @@ std::optional<QFont> ServiciosQt::DialogoFuente(QWidget* padre, const QFont& ini
 }
 
 int ServiciosQt::EjecutarDialogo(QDialog& dialogo) { return dialogo.exec(); }
+
+bool ServiciosQt::AbrirDireccion(const QString& direccion) {
+  return QDesktopServices::openUrl(QUrl(direccion));
+}
 
 bool ServiciosQt::IniciarPrograma(const QString& programa, const QStringList& argumentos) {
   return QProcess::startDetached(programa, argumentos);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -129,6 +130,15 @@ VentanaAyuda::VentanaAyuda(const QString& carpeta, QWidget* padre)
       }
     }
   });
+
+  // The search tab puts the cursor in its field, however it is reached.
+  connect(pestanas, &QTabWidget::currentChanged, this, [this](int indice) {
+    if (indice == 1) txtBuscar->setFocus();
+  });
+  // Escape closes the window, as in a dialog.
+  auto* cerrar = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  cerrar->setObjectName(QStringLiteral("atajoCerrar"));
+  connect(cerrar, &QShortcut::activated, this, &QWidget::close);
 
   if (!paginas_.isEmpty()) AbrirPagina(0);
 }

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/Servicios.h"
+#include "app/frmInfoSistema.h"
 #include "platform/Notice.h"
 
 #ifndef ORVANTA_VERSION
@@ -23,11 +24,6 @@ frmAbout::frmAbout(Servicios& servicios, QWidget* padre)
   setWindowTitle(QStringLiteral("Acerca de Orvanta"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-  // Only programs at fixed places are started, never one named by the
-  // environment or a setting.
-  herramientas_ = {QStringLiteral("/usr/bin/hardinfo2"), QStringLiteral("/usr/bin/hardinfo"),
-                   QStringLiteral("/usr/bin/kinfocenter")};
-
   picIcon = new QLabel(this);
   picIcon->setObjectName(QStringLiteral("picIcon"));
   picIcon->setPixmap(QIcon(QStringLiteral(":/iconos/orvanta.png")).pixmap(64, 64));
@@ -40,7 +36,7 @@ frmAbout::frmAbout(Servicios& servicios, QWidget* padre)
   lblTitle->setFont(grande);
   lblVersion = new QLabel(QStringLiteral("Versión ") + QLatin1String(ORVANTA_VERSION), this);
   lblVersion->setObjectName(QStringLiteral("lblVersion"));
-  lblDescription = new QLabel(QStringLiteral("Programa para analisis y ") +
+  lblDescription = new QLabel(QStringLiteral("Programa para análisis y ") +
                                   QStringLiteral("resolución de sistemas de ecuaciones lineales"),
                               this);
   lblDescription->setObjectName(QStringLiteral("lblDescription"));
@@ -50,7 +46,7 @@ frmAbout::frmAbout(Servicios& servicios, QWidget* padre)
   cmdOK = new QPushButton(QStringLiteral("Aceptar"), this);
   cmdOK->setObjectName(QStringLiteral("cmdOK"));
   cmdOK->setDefault(true);
-  cmdSysInfo = new QPushButton(QStringLiteral("Info. del &sistema..."), this);
+  cmdSysInfo = new QPushButton(QStringLiteral("&Información del sistema..."), this);
   cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
 
   auto* textos = new QVBoxLayout;
@@ -78,15 +74,8 @@ frmAbout::frmAbout(Servicios& servicios, QWidget* padre)
 }
 
 void frmAbout::StartSysInfo() {
-  for (const QString& ruta : herramientas_) {
-    QFileInfo info(ruta);
-    if (info.isAbsolute() && info.isFile() && info.isExecutable()) {
-      if (servicios_.IniciarPrograma(ruta, {})) return;
-      break;
-    }
-  }
-  servicios_.Mensaje(this, QStringLiteral("La información del sistema no está disponible en este momento"),
-                     Botones::Aceptar, Icono::Ninguno, QString::fromLatin1(APP_TITLE));
+  frmInfoSistema info(separador_, automatico_, this);
+  servicios_.EjecutarDialogo(info);
 }
 
 }  // namespace orvanta

@@ -1,5 +1,5 @@
 // frmAbout: title, version and description of the program, and a button
-// that starts an installed system-information tool.
+// that shows the system information dialog.
 #pragma once
 
 #include <QDialog>
@@ -18,13 +18,14 @@ class frmAbout : public QDialog {
  public:
   frmAbout(Servicios& servicios, QWidget* padre = nullptr);
 
-  // Starts the first system-information tool found among fixed, absolute
-  // paths; without one, reports that the information is unavailable.
+  // Shows the system information dialog.
   void StartSysInfo();
 
-  // The programs tried by StartSysInfo, in order (tests replace them).
-  void HerramientasSistema(const QStringList& rutas) { herramientas_ = rutas; }
-  const QStringList& HerramientasSistema() const { return herramientas_; }
+  // The decimal separator that solving uses, for the system information.
+  void Separador(char separador, bool automatico) {
+    separador_ = separador;
+    automatico_ = automatico;
+  }
 
   QLabel* picIcon;
   QLabel* lblTitle;
@@ -35,7 +36,8 @@ class frmAbout : public QDialog {
 
  private:
   Servicios& servicios_;
-  QStringList herramientas_;
+  char separador_ = ',';
+  bool automatico_ = true;
 };
 
 }  // namespace orvanta

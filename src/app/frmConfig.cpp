@@ -2,6 +2,7 @@
 #include "app/frmConfig.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -34,8 +35,17 @@ frmConfig::frmConfig(Servicios& servicios, QWidget* padre)
   txtCifRed->setMaxLength(12);
   txtCifRed->setFixedWidth(txtCifRed->fontMetrics().horizontalAdvance(QStringLiteral("00000000")));
   lblCifRed->setBuddy(txtCifRed);
-  chkCvNumAFracc = new QCheckBox(QStringLiteral("Presetar números decimales como fracciones"), this);
+  chkCvNumAFracc = new QCheckBox(QStringLiteral("Presentar números decimales como fracciones"), this);
   chkCvNumAFracc->setObjectName(QStringLiteral("chkCvNumAFracc"));
+  lblSeparador = new QLabel(QStringLiteral("&Separador decimal:"), this);
+  lblSeparador->setObjectName(QStringLiteral("lblSeparador"));
+  cboSeparador = new QComboBox(this);
+  cboSeparador->setObjectName(QStringLiteral("cboSeparador"));
+  cboSeparador->addItem(QStringLiteral("Automático (según el idioma del sistema)"),
+                        static_cast<int>(SeparadorDecimal::Automatico));
+  cboSeparador->addItem(QStringLiteral("Coma"), static_cast<int>(SeparadorDecimal::Coma));
+  cboSeparador->addItem(QStringLiteral("Punto"), static_cast<int>(SeparadorDecimal::Punto));
+  lblSeparador->setBuddy(cboSeparador);
   cmdOk = new QPushButton(QStringLiteral("Aceptar"), this);
   cmdOk->setObjectName(QStringLiteral("cmdOk"));
   cmdOk->setDefault(true);
@@ -53,6 +63,11 @@ frmConfig::frmConfig(Servicios& servicios, QWidget* padre)
   auto* todo = new QVBoxLayout(this);
   todo->addLayout(fila);
   todo->addWidget(chkCvNumAFracc);
+  auto* filaSeparador = new QHBoxLayout;
+  filaSeparador->addWidget(lblSeparador);
+  filaSeparador->addWidget(cboSeparador);
+  filaSeparador->addStretch();
+  todo->addLayout(filaSeparador);
   todo->addSpacing(8);
   todo->addLayout(botones);
   todo->setSizeConstraint(QLayout::SetFixedSize);
@@ -77,6 +92,7 @@ void frmConfig::CifRed(std::int16_t valor) {
 void frmConfig::Cargar() {
   txtCifRed->setText(QString::number(cifRed_));
   chkCvNumAFracc->setChecked(cvNumAFracc_);
+  cboSeparador->setCurrentIndex(cboSeparador->findData(static_cast<int>(separador_)));
   txtCifRed->selectAll();
   txtCifRed->setFocus();
 }
@@ -84,7 +100,7 @@ void frmConfig::Cargar() {
 void frmConfig::Aceptar() {
   std::string texto = FromUtf16(txtCifRed->text().toStdU16String());
   if (!numero_.EsLong(texto)) {
-    Aviso(QStringLiteral("Las cifras de redondeo no es un número válido"));
+    Aviso(QStringLiteral("El número de cifras de redondeo no es válido"));
     txtCifRed->setFocus();
     txtCifRed->selectAll();
     return;
@@ -98,6 +114,7 @@ void frmConfig::Aceptar() {
   }
   cifRed_ = static_cast<std::int16_t>(n);
   cvNumAFracc_ = chkCvNumAFracc->isChecked();
+  separador_ = static_cast<SeparadorDecimal>(cboSeparador->currentData().toInt());
   accept();
 }
 

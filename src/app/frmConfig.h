@@ -1,14 +1,17 @@
-// frmConfig: edits the solver's rounding digits and fraction option. The
-// values live in the dialog object between showings; the caller writes both
-// before showing it and reads both afterwards.
+// frmConfig: edits the solver's rounding digits and fraction option and the
+// decimal separator of solving. The values live in the dialog object between
+// showings; the caller writes them before showing it and reads them
+// afterwards.
 #pragma once
 
 #include <QDialog>
 #include <cstdint>
 
+#include "app/Ajustes.h"
 #include "numbers/CNumero.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -28,6 +31,8 @@ class frmConfig : public QDialog {
   void CifRed(std::int16_t valor);
   bool CvNumAFracc() const { return cvNumAFracc_; }
   void CvNumAFracc(bool valor) { cvNumAFracc_ = valor; }
+  SeparadorDecimal Separador() const { return separador_; }
+  void Separador(SeparadorDecimal valor) { separador_ = valor; }
 
   // Fills the controls from the stored values (done before every showing).
   void Cargar();
@@ -35,6 +40,8 @@ class frmConfig : public QDialog {
   QLabel* lblCifRed;
   QLineEdit* txtCifRed;
   QCheckBox* chkCvNumAFracc;
+  QLabel* lblSeparador;
+  QComboBox* cboSeparador;
   QPushButton* cmdOk;
   QPushButton* cmdCancel;
 
@@ -46,6 +53,7 @@ class frmConfig : public QDialog {
   CNumero numero_;
   std::int16_t cifRed_ = 10;
   bool cvNumAFracc_ = true;
+  SeparadorDecimal separador_ = SeparadorDecimal::Automatico;
 };
 
 }  // namespace orvanta

@@ -1,59 +1,138 @@
-// Solve and configuration commands of the main window.
-#include <QApplication>
+// Solve and configuration commands of the main window. The solve runs on a
+// worker (Resolucion) with a copy of the text; meanwhile the editor is
+// read-only, the status bar shows the elapsed time and «Cancelar», and the
+// document changes only when the solve ends well.
+#include <QDateTime>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
 #include <QTextCursor>
+#include <QTimer>
 
-#include "app/CursorEspera.h"
 #include "app/Documento.h"
 #include "app/EditorTexto.h"
+#include "app/Resolucion.h"
 #include "app/frmConfig.h"
 #include "app/frmMain.h"
 #include "platform/Error.h"
+#include "platform/NumberText.h"
 #include "platform/Text1252.h"
-#include "solver/BloqueResultado.h"
+#include "solver/CSistLin.h"
+#include "solver/ErrorSintaxis.h"
 
 namespace orvanta {
 
 void frmMain::mnResolver_Click() {
-  QString descripcion;
-  bool errorSintaxis = false;
-  try {
-    std::string bloque;
-    {
-      CursorEspera espera;
-      solver_->ResolverSistema(TextoMotor(Edit->Texto()));
-      bloque = BloqueResultado(*solver_);
+  if (Resolviendo()) return;
+  const QString texto = Edit->Texto();
+  // The separator is global to the process: it is fixed before the worker
+  // starts and put back when it has ended, so nothing else sees it change
+  // while the worker reads it.
+  separadorAnterior_ = '\0';
+  if (separador_ != SeparadorDecimal::Automatico) {
+    separadorAnterior_ = DecimalSeparator();
+    SetDecimalSeparator(separador_ == SeparadorDecimal::Coma ? ',' : '.');
+  }
+  inicioResolucion_ = QDateTime::currentMSecsSinceEpoch();
+  cancelPedida_ = false;
+  if (!resolucion_->Iniciar(texto)) {
+    if (separador_ != SeparadorDecimal::Automatico) SetDecimalSeparator(separadorAnterior_);
+    return;
+  }
+  Edit->setReadOnly(true);
+  Edit->viewport()->setCursor(Qt::BusyCursor);
+  sbStatusBar->clearMessage();
+  MostrarProgreso();
+  panelProgreso->show();
+  cmdCancelar->show();
+  progreso_->start();
+  ActualizarAcciones();
+}
+
+void frmMain::CancelarResolucion() {
+  if (!Resolviendo()) return;
+  resolucion_->Cancelar();
+  cancelPedida_ = true;
+  panelProgreso->setText(QStringLiteral("Cancelando…"));
+}
+
+void frmMain::MostrarProgreso() {
+  if (!Resolviendo()) return;
+  const qint64 ms = QDateTime::currentMSecsSinceEpoch() - inicioResolucion_;
+  if (cancelPedida_) return;
+  panelProgreso->setText(QStringLiteral("Resolviendo… %1 s").arg(ms / 1000));
+}
+
+void frmMain::TerminarResolucion() {
+  Resolucion::Resultado r;
+  if (!resolucion_->Recoger(r)) return;
+  if (separador_ != SeparadorDecimal::Automatico) SetDecimalSeparator(separadorAnterior_);
+  progreso_->stop();
+  panelProgreso->hide();
+  panelProgreso->clear();
+  cmdCancelar->hide();
+  Edit->setReadOnly(false);
+  Edit->viewport()->setCursor(Qt::IBeamCursor);
+  ActualizarAcciones();
+
+  bool interrumpida = cancelPedida_;
+  if (r.error) {
+    try {
+      std::rethrow_exception(r.error);
+    } catch (const Error& e) {
+      interrumpida = interrumpida || e.Number() == ERR_INTERRUPCION;
+    } catch (...) {
     }
+  }
+  if (interrumpida) {
+    // Whatever the worker got to, the document stays as it was.
+    sbStatusBar->showMessage(QStringLiteral("Resolución cancelada."), 5000);
+  } else if (r.error) {
+    // The worker's error goes through the same handler as a command's.
+    ConManejador([&] { std::rethrow_exception(r.error); }, Icono::Exclamacion);
+    SenalarError(r.error);
+  } else {
     // The whole block goes in as one edit, so one "Deshacer" removes it.
     Edit->SelStart(Edit->document()->characterCount() - 1);
     QTextCursor c = Edit->textCursor();
     c.beginEditBlock();
-    c.insertText(TextoDeMotor(bloque));
+    c.insertText(TextoDeMotor(r.bloque));
     c.endEditBlock();
     Edit->setTextCursor(c);
     Edit->ensureCursorVisible();
-    return;
-  } catch (const Error& e) {
-    descripcion = QString::fromStdU16String(ToUtf16(e.Description()));
-    errorSintaxis = e.Description().rfind(T("Error en línea "), 0) == 0;
-  } catch (const std::exception& e) {
-    descripcion = QString::fromLocal8Bit(e.what());
   }
-  servicios_.Mensaje(this, descripcion, Botones::Aceptar, Icono::Exclamacion, TituloAplicacion());
-  // Point at the fault the syntax check found.
-  if (errorSintaxis && solver_->ErrLin() >= 1) {
-    Edit->SeleccionarEnLinea(solver_->ErrLin(), solver_->ErrCol(), solver_->ErrLen());
-    Edit->setFocus();
+  emit ResolucionTerminada();
+}
+
+void frmMain::SenalarError(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const ErrorSintaxis& e) {
+    if (e.Linea() >= 1 && Edit->SeleccionarEnLinea(e.Linea(), e.Columna(), e.Longitud())) {
+      Edit->setFocus();
+    }
+  } catch (const ErrorEcuacion& e) {
+    if (e.Linea() >= 1 && Edit->SeleccionarLinea(e.Linea())) Edit->setFocus();
+  } catch (...) {
   }
 }
 
 void frmMain::mnConfiguracion_Click() {
+  if (Resolviendo()) return;
   if (!config_) config_ = new frmConfig(servicios_, this);
   config_->CifRed(solver_->CifrasRedondeo());
   config_->CvNumAFracc(solver_->CvNumAFracc());
+  config_->Separador(separador_);
   config_->Cargar();
   servicios_.EjecutarDialogo(*config_);
   solver_->CifrasRedondeo(config_->CifRed());
   solver_->CvNumAFracc(config_->CvNumAFracc());
+  if (config_->Separador() != separador_) {
+    separador_ = config_->Separador();
+    std::unique_ptr<QSettings> s(AbrirAjustes());
+    EscribirSeparador(*s, separador_);
+  }
 }
 
 }  // namespace orvanta

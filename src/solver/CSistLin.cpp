@@ -6,6 +6,7 @@
 #include "platform/Notice.h"
 #include "platform/Text1252.h"
 #include "solver/CSistLinComponentes.h"
+#include "solver/ErrorSintaxis.h"
 
 namespace orvanta {
 
@@ -34,8 +35,10 @@ void CSistLin::ResolverSistema(const std::string& texto) {
     errLin_ = sintaxis.ErrLin();
     errCol_ = sintaxis.ErrCol();
     errLen_ = sintaxis.ErrLen();
-    RaiseMsg(T("Error en línea ") + std::to_string(errLin_) + ", columna " +
-             std::to_string(errCol_) + ": " + sintaxis.ErrDesc());
+    throw ErrorSintaxis(ERROR_BASE + ERR_FORMATO, FUENTE,
+                        T("Error en línea ") + std::to_string(errLin_) + ", columna " +
+                            std::to_string(errCol_) + ": " + sintaxis.ErrDesc(),
+                        errLin_, errCol_, errLen_);
   }
   const std::string sistema = sintaxis.Sist();
   DividirSistema(sistema);
@@ -77,6 +80,12 @@ bool CSistLin::Simplificar(std::string& texto) { return comp_->calculadora.Calc(
 
 void CSistLin::RaiseMsg(const std::string& descripcion) const {
   throw Error(ERROR_BASE + ERR_FORMATO, FUENTE, descripcion);
+}
+
+void CSistLin::RaiseEcuacion(std::size_t i, const std::string& descripcion) const {
+  const auto numero = static_cast<std::int32_t>(i + 1);
+  throw ErrorEcuacion(ERROR_BASE + ERR_FORMATO, FUENTE, descripcion, numero,
+                      comp_->sintaxis.LineaEcuacion(i + 1));
 }
 
 void CSistLin::RaiseErr(std::int32_t codigo) const {

@@ -22,8 +22,10 @@ class CSistLin {
   CSistLin(const CSistLin&) = delete;
   CSistLin& operator=(const CSistLin&) = delete;
 
-  // Solves the system; raises orvanta::Error on failure. A failed syntax
-  // check leaves the previous results readable.
+  // Solves the system; raises orvanta::Error on failure: an ErrorSintaxis
+  // when the syntax check fails (the previous results stay readable), an
+  // ErrorEcuacion for an equation that is not linear or cannot be
+  // simplified (see solver/ErrorSintaxis.h).
   void ResolverSistema(const std::string& texto);
 
   // Solution text of the unknown at position i of the alphabetical order,
@@ -90,6 +92,8 @@ class CSistLin {
   [[noreturn]] void RaiseErr(std::int32_t codigo) const;
   std::string GetMsgErr(std::int32_t codigo) const;
   [[noreturn]] void RaiseMsg(const std::string& descripcion) const;
+  // The same error, pointing at equation `i` (from 0) as a whole.
+  [[noreturn]] void RaiseEcuacion(std::size_t i, const std::string& descripcion) const;
 
   std::unique_ptr<Componentes> comp_;
   std::vector<Ecuacion> ecuaciones_;

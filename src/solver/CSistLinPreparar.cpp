@@ -37,7 +37,7 @@ void CSistLin::SimplificarEcuaciones() {
   for (std::size_t i = 0; i < ecuaciones_.size(); ++i) {
     std::string& texto = ecuaciones_[i].texto;
     if (!calculadora.Calc(texto)) {
-      RaiseMsg(T("La ecuación nº ") + std::to_string(i + 1) + " no pudo simplificarse");
+      RaiseEcuacion(static_cast<std::size_t>(i), T("La ecuación nº ") + std::to_string(i + 1) + " no pudo simplificarse");
     }
     // The expression equals 0, so an outer denominator can be dropped.
     const std::int16_t q = calculadora.PosOperadorExterno(texto, "/", 1);

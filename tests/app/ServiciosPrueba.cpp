@@ -4,15 +4,23 @@
 #include <QApplication>
 #include <QDialog>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QWidget>
 
+#include "app/EditorTexto.h"
 #include "app/frmMain.h"
 
 namespace orvanta {
 
 Respuesta ServiciosPrueba::Mensaje(QWidget*, const QString& texto, Botones botones, Icono icono,
                                    const QString& titulo) {
+  // Widgets live on the interface thread only: a box asked for from the
+  // solve's worker would crash the real program.
+  if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
+    qFatal("mensaje pedido fuera del hilo de la interfaz: %s", qPrintable(texto));
+  }
   mensajes.append({texto, botones, icono, titulo});
   if (botones == Botones::Aceptar) return Respuesta::Aceptar;
   if (respuestas.isEmpty()) {
@@ -23,8 +31,10 @@ Respuesta ServiciosPrueba::Mensaje(QWidget*, const QString& texto, Botones boton
 }
 
 std::optional<QString> ServiciosPrueba::DialogoAbrir(QWidget*, const QString& titulo,
-                                                     const QString& filtro) {
+                                                     const QString& filtro,
+                                                     const QString& carpeta) {
   titulos.append(titulo);
+  carpetaAbrir = carpeta;
   filtros.append(filtro);
   if (abrir.isEmpty()) {
     faltas.append(QStringLiteral("diálogo Abrir sin respuesta"));
@@ -46,8 +56,10 @@ std::optional<QString> ServiciosPrueba::DialogoGuardar(QWidget*, const QString& 
   return guardar.takeFirst();
 }
 
-bool ServiciosPrueba::DialogoImprimir(QWidget*, QPrinter& impresora, bool haySeleccion) {
+bool ServiciosPrueba::DialogoImprimir(QWidget*, QPrinter& impresora, bool haySeleccion,
+                                      const QString& pdf) {
   seleccionImprimir = haySeleccion;
+  archivoPdf = pdf;
   if (!imprimir) {
     faltas.append(QStringLiteral("diálogo Imprimir sin respuesta"));
     return false;
@@ -78,6 +90,11 @@ int ServiciosPrueba::EjecutarDialogo(QDialog& d) {
 bool ServiciosPrueba::IniciarPrograma(const QString& programa, const QStringList&) {
   programas.append(programa);
   return iniciarDevuelve;
+}
+
+bool ServiciosPrueba::AbrirDireccion(const QString& direccion) {
+  direcciones.append(direccion);
+  return true;
 }
 
 void ServiciosPrueba::Limpiar() {
@@ -117,6 +134,18 @@ QString Banco::Faltas() const {
   QStringList todo = svc.faltas;
   for (const QString& v : guardia.vistas) todo.append(QStringLiteral("diálogo real abierto: ") + v);
   return todo.join(QStringLiteral("; "));
+}
+
+EditorTexto* Editor(frmMain& ventana) { return Parte<EditorTexto>(ventana, "Edit"); }
+
+QAction* Accion(frmMain& ventana, const char* nombre) { return Parte<QAction>(ventana, nombre); }
+
+bool Resolver(frmMain& ventana, int ms) {
+  QSignalSpy fin(&ventana, &frmMain::ResolucionTerminada);
+  QAction* a = Accion(ventana, "mnResolver");
+  if (a == nullptr || !a->isEnabled()) return false;
+  a->trigger();
+  return fin.count() > 0 || fin.wait(ms);
 }
 
 void AjustesTemporales() {

@@ -5,6 +5,7 @@
 // dialog opens.
 #pragma once
 
+#include <QAction>
 #include <QList>
 #include <QObject>
 #include <QStringList>
@@ -17,6 +18,7 @@
 
 namespace orvanta {
 
+class EditorTexto;
 class frmMain;
 
 struct MensajeMostrado {
@@ -31,14 +33,16 @@ class ServiciosPrueba : public Servicios {
   Respuesta Mensaje(QWidget* padre, const QString& texto, Botones botones, Icono icono,
                     const QString& titulo) override;
   std::optional<QString> DialogoAbrir(QWidget* padre, const QString& titulo,
-                                      const QString& filtro) override;
+                                      const QString& filtro, const QString& carpeta) override;
   std::optional<QString> DialogoGuardar(QWidget* padre, const QString& titulo,
                                         const QString& filtro, const QString& inicial) override;
-  bool DialogoImprimir(QWidget* padre, QPrinter& impresora, bool haySeleccion) override;
+  bool DialogoImprimir(QWidget* padre, QPrinter& impresora, bool haySeleccion,
+                       const QString& archivoPdf) override;
   std::optional<QFont> DialogoFuente(QWidget* padre, const QFont& inicial,
                                      const QString& titulo) override;
   int EjecutarDialogo(QDialog& dialogo) override;
   bool IniciarPrograma(const QString& programa, const QStringList& argumentos) override;
+  bool AbrirDireccion(const QString& direccion) override;
 
   // Answers to Sí/No/Cancelar boxes, in order (OK-only boxes need none).
   QList<Respuesta> respuestas;
@@ -58,6 +62,9 @@ class ServiciosPrueba : public Servicios {
   QStringList titulos;           // titles of the file, font dialogs
   QStringList filtros;
   QString inicialGuardar;        // proposed file name of the last save dialog
+  QString carpetaAbrir;          // start folder of the last open dialog
+  QString archivoPdf;            // PDF name the last print dialog proposed
+  QStringList direcciones;       // web addresses opened
   QFont fuenteInicial;
   bool seleccionImprimir = false;
   QStringList programas;
@@ -90,5 +97,20 @@ struct Banco {
 
 // Sends the settings of every test program to a fresh temporary folder.
 void AjustesTemporales();
+
+// The window's parts, found by their object names (a missing one fails the
+// check that uses it with a null pointer, and is reported here).
+template <typename T>
+T* Parte(QObject& ventana, const char* nombre) {
+  T* p = ventana.findChild<T*>(QString::fromUtf8(nombre));
+  if (p == nullptr) qWarning("no hay ninguna parte llamada %s", nombre);
+  return p;
+}
+EditorTexto* Editor(frmMain& ventana);
+QAction* Accion(frmMain& ventana, const char* nombre);
+
+// Runs «Resolver» and waits until the solve has ended; false when it did
+// not end within `ms` milliseconds.
+bool Resolver(frmMain& ventana, int ms = 120000);
 
 }  // namespace orvanta

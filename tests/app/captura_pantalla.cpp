@@ -1,6 +1,7 @@
 // Saves a screenshot of the main window with a solved system, for the
 // documentation: captura_pantalla ARCHIVO.png [ayuda.png [CARPETA for the dialogs]]
 #include <QApplication>
+#include <QDialog>
 #include <QTimer>
 
 #include "ServiciosPrueba.h"
@@ -18,25 +19,25 @@ int main(int argc, char* argv[]) {
   ServiciosPrueba svc;
   frmMain v(svc);
   v.resize(760, 520);
-  v.Edit->setPlainText(QStringLiteral(
+  Editor(v)->setPlainText(QStringLiteral(
       "// Reparto de 1200 € entre tres socios:\n"
       "// Ana recibe el doble que Blas y Carmen, 100 € más que Blas.\n"
       "ana + blas + carmen = 1200\n"
       "ana = 2*blas\n"
       "carmen = blas + 100"));
   v.show();
-  v.mnResolver->trigger();
-  v.Edit->SelStart(0);
+  Resolver(v);
+  Editor(v)->SelStart(0);
   QApplication::processEvents();
   v.grab().save(QString::fromLocal8Bit(argv[1]));
   if (argc > 2) {
     v.CarpetaAyuda(QStringLiteral(ORVANTA_FUENTE_AYUDA));
-    v.mnuHelpContents->trigger();
-    if (v.Ayuda() != nullptr) {
-      v.Ayuda()->resize(900, 600);
-      v.Ayuda()->AbrirPagina(2);
+    Accion(v, "mnuHelpContents")->trigger();
+    if (v.findChild<VentanaAyuda*>() != nullptr) {
+      v.findChild<VentanaAyuda*>()->resize(900, 600);
+      v.findChild<VentanaAyuda*>()->AbrirPagina(2);
       QApplication::processEvents();
-      v.Ayuda()->grab().save(QString::fromLocal8Bit(argv[2]));
+      v.findChild<VentanaAyuda*>()->grab().save(QString::fromLocal8Bit(argv[2]));
     }
   }
   if (argc > 3) {
@@ -49,8 +50,8 @@ int main(int argc, char* argv[]) {
       d.hide();
       return 0;
     };
-    v.mnConfiguracion->trigger();
-    v.mnuHelpAbout->trigger();
+    Accion(v, "mnConfiguración")->trigger();
+    Accion(v, "mnuHelpAbout")->trigger();
   }
   for (const auto& m : svc.mensajes) qWarning("%s", qPrintable(m.texto));
   return 0;

@@ -7,10 +7,12 @@
 #include <QUrl>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "ServiciosPrueba.h"
+#include "app/Ajustes.h"
 #include "app/EditorTexto.h"
 #include "app/frmMain.h"
 
@@ -46,11 +48,11 @@ class PruebaDocumentos : public QObject {
   QTemporaryDir dir;
   frmMain& v() { return *b->ventana; }
   QString Ruta(const QString& nombre) { return dir.filePath(nombre); }
-  QString Texto() { return v().Edit->toPlainText(); }
+  QString Texto() { return Editor(v())->toPlainText(); }
   // Replaces the text as typing would (an edit, so the document is modified).
   void Teclear(const QString& t) {
-    v().Edit->selectAll();
-    v().Edit->insertPlainText(t);
+    Editor(v())->selectAll();
+    Editor(v())->insertPlainText(t);
   }
 
   // A document read from `nombre` and then edited.
@@ -66,35 +68,53 @@ class PruebaDocumentos : public QObject {
     InicializarRecursosOrvanta();
     QVERIFY(dir.isValid());
   }
-  void init() { b = std::make_unique<Banco>(); }
+  void init() {
+    // No recent documents from an earlier case.
+    {
+      std::unique_ptr<QSettings> s(AbrirAjustes());
+      s->clear();
+      s->sync();
+    }
+    b = std::make_unique<Banco>();
+  }
   void cleanup() {
     QString faltas = b->Faltas();
     b.reset();
     QVERIFY2(faltas.isEmpty(), qPrintable(faltas));
   }
 
-  void abrirPreguntaAunqueNoSeHayaEscrito() {
+  void abrirSinPreguntarConDocumentoVacio() {
+    // An empty document that was never changed has nothing to lose.
     Escribir(Ruta("a.txt"), "x+y=3\r\nx-y=1");
-    b->svc.respuestas = {Respuesta::No};
     b->svc.abrir = {Ruta("a.txt")};
-    v().mnuFileOpen->trigger();
+    Accion(v(), "mnuFileOpen")->trigger();
+    QVERIFY(b->svc.mensajes.isEmpty());
+    QCOMPARE(b->svc.titulos, QStringList{"Abrir"});
+    QCOMPARE(b->svc.filtros, QStringList{"Documentos de texto (*.txt);;Todos los archivos (*)"});
+    QCOMPARE(Texto(), QStringLiteral("x+y=3\nx-y=1"));
+    QCOMPARE(Editor(v())->NombreArchivo(), Ruta("a.txt"));
+    QVERIFY(!v().Modificado());
+
+    // Unchanged and named: no question; the dialog starts in its folder.
+    b->svc.mensajes.clear();
+    b->svc.abrir = {std::nullopt};  // cancelled: nothing happens, nothing shown
+    Accion(v(), "mnuFileOpen")->trigger();
+    QVERIFY(b->svc.mensajes.isEmpty());
+    QCOMPARE(b->svc.carpetaAbrir, QFileInfo(Ruta("a.txt")).absolutePath());
+    QCOMPARE(Texto(), QStringLiteral("x+y=3\nx-y=1"));
+
+    // Typed and deleted again: changed, so the question comes.
+    b->ventana = std::make_unique<frmMain>(b->svc);
+    Teclear("x");
+    Editor(v())->textCursor().deletePreviousChar();
+    QVERIFY(Editor(v())->document()->isEmpty() && v().Modificado());
+    b->svc.respuestas = {Respuesta::Cancelar};
+    Accion(v(), "mnuFileOpen")->trigger();
     QCOMPARE(b->svc.mensajes.size(), 1);
     QCOMPARE(b->svc.mensajes[0].texto, kPregunta);
     QCOMPARE(b->svc.mensajes[0].icono, Icono::Exclamacion);
     QCOMPARE(b->svc.mensajes[0].botones, Botones::SiNoCancelar);
     QCOMPARE(b->svc.mensajes[0].titulo, QStringLiteral("Orvanta"));
-    QCOMPARE(b->svc.titulos, QStringList{"Abrir"});
-    QCOMPARE(b->svc.filtros, QStringList{"Documento de texto (*.txt)"});
-    QCOMPARE(Texto(), QStringLiteral("x+y=3\nx-y=1"));
-    QCOMPARE(v().Edit->NombreArchivo(), Ruta("a.txt"));
-    QVERIFY(!v().Modificado());
-
-    // Unchanged and named: no question.
-    b->svc.mensajes.clear();
-    b->svc.abrir = {std::nullopt};  // cancelled: nothing happens, nothing shown
-    v().mnuFileOpen->trigger();
-    QVERIFY(b->svc.mensajes.isEmpty());
-    QCOMPARE(Texto(), QStringLiteral("x+y=3\nx-y=1"));
   }
 
   // The question before "Nuevo", "Abrir" and closing, with each answer.
@@ -137,8 +157,8 @@ class PruebaDocumentos : public QObject {
     if (orden == "abrir" && sigue) b->svc.abrir = {Ruta("otro.txt")};
 
     bool cerrada = false;
-    if (orden == "nuevo") v().mnuFileNew->trigger();
-    if (orden == "abrir") v().mnuFileOpen->trigger();
+    if (orden == "nuevo") Accion(v(), "mnuFileNew")->trigger();
+    if (orden == "abrir") Accion(v(), "mnuFileOpen")->trigger();
     if (orden == "cerrar") cerrada = v().close();
 
     QCOMPARE(b->svc.mensajes.size(), 1);
@@ -149,39 +169,48 @@ class PruebaDocumentos : public QObject {
       QCOMPARE(Texto(), sigue ? QString() : QStringLiteral("x=2"));
       if (sigue) {
         QVERIFY(!v().Modificado());
-        QVERIFY(v().Edit->NombreArchivo().isEmpty());  // forgotten
+        QVERIFY(Editor(v())->NombreArchivo().isEmpty());  // forgotten
       }
     } else if (orden == "abrir") {
       QCOMPARE(Texto(), sigue ? QStringLiteral("z=9") : QStringLiteral("x=2"));
     } else {
       QCOMPARE(cerrada, sigue);
     }
-    if (!sigue) QCOMPARE(v().Edit->NombreArchivo(), conNombre ? original : QString());
+    if (!sigue) QCOMPARE(Editor(v())->NombreArchivo(), conNombre ? original : QString());
   }
 
-  void cerrarPreguntaConDocumentoVacio() {
-    b->svc.respuestas = {Respuesta::Cancelar};
-    QVERIFY(!v().close());
-    QCOMPARE(b->svc.mensajes.size(), 1);
-    b->svc.respuestas = {Respuesta::No};
-    v().mnuFileExit->trigger();
+  void cerrarSinPreguntarConDocumentoVacio() {
+    // Never changed: closes at once, for «Salir» and for the window's close.
+    v().show();
+    Accion(v(), "mnuFileExit")->trigger();
     QVERIFY(!v().isVisible());
-    QCOMPARE(b->svc.mensajes.size(), 2);
+    QVERIFY(b->svc.mensajes.isEmpty());
+    // Changed and undone back to nothing: unchanged again.
+    b->ventana = std::make_unique<frmMain>(b->svc);
+    Teclear("x=1");
+    Accion(v(), "mnuEditUndo")->trigger();
+    QVERIFY(!v().Modificado());
+    QVERIFY(v().close());
+    QVERIFY(b->svc.mensajes.isEmpty());
+    // A «Nuevo» over an untouched new document asks nothing either.
+    b->ventana = std::make_unique<frmMain>(b->svc);
+    Accion(v(), "mnuFileNew")->trigger();
+    QVERIFY(b->svc.mensajes.isEmpty());
   }
 
   void guardarComoPropone() {
     b->svc.guardar = {std::nullopt};
-    v().mnuFileSave->trigger();  // no name yet: save as
+    Accion(v(), "mnuFileSave")->trigger();  // no name yet: save as
     QCOMPARE(b->svc.titulos, QStringList{"Guardar como"});
-    QCOMPARE(b->svc.filtros, QStringList{"Documento de texto (*.txt)"});
+    QCOMPARE(b->svc.filtros, QStringList{"Documentos de texto (*.txt);;Todos los archivos (*)"});
     QCOMPARE(b->svc.inicialGuardar, QDir::current().filePath("sin_nombre.txt"));
     QVERIFY(b->svc.mensajes.isEmpty());
 
     DocumentoConNombre(Ruta("p.txt"), "a=1");
     b->svc.guardar = {Ruta("q.txt")};
-    v().mnuFileSaveAs->trigger();
+    Accion(v(), "mnuFileSaveAs")->trigger();
     QCOMPARE(b->svc.inicialGuardar, Ruta("p.txt"));
-    QCOMPARE(v().Edit->NombreArchivo(), Ruta("q.txt"));
+    QCOMPARE(Editor(v())->NombreArchivo(), Ruta("q.txt"));
     QCOMPARE(Leer(Ruta("q.txt")), QByteArray("a=1"));
   }
 
@@ -193,9 +222,9 @@ class PruebaDocumentos : public QObject {
     }
     QByteArray documento = "x=1\r\n" + todos + "\r\n\r\n" + todos;
     DocumentoConNombre(Ruta("bytes.txt"), documento);
-    v().Edit->insertPlainText("");  // unchanged
+    Editor(v())->insertPlainText("");  // unchanged
     b->svc.guardar = {Ruta("bytes2.txt")};
-    v().mnuFileSaveAs->trigger();
+    Accion(v(), "mnuFileSaveAs")->trigger();
     QCOMPARE(Leer(Ruta("bytes2.txt")), documento);
 
     // ...and CR, LF and CR LF all read as one line break, written as CR LF.
@@ -203,8 +232,8 @@ class PruebaDocumentos : public QObject {
     for (int i = 0; i < 256; ++i) saltos.append(char(i));
     saltos += "a\rb\nc\r\nd\n\re";
     DocumentoConNombre(Ruta("saltos.txt"), saltos);
-    QCOMPARE(v().Edit->document()->blockCount(), 8);  // 7 breaks
-    v().mnuFileSave->trigger();
+    QCOMPARE(Editor(v())->document()->blockCount(), 8);  // 7 breaks
+    Accion(v(), "mnuFileSave")->trigger();
     QByteArray esperado = saltos;
     esperado.replace("\r\n", "\n").replace('\r', '\n').replace("\n", "\r\n");
     QCOMPARE(Leer(Ruta("saltos.txt")), esperado);
@@ -219,9 +248,9 @@ class PruebaDocumentos : public QObject {
     QFETCH(QByteArray, bytes);
     DocumentoConNombre(Ruta("utf8.txt"), bytes);
     QVERIFY(Texto().startsWith(QStringLiteral("año + b = 3\n")));
-    v().mnResolver->trigger();
+    Resolver(v());
     QVERIFY(b->svc.mensajes.isEmpty());
-    v().mnuFileSave->trigger();
+    Accion(v(), "mnuFileSave")->trigger();
     QVERIFY(b->svc.mensajes.isEmpty());
     QByteArray bloque = "\r\n\r\n// Sistema compatible determinado. Soluciones:\r\n\r\n// a\xC3\xB1o = 2\r\n// b = 1";
     QCOMPARE(Leer(Ruta("utf8.txt")), bytes + bloque);
@@ -238,7 +267,7 @@ class PruebaDocumentos : public QObject {
     DocumentoConNombre(nombre, "x=1");
     Teclear(QStringLiteral("α + x = 1 ¿?"));
     b->svc.respuestas = {Respuesta(respuesta)};
-    v().mnuFileSave->trigger();
+    Accion(v(), "mnuFileSave")->trigger();
     QCOMPARE(b->svc.mensajes.size(), 1);
     QCOMPARE(b->svc.mensajes[0].botones, Botones::SiNo);
     QVERIFY(b->svc.mensajes[0].texto.contains("Windows-1252"));
@@ -252,19 +281,19 @@ class PruebaDocumentos : public QObject {
     // Text the code page holds is saved without asking.
     b->svc.mensajes.clear();
     Teclear(QStringLiteral("x = 1 ¿? € ·"));
-    v().mnuFileSave->trigger();
+    Accion(v(), "mnuFileSave")->trigger();
     QVERIFY(b->svc.mensajes.isEmpty());
     QCOMPARE(Leer(nombre), QByteArray("x = 1 \xBF? \x80 \xB7"));
   }
 
   void guardarMasCortoNoDejaRestos() {
     DocumentoConNombre(Ruta("cien.txt"), QByteArray(100, 'x'));
-    QTextCursor c = v().Edit->textCursor();
+    QTextCursor c = Editor(v())->textCursor();
     c.setPosition(0);
     c.setPosition(50, QTextCursor::KeepAnchor);
     c.removeSelectedText();
     QVERIFY(v().Modificado());
-    v().mnuFileSave->trigger();
+    Accion(v(), "mnuFileSave")->trigger();
     QCOMPARE(Leer(Ruta("cien.txt")), QByteArray(50, 'x'));
     QVERIFY(!v().Modificado());
   }
@@ -283,13 +312,13 @@ class PruebaDocumentos : public QObject {
     }
     Teclear("x+y=1");
     b->svc.guardar = {destino};
-    v().mnuFileSave->trigger();
+    Accion(v(), "mnuFileSave")->trigger();
     QCOMPARE(b->svc.mensajes.size(), 1);
     QVERIFY2(b->svc.mensajes[0].texto.startsWith("No se puede guardar el documento"),
              qPrintable(b->svc.mensajes[0].texto));
     QCOMPARE(b->svc.mensajes[0].icono, Icono::Ninguno);
     QVERIFY(v().Modificado());
-    QVERIFY(v().Edit->NombreArchivo().isEmpty());
+    QVERIFY(Editor(v())->NombreArchivo().isEmpty());
     QVERIFY(!QFileInfo::exists(destino));
 
     // Closing: "Sí", the save fails, the window stays open.
@@ -313,7 +342,7 @@ class PruebaDocumentos : public QObject {
       QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
       QSKIP("the folder stays writable for this user (root)");
     }
-    v().mnuFileSave->trigger();
+    Accion(v(), "mnuFileSave")->trigger();
     QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(b->svc.mensajes.size(), 1);
     QCOMPARE(Leer(carpeta + "/doc.txt"), QByteArray("contenido antiguo"));
@@ -338,15 +367,15 @@ class PruebaDocumentos : public QObject {
       QVERIFY(f.resize(65LL * 1024 * 1024));  // sparse
     }
     Escribir(Ruta("larga.txt"), "x=1\r\n" + QByteArray(250001, 'x') + "\r\ny=2");
-    v().Edit->setPlainText("x=1");
+    Editor(v())->setPlainText("x=1");
     b->svc.respuestas = {Respuesta::No};
     b->svc.abrir = {Ruta(nombre)};
-    v().mnuFileOpen->trigger();
+    Accion(v(), "mnuFileOpen")->trigger();
     QCOMPARE(b->svc.mensajes.size(), 2);
     QVERIFY2(b->svc.mensajes[1].texto.contains(mensaje), qPrintable(b->svc.mensajes[1].texto));
     QCOMPARE(b->svc.mensajes[1].icono, Icono::Ninguno);
     QCOMPARE(Texto(), QStringLiteral("x=1"));
-    QVERIFY(v().Edit->NombreArchivo().isEmpty());
+    QVERIFY(Editor(v())->NombreArchivo().isEmpty());
     QFile::remove(Ruta("enorme.txt"));
   }
 
@@ -356,7 +385,7 @@ class PruebaDocumentos : public QObject {
     while (grande.size() < 10 * 1024 * 1024) grande += linea;
     Escribir(Ruta("diez.txt"), grande);
     v().LeerDocumento(Ruta("diez.txt"));
-    QCOMPARE(v().Edit->document()->blockCount(), int(grande.size() / linea.size()) + 1);
+    QCOMPARE(Editor(v())->document()->blockCount(), int(grande.size() / linea.size()) + 1);
     QFile::remove(Ruta("diez.txt"));
   }
 
@@ -371,19 +400,20 @@ class PruebaDocumentos : public QObject {
 
   void soltarUnArchivoLoAbre() {
     Escribir(Ruta("soltado.txt"), "s=1");
+    Teclear("q=2");
     b->svc.respuestas = {Respuesta::No};
     QMimeData datos;
     datos.setUrls({QUrl::fromLocalFile(Ruta("soltado.txt"))});
-    QVERIFY(v().Edit->canInsertFromMimeData(&datos));
-    v().Edit->insertFromMimeData(&datos);
+    QVERIFY(Editor(v())->canInsertFromMimeData(&datos));
+    Editor(v())->insertFromMimeData(&datos);
     QCOMPARE(b->svc.mensajes.size(), 1);
     QCOMPARE(b->svc.mensajes[0].texto, kPregunta);
     QCOMPARE(Texto(), QStringLiteral("s=1"));
-    QCOMPARE(v().Edit->NombreArchivo(), Ruta("soltado.txt"));
+    QCOMPARE(Editor(v())->NombreArchivo(), Ruta("soltado.txt"));
     // Dropped text is still inserted as text.
     QMimeData texto;
     texto.setText("t=2");
-    v().Edit->insertFromMimeData(&texto);
+    Editor(v())->insertFromMimeData(&texto);
     QCOMPARE(Texto(), QStringLiteral("t=2s=1"));
   }
 
@@ -398,15 +428,15 @@ class PruebaDocumentos : public QObject {
     const double puntos = 10;
     QStringList texto;
     for (int i = 1; i <= lineas; ++i) texto << QStringLiteral("x%1 + y = %1").arg(i);
-    v().Edit->setPlainText(texto.join('\n'));
+    Editor(v())->setPlainText(texto.join('\n'));
     QFont f(QStringLiteral("DejaVu Sans Mono"));
     f.setPointSizeF(puntos);
-    v().Edit->setFont(f);
+    Editor(v())->setFont(f);
     if (seleccion) {
-      QTextCursor c = v().Edit->textCursor();
+      QTextCursor c = Editor(v())->textCursor();
       c.setPosition(0);
       c.setPosition(5, QTextCursor::KeepAnchor);
-      v().Edit->setTextCursor(c);
+      Editor(v())->setTextCursor(c);
     }
     const QString pdf = Ruta(seleccion ? "sel.pdf" : "todo.pdf");
     b->svc.imprimir = [&](QPrinter& p, bool haySeleccion) {
@@ -416,7 +446,7 @@ class PruebaDocumentos : public QObject {
       p.setPrintRange(haySeleccion ? QPrinter::Selection : QPrinter::AllPages);
       return true;
     };
-    v().mnuFilePrint->trigger();
+    Accion(v(), "mnuFilePrint")->trigger();
     QVERIFY(b->svc.mensajes.isEmpty());
     QCOMPARE(b->svc.seleccionImprimir, seleccion);
     QByteArray datos = Leer(pdf);
@@ -435,9 +465,9 @@ class PruebaDocumentos : public QObject {
   }
 
   void imprimirCancelado() {
-    v().Edit->setPlainText("x=1");
+    Editor(v())->setPlainText("x=1");
     b->svc.imprimir = [](QPrinter&, bool) { return false; };
-    v().mnuFilePrint->trigger();
+    Accion(v(), "mnuFilePrint")->trigger();
     QVERIFY(b->svc.mensajes.isEmpty());
   }
 };

@@ -11,6 +11,7 @@
 #include "app/EditorTexto.h"
 #include "app/frmConfig.h"
 #include "app/frmMain.h"
+#include "solver/CSistLin.h"
 #include "platform/NumberText.h"
 
 using namespace orvanta;
@@ -20,7 +21,7 @@ class PruebaResolver : public QObject {
 
   std::unique_ptr<Banco> b;
   frmMain& v() { return *b->ventana; }
-  QString Texto() { return v().Edit->toPlainText(); }
+  QString Texto() { return Editor(v())->toPlainText(); }
 
   // Plays the configuration dialog: types `cifras`, sets the check box and
   // presses Aceptar (or Cancelar).
@@ -32,7 +33,7 @@ class PruebaResolver : public QObject {
       (aceptar ? c.cmdOk : c.cmdCancel)->click();
       return c.result();
     };
-    v().mnConfiguracion->trigger();
+    Accion(v(), "mnConfiguración")->trigger();
   }
 
  private slots:
@@ -76,23 +77,23 @@ class PruebaResolver : public QObject {
     QFETCH(QString, bloque);
     SetDecimalSeparator(sep);
     if (fracciones) Configurar("10", true);
-    v().Edit->setPlainText(sistema);
-    v().Edit->document()->setModified(false);
-    v().mnResolver->trigger();
+    Editor(v())->setPlainText(sistema);
+    Editor(v())->document()->setModified(false);
+    Resolver(v());
     QVERIFY2(b->svc.mensajes.isEmpty(),
              qPrintable(b->svc.mensajes.isEmpty() ? QString() : b->svc.mensajes[0].texto));
     QCOMPARE(Texto(), sistema + bloque);
     QVERIFY(v().Modificado());
     // Caret after the block.
-    QCOMPARE(v().Edit->SelStart(), v().Edit->document()->characterCount() - 1);
+    QCOMPARE(Editor(v())->SelStart(), Editor(v())->document()->characterCount() - 1);
     // One "Deshacer" removes the whole block.
-    v().mnuEditUndo->trigger();
+    Accion(v(), "mnuEditUndo")->trigger();
     QCOMPARE(Texto(), sistema);
   }
 
   void indeterminado() {
-    v().Edit->setPlainText("x+y=1");
-    v().tbToolBar_ButtonClick("Resolver");
+    Editor(v())->setPlainText("x+y=1");
+    Resolver(v());
     QStringList lineas = Texto().split('\n');
     QCOMPARE(lineas.size(), 6);
     QCOMPARE(lineas.mid(0, 4), (QStringList{"x+y=1", "", "// Sistema compatible indeterminado. Soluciones:", ""}));
@@ -101,10 +102,10 @@ class PruebaResolver : public QObject {
   }
 
   void resolverDosVeces() {
-    v().Edit->setPlainText("x+y=3\nx-y=1");
-    v().mnResolver->trigger();
+    Editor(v())->setPlainText("x+y=3\nx-y=1");
+    Resolver(v());
     QString primero = Texto();
-    v().mnResolver->trigger();
+    Resolver(v());
     QVERIFY(b->svc.mensajes.isEmpty());
     QCOMPARE(Texto(), primero + "\n\n// Sistema compatible determinado. Soluciones:\n\n// x = 2\n// y = 1");
   }
@@ -119,9 +120,9 @@ class PruebaResolver : public QObject {
   void errorDeSintaxisSeleccionaElLugar() {
     QFETCH(QString, sistema);
     QFETCH(int, linea);
-    v().Edit->setPlainText(sistema);
-    v().Edit->document()->setModified(false);
-    v().mnResolver->trigger();
+    Editor(v())->setPlainText(sistema);
+    Editor(v())->document()->setModified(false);
+    Resolver(v());
     QCOMPARE(b->svc.mensajes.size(), 1);
     const MensajeMostrado& m = b->svc.mensajes[0];
     QVERIFY2(m.texto.startsWith(QStringLiteral("Error en línea %1, columna ").arg(linea)),
@@ -134,36 +135,53 @@ class PruebaResolver : public QObject {
     // The selection is the place the checker reported.
     CSistLin& s = v().Solver();
     QCOMPARE(s.ErrLin(), linea);
-    QCOMPARE(v().Edit->LineaSelStart() + 1, linea);
-    int columna = v().Edit->SelStart() - v().Edit->InicioLinea(linea - 1) + 1;
+    QCOMPARE(Editor(v())->LineaSelStart() + 1, linea);
+    int columna = Editor(v())->SelStart() - Editor(v())->InicioLinea(linea - 1) + 1;
     int largoLinea = sistema.split('\n')[linea - 1].size();
     QCOMPARE(columna, std::min<int>(s.ErrCol(), largoLinea + 1));
-    QCOMPARE(v().Edit->SelLength(),
+    QCOMPARE(Editor(v())->SelLength(),
              std::max(0, std::min<int>(s.ErrLen(), largoLinea - (columna - 1))));
   }
 
   void otrosErroresDejanElDocumento_data() {
     QTest::addColumn<QString>("sistema");
     QTest::addColumn<QString>("mensaje");
+    QTest::addColumn<int>("linea");  // selected whole; 0: the caret stays
     QTest::newRow("sin incógnitas") << "x=x"
-        << "Su sistema no posee ecuaciones o bien degeneró a uno sin ecuaciones";
+        << "Su sistema no posee ecuaciones o bien degeneró a uno sin ecuaciones" << 0;
     QTest::newRow("no lineal") << "x*y=1"
-        << "La ecuación nº 1 no tiene el formato de una ecuación lineal";
+        << "La ecuación nº 1 no tiene el formato de una ecuación lineal" << 1;
+    // Comments, blank lines and a continuation come before: the equation's
+    // own line is the one selected, not the line of its number.
+    QTest::newRow("no lineal tras comentarios") << "// datos\n\nx+y=3\n  // otra\nx*y=2\nx-y=1"
+        << "La ecuación nº 2 no tiene el formato de una ecuación lineal" << 5;
+    QTest::newRow("no lineal tras continuación") << "x + _\ny = 3\nx^2 = 4"
+        << "La ecuación nº 2 no tiene el formato de una ecuación lineal" << 3;
+    QTest::newRow("no se simplifica") << "x+y=3\nx/0=1"
+        << "La ecuación nº 2 no pudo simplificarse" << 2;
   }
   void otrosErroresDejanElDocumento() {
     QFETCH(QString, sistema);
     QFETCH(QString, mensaje);
-    v().Edit->setPlainText(sistema);
-    v().Edit->SelStart(1);
-    v().mnResolver->trigger();
+    QFETCH(int, linea);
+    Editor(v())->setPlainText(sistema);
+    Editor(v())->SelStart(1);
+    QVERIFY(Resolver(v()));
     QCOMPARE(b->svc.mensajes.size(), 1);
     QCOMPARE(b->svc.mensajes[0].texto, mensaje);
     QCOMPARE(Texto(), sistema);
-    QCOMPARE(v().Edit->SelLength(), 0);
+    if (linea == 0) {
+      QCOMPARE(Editor(v())->SelLength(), 0);
+      QCOMPARE(Editor(v())->SelStart(), 1);
+    } else {
+      const QString esperada = sistema.split('\n')[linea - 1];
+      QCOMPARE(Editor(v())->textCursor().selectedText(), esperada);
+      QCOMPARE(Editor(v())->LineaSelStart() + 1, linea);
+    }
   }
 
   void documentoVacio() {
-    v().mnResolver->trigger();
+    Resolver(v());
     QCOMPARE(b->svc.mensajes.size(), 1);
     QCOMPARE(Texto(), QString());
   }
@@ -171,8 +189,8 @@ class PruebaResolver : public QObject {
   void documentoDeCincoMilLineas() {
     QStringList lineas;
     for (int i = 0; i < 2500; ++i) lineas << "x+y=3" << "x-y=1";
-    v().Edit->setPlainText(lineas.join('\n'));
-    v().mnResolver->trigger();
+    Editor(v())->setPlainText(lineas.join('\n'));
+    Resolver(v());
     QVERIFY2(b->svc.mensajes.isEmpty(),
              qPrintable(b->svc.mensajes.isEmpty() ? QString() : b->svc.mensajes[0].texto));
     QVERIFY(Texto().endsWith("// Sistema compatible determinado. Soluciones:\n\n// x = 2\n// y = 1"));
@@ -182,7 +200,7 @@ class PruebaResolver : public QObject {
     QTest::addColumn<QString>("cifras");
     QTest::addColumn<QString>("mensaje");  // empty: accepted
     const QString rango = QStringLiteral("Las cifras de redondeo deben estar entre 0 y 22");
-    const QString invalido = QStringLiteral("Las cifras de redondeo no es un número válido");
+    const QString invalido = QStringLiteral("El número de cifras de redondeo no es válido");
     QTest::newRow("23") << "23" << rango;
     QTest::newRow("-1") << "-1" << rango;
     QTest::newRow("desborda") << "99999999999" << invalido;
@@ -205,7 +223,7 @@ class PruebaResolver : public QObject {
       if (!cerrado) c.cmdCancel->click();  // the user gives up
       return c.result();
     };
-    v().mnConfiguracion->trigger();
+    Accion(v(), "mnConfiguración")->trigger();
     QCOMPARE(cerrado, mensaje.isEmpty());
     if (mensaje.isEmpty()) {
       QVERIFY(b->svc.mensajes.isEmpty());
@@ -235,11 +253,11 @@ class PruebaResolver : public QObject {
       c.cmdCancel->click();
       return c.result();
     };
-    v().mnConfiguracion->trigger();
+    Accion(v(), "mnConfiguración")->trigger();
     QVERIFY(visto != nullptr);
     QCOMPARE(visto->windowTitle(), QStringLiteral("Configuración"));
     QCOMPARE(visto->lblCifRed->text(), QStringLiteral("Cifras de redondeo en cálculos internos: "));
-    QCOMPARE(visto->chkCvNumAFracc->text(), QStringLiteral("Presetar números decimales como fracciones"));
+    QCOMPARE(visto->chkCvNumAFracc->text(), QStringLiteral("Presentar números decimales como fracciones"));
     QCOMPARE(visto->cmdOk->text(), QStringLiteral("Aceptar"));
     QCOMPARE(visto->cmdCancel->text(), QStringLiteral("Cancelar"));
     QCOMPARE(texto, QStringLiteral("10"));
@@ -250,14 +268,14 @@ class PruebaResolver : public QObject {
     // The dialog shows the solver's current values each time.
     Configurar("4", true);
     Configurar("4", true, false);
-    QCOMPARE(v().Configuracion(), visto);
+    QCOMPARE(v().findChild<frmConfig*>(), visto);
     b->svc.dialogo = [&](QDialog& d) {
       auto& c = static_cast<frmConfig&>(d);
       texto = c.txtCifRed->text();
       marcado = c.chkCvNumAFracc->isChecked();
       return QDialog::Rejected;  // closed from its frame
     };
-    v().mnConfiguracion->trigger();
+    Accion(v(), "mnConfiguración")->trigger();
     QCOMPARE(texto, QStringLiteral("4"));
     QVERIFY(marcado);
     QCOMPARE(v().Solver().CifrasRedondeo(), std::int16_t{4});

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -26,6 +27,7 @@
 #include "app/VentanaAyuda.h"
 #include "app/frmAbout.h"
 #include "app/frmMain.h"
+#include "solver/CSistLin.h"
 #include "platform/NumberText.h"
 
 using namespace orvanta;
@@ -45,6 +47,16 @@ void BorrarAjustes() {
 QString Valor(const char* clave) {
   auto s = Ajustes();
   return s->value(QStringLiteral("Settings/") + QLatin1String(clave)).toString();
+}
+
+// Where a window without stored geometry goes: two thirds of the available
+// area, at least 800x600 (within the area), centred.
+QRect Defecto() {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const QRect zona = area.adjusted(0, 0, -MARCO_ANCHO, -MARCO_ALTO);
+  QSize t = QSize(area.width() * 2 / 3, area.height() * 2 / 3).expandedTo(QSize(800, 600));
+  t = t.boundedTo(zona.size());
+  return QRect(QPoint(zona.x() + (zona.width() - t.width()) / 2, zona.y() + (zona.height() - t.height()) / 2), t);
 }
 
 }  // namespace
@@ -78,57 +90,105 @@ class PruebaVentana : public QObject {
   }
 
   void partesDeLaVentana() {
-    QCOMPARE(v().windowTitle(), QStringLiteral("Orvanta"));
-    QCOMPARE(v().Edit->objectName(), QStringLiteral("Edit"));
-    QCOMPARE(v().Edit->lineWrapMode(), QPlainTextEdit::NoWrap);
-    QCOMPARE(v().tmPegar->interval(), 333);
-    QVERIFY(v().tmPegar->isActive());
+    QCOMPARE(v().windowTitle(), QStringLiteral("Sin título[*] — Orvanta"));
+    QCOMPARE(Editor(v())->objectName(), QStringLiteral("Edit"));
+    QCOMPARE(Editor(v())->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(Parte<QTimer>(v(), "tmPegar")->interval(), 333);
+    QVERIFY(Parte<QTimer>(v(), "tmPegar")->isActive());
 
     struct Item {
       QMenu* menu;
       QString titulo;
-      QStringList items;  // caption|shortcut, "-" for a separator
+      QStringList items;  // caption|first shortcut, "-" for a separator
     };
+    // The desktop's first key for «Rehacer» (Ctrl+Y on some, Ctrl+Shift+Z
+    // on others; both always work).
+    const QString rehacer =
+        QKeySequence::keyBindings(QKeySequence::Redo).value(0, QKeySequence(Qt::CTRL | Qt::Key_Y)).toString();
     const QList<Item> menus = {
-        {v().mnuFile, "&Archivo",
-         {"&Nuevo|Ctrl+N", "A&brir...|", "-", "&Guardar|", "G&uardar como...|", "-",
-          "I&mprimir...|", "-", "&Salir|"}},
-        {v().mnuEdit, "&Edición",
-         {"&Deshacer|", "-", "Cor&tar|Ctrl+X", "&Copiar|Ctrl+C", "&Pegar|Ctrl+V"}},
-        {v().mnEcuaciones, "Ecuaciones", {"Resolver|", "-", "Configuración...|"}},
-        {v().mnuHelp, "Ay&uda",
-         {"&Contenido|", "&Buscar Ayuda acerca de...|", "Web del programa|", "-",
+        {Parte<QMenu>(v(), "mnuFile"), "&Archivo",
+         {"&Nuevo|Ctrl+N", "&Abrir...|Ctrl+O", "Documentos &recientes|", "-", "&Guardar|Ctrl+S",
+          "Guardar &como...|Ctrl+Shift+S", "-", "&Imprimir...|Ctrl+P", "-", "&Salir|Ctrl+Q"}},
+        {Parte<QMenu>(v(), "mnuEdit"), "&Edición",
+         {"&Deshacer|Ctrl+Z", "&Rehacer|" + rehacer, "-", "Cor&tar|Ctrl+X", "&Copiar|Ctrl+C",
+          "&Pegar|Ctrl+V", "Seleccionar t&odo|Ctrl+A", "-", "&Buscar...|Ctrl+F",
+          "Buscar &siguiente|F3", "Buscar a&nterior|Shift+F3", "R&eemplazar...|Ctrl+H"}},
+        {Parte<QMenu>(v(), "mnFormato"), "&Formato",
+         {"&Fuente...|", "-", "&Números de línea|", "Comentarios en &gris|", "-",
+          "&Ampliar|Ctrl++", "&Reducir|Ctrl+-", "&Tamaño normal|Ctrl+0"}},
+        {Parte<QMenu>(v(), "mnEcuaciones"), "E&cuaciones",
+         {"&Resolver|F5", "&Cancelar resolución|Esc", "-", "C&onfiguración...|"}},
+        {Parte<QMenu>(v(), "mnuHelp"), "Ay&uda",
+         {"&Contenido|F1", "&Buscar en la Ayuda...|", "&Web del programa|", "-",
           "&Acerca de Orvanta|"}},
     };
+    QStringList titulos;
+    for (QAction* a : v().menuBar()->actions()) titulos.append(a->text());
+    QCOMPARE(titulos, (QStringList{"&Archivo", "&Edición", "&Formato", "E&cuaciones", "Ay&uda"}));
     for (const Item& m : menus) {
       QCOMPARE(m.menu->title(), m.titulo);
       QStringList vistos;
       for (QAction* a : m.menu->actions()) {
         vistos.append(a->isSeparator() ? QStringLiteral("-")
                                        : a->text() + "|" + a->shortcut().toString());
+        // Every command explains itself in the status bar.
+        if (!a->isSeparator() && a->menu() == nullptr) {
+          QVERIFY2(!a->statusTip().isEmpty(), qPrintable(a->text()));
+        }
       }
       QCOMPARE(vistos, m.items);
     }
-    QCOMPARE(v().mnFormato->title(), QStringLiteral("Formato"));
-    QCOMPARE(v().mnFormato->actions().first()->text(), QStringLiteral("Fuente..."));
-    QStringList titulos;
-    for (QAction* a : v().menuBar()->actions()) titulos.append(a->text());
-    QCOMPARE(titulos, (QStringList{"&Archivo", "&Edición", "Formato", "Ecuaciones", "Ay&uda"}));
+    // «Resolver» also answers Ctrl+Return (and Enter of the keypad); «Rehacer»
+    // also Ctrl+Shift+Z.
+    QVERIFY(Accion(v(), "mnResolver")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Return)));
+    QVERIFY(Accion(v(), "mnResolver")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Enter)));
+    QVERIFY(Accion(v(), "mnuEditRedo")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
 
-    // Toolbar: eight buttons in groups, each with its tool tip and an icon
-    // from the program's own resources.
+    // Toolbar: the menu's own actions in groups, each tip with its keys and
+    // an icon from the program's own resources.
     QStringList botones;
-    for (QAction* a : v().tbToolBar->actions()) {
+    for (QAction* a : Parte<QToolBar>(v(), "tbToolBar")->actions()) {
       if (a->isSeparator()) {
         botones.append("|");
         continue;
       }
-      botones.append(a->data().toString() + ":" + a->toolTip());
-      QVERIFY2(!a->icon().pixmap(24, 24).isNull(), qPrintable(a->data().toString()));
+      botones.append(a->objectName() + ":" + a->toolTip());
+      QVERIFY2(!a->icon().pixmap(24, 24).isNull(), qPrintable(a->objectName()));
     }
-    QCOMPARE(botones, (QStringList{"Nuevo:Nuevo", "Abrir:Abrir", "Guardar:Guardar", "|",
-                                   "Imprimir:Imprimir", "|", "Cortar:Cortar", "Copiar:Copiar",
-                                   "Pegar:Pegar", "|", "Resolver:Resolver sistema"}));
+    QCOMPARE(botones, (QStringList{"mnuFileNew:Nuevo (Ctrl+N)", "mnuFileOpen:Abrir (Ctrl+O)",
+                                   "mnuFileSave:Guardar (Ctrl+S)", "|",
+                                   "mnuFilePrint:Imprimir (Ctrl+P)", "|",
+                                   "mnuEditCut:Cortar (Ctrl+X)", "mnuEditCopy:Copiar (Ctrl+C)",
+                                   "mnuEditPaste:Pegar (Ctrl+V)", "|",
+                                   "mnResolver:Resolver el sistema (F5, Ctrl+Return)"}));
+  }
+
+  void aceleradoresUnicos() {
+    // One letter per menu of the bar and per item of each menu.
+    auto letra = [](const QString& texto) {
+      const qsizetype i = texto.indexOf(QLatin1Char('&'));
+      return i >= 0 && i + 1 < texto.size() ? texto[i + 1].toLower() : QChar();
+    };
+    QList<QMenu*> menus;
+    QString barra;
+    for (QAction* a : v().menuBar()->actions()) {
+      const QChar c = letra(a->text());
+      QVERIFY2(!c.isNull(), qPrintable(a->text()));
+      QVERIFY2(!barra.contains(c), qPrintable(a->text()));
+      barra.append(c);
+      menus.append(a->menu());
+    }
+    menus.append(Parte<QMenu>(v(), "mnuFileMRU"));
+    for (QMenu* m : menus) {
+      QString vistas;
+      for (QAction* a : m->actions()) {
+        if (a->isSeparator() || !a->isVisible()) continue;
+        const QChar c = letra(a->text());
+        QVERIFY2(!c.isNull(), qPrintable(m->title() + " ▸ " + a->text()));
+        QVERIFY2(!vistas.contains(c), qPrintable(m->title() + " ▸ " + a->text()));
+        vistas.append(c);
+      }
+    }
   }
 
   void dialogoRealNoCuelgaLaPrueba() {
@@ -153,84 +213,75 @@ class PruebaVentana : public QObject {
     QCOMPARE(v().Solver().CifrasRedondeo(), std::int16_t{10});
   }
 
-  void botonDesconocidoNoHaceNada() {
-    v().Edit->setPlainText("x=1");
-    v().tbToolBar_ButtonClick(QStringLiteral("resolver"));  // keys are case-sensitive
-    v().tbToolBar_ButtonClick(QStringLiteral("Otro"));
-    QCOMPARE(v().Edit->toPlainText(), QStringLiteral("x=1"));
-    QVERIFY(b->svc.mensajes.isEmpty());
-  }
-
   void barraDeEstado() {
     v().show();
     QVERIFY(QTest::qWaitForWindowExposed(&v()));
-    v().Edit->setFocus();
-    QCOMPARE(v().panelPosicion->text(), QStringLiteral("Lin 1, Col 1"));
-    QTest::keyClicks(v().Edit, "x=1");
-    QTest::keyClick(v().Edit, Qt::Key_Return);
-    QTest::keyClicks(v().Edit, "y");
-    QCOMPARE(v().panelPosicion->text(), QStringLiteral("Lin 2, Col 2"));
-    v().Edit->SelStart(2);
-    QCOMPARE(v().panelPosicion->text(), QStringLiteral("Lin 1, Col 3"));
+    Editor(v())->setFocus();
+    QCOMPARE(Parte<QLabel>(v(), "panelPosicion")->text(), QStringLiteral("Lin 1, Col 1"));
+    QTest::keyClicks(Editor(v()), "x=1");
+    QTest::keyClick(Editor(v()), Qt::Key_Return);
+    QTest::keyClicks(Editor(v()), "y");
+    QCOMPARE(Parte<QLabel>(v(), "panelPosicion")->text(), QStringLiteral("Lin 2, Col 2"));
+    Editor(v())->SelStart(2);
+    QCOMPARE(Parte<QLabel>(v(), "panelPosicion")->text(), QStringLiteral("Lin 1, Col 3"));
     // A selection made backwards reports where it starts.
-    QTextCursor c = v().Edit->textCursor();
+    QTextCursor c = Editor(v())->textCursor();
     c.setPosition(5);
     c.setPosition(1, QTextCursor::KeepAnchor);
-    v().Edit->setTextCursor(c);
-    QCOMPARE(v().panelPosicion->text(), QStringLiteral("Lin 1, Col 2"));
-    QVERIFY(!v().panelFecha->text().isEmpty());
-    QVERIFY(!v().panelHora->text().isEmpty());
+    Editor(v())->setTextCursor(c);
+    QCOMPARE(Parte<QLabel>(v(), "panelPosicion")->text(), QStringLiteral("Lin 1, Col 2"));
+    QVERIFY(!Parte<QLabel>(v(), "panelFecha")->text().isEmpty());
+    QVERIFY(!Parte<QLabel>(v(), "panelHora")->text().isEmpty());
   }
 
   void cortarCopiarSoloConSeleccion() {
     auto estado = [this] {
-      return QList<bool>{v().mnuEditCut->isEnabled(), v().mnuEditCopy->isEnabled(),
-                         v().Boton("Cortar")->isEnabled(), v().Boton("Copiar")->isEnabled()};
+      return QList<bool>{Accion(v(), "mnuEditCut")->isEnabled(), Accion(v(), "mnuEditCopy")->isEnabled(),
+                         Accion(v(), "mnuEditCut")->isEnabled(), Accion(v(), "mnuEditCopy")->isEnabled()};
     };
-    v().Edit->setPlainText("x+y=3");
+    Editor(v())->setPlainText("x+y=3");
     QCOMPARE(estado(), (QList<bool>{false, false, false, false}));
-    QTextCursor c = v().Edit->textCursor();
+    QTextCursor c = Editor(v())->textCursor();
     c.setPosition(0);
     c.setPosition(3, QTextCursor::KeepAnchor);
-    v().Edit->setTextCursor(c);
+    Editor(v())->setTextCursor(c);
     QCOMPARE(estado(), (QList<bool>{true, true, true, true}));
-    v().mnuEditCut->trigger();
-    QCOMPARE(v().Edit->toPlainText(), QStringLiteral("=3"));
+    Accion(v(), "mnuEditCut")->trigger();
+    QCOMPARE(Editor(v())->toPlainText(), QStringLiteral("=3"));
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("x+y"));
     QCOMPARE(estado(), (QList<bool>{false, false, false, false}));
   }
 
   void pegarSigueAlPortapapeles() {
     QApplication::clipboard()->setText(QStringLiteral("a+b=1"));
-    QTRY_VERIFY_WITH_TIMEOUT(v().mnuEditPaste->isEnabled(), 1000);
-    QVERIFY(v().Boton("Pegar")->isEnabled());
-    v().mnuEditPaste->trigger();
-    QCOMPARE(v().Edit->toPlainText(), QStringLiteral("a+b=1"));
+    QTRY_VERIFY_WITH_TIMEOUT(Accion(v(), "mnuEditPaste")->isEnabled(), 1000);
+    QVERIFY(Accion(v(), "mnuEditPaste")->isEnabled());
+    Accion(v(), "mnuEditPaste")->trigger();
+    QCOMPARE(Editor(v())->toPlainText(), QStringLiteral("a+b=1"));
     QApplication::clipboard()->clear();
-    QTRY_VERIFY_WITH_TIMEOUT(!v().mnuEditPaste->isEnabled(), 1000);
-    QVERIFY(!v().Boton("Pegar")->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!Accion(v(), "mnuEditPaste")->isEnabled(), 1000);
+    QVERIFY(!Accion(v(), "mnuEditPaste")->isEnabled());
   }
 
   void deshacer() {
-    QVERIFY(!v().mnuEditUndo->isEnabled());
-    v().Edit->insertPlainText("x=1");
-    QVERIFY(v().mnuEditUndo->isEnabled());
-    v().mnuEditUndo->trigger();
-    QCOMPARE(v().Edit->toPlainText(), QString());
+    QVERIFY(!Accion(v(), "mnuEditUndo")->isEnabled());
+    Editor(v())->insertPlainText("x=1");
+    QVERIFY(Accion(v(), "mnuEditUndo")->isEnabled());
+    Accion(v(), "mnuEditUndo")->trigger();
+    QCOMPARE(Editor(v())->toPlainText(), QString());
   }
 
   void primerArranqueUsaLosValoresPorDefecto() {
-    QCOMPARE(v().size(), QSize(TwipsAPixeles(6500), TwipsAPixeles(6500)));
-    QCOMPARE(v().pos(), QPoint(TwipsAPixeles(1000), TwipsAPixeles(1000)));
-    QCOMPARE(v().Edit->font().family(), v().font().family());
-    QCOMPARE(v().Edit->font().pointSizeF(), v().font().pointSizeF());
+    QCOMPARE(QRect(v().pos(), v().size()), Defecto());
+    QCOMPARE(Editor(v())->font().family(), v().font().family());
+    QCOMPARE(Editor(v())->font().pointSizeF(), v().font().pointSizeF());
     CerrarSinGuardar();
     for (const char* clave :
          {"MainLeft", "MainTop", "MainWidth", "MainHeight", "FontName", "FontSize"}) {
       QVERIFY2(!Valor(clave).isEmpty(), clave);
     }
-    QCOMPARE(Valor("MainWidth"), QStringLiteral("6500"));
-    QCOMPARE(Valor("MainLeft"), QStringLiteral("1000"));
+    QCOMPARE(Valor("MainWidth"), QString::number(PixelesATwips(Defecto().width())));
+    QCOMPARE(Valor("MainLeft"), QString::number(PixelesATwips(Defecto().x())));
   }
 
   void ajustesGuardadosYRestaurados_data() {
@@ -248,7 +299,7 @@ class PruebaVentana : public QObject {
     QFont elegida(QStringLiteral("DejaVu Sans Mono"));
     elegida.setPointSizeF(13.5);
     b->svc.fuentes = {elegida};
-    v().mnFuente->trigger();
+    Accion(v(), "mnFuente")->trigger();
     CerrarSinGuardar();
     QCOMPARE(Valor("FontName"), QStringLiteral("DejaVu Sans Mono"));
     QCOMPARE(Valor("FontSize"), tamano);
@@ -257,8 +308,8 @@ class PruebaVentana : public QObject {
     b->ventana = std::make_unique<frmMain>(b->svc);
     QCOMPARE(v().size(), QSize(TwipsAPixeles(9000), TwipsAPixeles(7000)));
     QCOMPARE(v().pos(), QPoint(TwipsAPixeles(1500), TwipsAPixeles(1200)));
-    QCOMPARE(v().Edit->font().family(), QStringLiteral("DejaVu Sans Mono"));
-    QCOMPARE(v().Edit->font().pointSizeF(), 13.5);
+    QCOMPARE(Editor(v())->font().family(), QStringLiteral("DejaVu Sans Mono"));
+    QCOMPARE(Editor(v())->font().pointSizeF(), 13.5);
   }
 
   void ajustesMalformados_data() {
@@ -281,9 +332,14 @@ class PruebaVentana : public QObject {
       s->sync();
     }
     b->ventana = std::make_unique<frmMain>(b->svc);
-    QCOMPARE(v().size(), QSize(TwipsAPixeles(6500), TwipsAPixeles(6500)));
-    QCOMPARE(v().pos(), QPoint(TwipsAPixeles(1000), TwipsAPixeles(1000)));
-    QCOMPARE(v().Edit->font().pointSizeF(), v().font().pointSizeF());
+    if (clave.startsWith("Main")) {
+      // The other three values stand; the broken one falls back (a size
+      // to the default size, a position to the centre).
+      const QRect d = Defecto();
+      if (clave == "MainWidth" || clave == "MainHeight") QCOMPARE(v().size(), d.size());
+      if (clave == "MainLeft") QCOMPARE(v().x(), d.x());
+    }
+    QCOMPARE(Editor(v())->font().pointSizeF(), v().font().pointSizeF());
   }
 
   void posicionFueraDeLaPantallaVuelveAElla() {
@@ -296,6 +352,40 @@ class PruebaVentana : public QObject {
     b->ventana = std::make_unique<frmMain>(b->svc);
     QRect zona = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY2(zona.contains(v().pos()), qPrintable(QString("%1,%2").arg(v().x()).arg(v().y())));
+  }
+
+  void geometriaGuardadaDentroDeLaPantalla_data() {
+    QTest::addColumn<QStringList>("valores");  // left, top, width, height (twips)
+    // A million twips and more crashed the editor's paint; a window larger
+    // than the screen hid the status bar.
+    QTest::newRow("un millón de twips") << QStringList{"0", "0", "1000000", "1000000"};
+    QTest::newRow("casi el máximo") << QStringList{"1000", "1000", "1439999", "1439000"};
+    QTest::newRow("más que el máximo") << QStringList{"1000", "1000", "99999999", "1e300"};
+    QTest::newRow("mayor que la pantalla") << QStringList{"300", "300", "30000", "30000"};
+    QTest::newRow("asomada por la derecha") << QStringList{"11000", "8000", "6000", "6000"};
+    QTest::newRow("fuera por arriba y a la izquierda") << QStringList{"-900000", "-900000", "6000", "5000"};
+  }
+  void geometriaGuardadaDentroDeLaPantalla() {
+    QFETCH(QStringList, valores);
+    {
+      auto s = Ajustes();
+      const char* claves[] = {"MainLeft", "MainTop", "MainWidth", "MainHeight"};
+      for (int i = 0; i < 4; ++i) s->setValue(QStringLiteral("Settings/") + claves[i], valores[i]);
+      s->sync();
+    }
+    b->ventana = std::make_unique<frmMain>(b->svc);
+    const QRect zona = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect r(v().pos(), v().size());
+    QVERIFY2(zona.contains(r), qPrintable(QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+    // Shown and painted without trouble, status bar in sight.
+    v().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v()));
+    Editor(v())->setPlainText("x+y=1");
+    v().grab();
+    QVERIFY(Parte<QStatusBar>(v(), "sbStatusBar")->isVisible());
+    const QPoint abajo = v().mapToGlobal(Parte<QStatusBar>(v(), "sbStatusBar")->geometry().bottomRight());
+    QVERIFY2(zona.contains(abajo), qPrintable(QString("%1,%2 en %3,%4 %5x%6 ventana %7,%8 %9x%10").arg(abajo.x()).arg(abajo.y()).arg(zona.x()).arg(zona.y()).arg(zona.width()).arg(zona.height()).arg(v().x()).arg(v().y()).arg(v().width()).arg(v().height())));
+    CerrarSinGuardar();
   }
 
   void cerrarMinimizadaNoGuardaNada() {
@@ -314,12 +404,12 @@ class PruebaVentana : public QObject {
   }
 
   void fuente() {
-    QFont antes = v().Edit->font();
+    QFont antes = Editor(v())->font();
     b->svc.fuentes = {std::nullopt};
-    v().mnFuente->trigger();
+    Accion(v(), "mnFuente")->trigger();
     QCOMPARE(b->svc.titulos, QStringList{"Fuente"});
     QCOMPARE(b->svc.fuenteInicial, antes);
-    QCOMPARE(v().Edit->font(), antes);
+    QCOMPARE(Editor(v())->font(), antes);
     QVERIFY(b->svc.mensajes.isEmpty());
 
     QFont elegida(QStringLiteral("DejaVu Serif"));
@@ -329,25 +419,25 @@ class PruebaVentana : public QObject {
     elegida.setUnderline(true);
     elegida.setStrikeOut(true);
     b->svc.fuentes = {elegida};
-    v().mnFuente->trigger();
-    QFont f = v().Edit->font();
+    Accion(v(), "mnFuente")->trigger();
+    QFont f = Editor(v())->font();
     QCOMPARE(f.family(), QStringLiteral("DejaVu Serif"));
     QCOMPARE(f.pointSize(), 16);
     QVERIFY(f.bold() && f.italic() && f.underline() && f.strikeOut());
   }
 
   void margenYComentariosSeApagan() {
-    QVERIFY(v().mnNumerosLinea->isChecked());
-    QVERIFY(v().Edit->AnchoMargen() > 0);
-    v().mnNumerosLinea->trigger();
-    QCOMPARE(v().Edit->AnchoMargen(), 0);
-    v().mnResaltarComentarios->trigger();
-    QVERIFY(!v().Edit->ResaltarComentarios());
+    QVERIFY(Accion(v(), "mnNumerosLinea")->isChecked());
+    QVERIFY(Editor(v())->AnchoMargen() > 0);
+    Accion(v(), "mnNumerosLinea")->trigger();
+    QCOMPARE(Editor(v())->AnchoMargen(), 0);
+    Accion(v(), "mnResaltarComentarios")->trigger();
+    QVERIFY(!Editor(v())->ResaltarComentarios());
   }
 
   void ayudaSinArchivos() {
     v().CarpetaAyuda(QString());
-    for (QAction* a : {v().mnuHelpContents, v().mnuHelpSearchForHelpOn}) {
+    for (QAction* a : {Accion(v(), "mnuHelpContents"), Accion(v(), "mnuHelpSearchForHelpOn")}) {
       b->svc.mensajes.clear();
       a->trigger();
       QCOMPARE(b->svc.mensajes.size(), 1);
@@ -357,21 +447,21 @@ class PruebaVentana : public QObject {
       QCOMPARE(b->svc.mensajes[0].icono, Icono::Informacion);
       QCOMPARE(b->svc.mensajes[0].titulo, QStringLiteral("Orvanta"));
     }
-    QVERIFY(v().Ayuda() == nullptr);
+    QVERIFY(v().findChild<VentanaAyuda*>() == nullptr);
   }
 
   void ayudaConContenidoYBusqueda() {
-    v().CarpetaAyuda(qEnvironmentVariable("ORVANTA_AYUDA_FUENTE"));
-    v().mnuHelpContents->trigger();
-    VentanaAyuda* ayuda = v().Ayuda();
+    v().CarpetaAyuda(QStringLiteral(ORVANTA_FUENTE_AYUDA));
+    Accion(v(), "mnuHelpContents")->trigger();
+    VentanaAyuda* ayuda = v().findChild<VentanaAyuda*>();
     QVERIFY(ayuda != nullptr && ayuda->isVisible());
     QVERIFY(b->svc.mensajes.isEmpty());
     QCOMPARE(ayuda->pestanas->currentIndex(), 0);
     QVERIFY(ayuda->lstContenido->count() >= 6);
     QVERIFY(!ayuda->visor->toPlainText().isEmpty());
 
-    v().mnuHelpSearchForHelpOn->trigger();
-    QCOMPARE(v().Ayuda(), ayuda);
+    Accion(v(), "mnuHelpSearchForHelpOn")->trigger();
+    QCOMPARE(v().findChild<VentanaAyuda*>(), ayuda);
     QCOMPARE(ayuda->pestanas->currentIndex(), 1);
     QVERIFY(ayuda->txtBuscar->text().isEmpty());
     // Upper/lower case and accents do not matter.
@@ -385,14 +475,25 @@ class PruebaVentana : public QObject {
 
     // Closing the main window closes the help window too.
     CerrarSinGuardar();
-    QTRY_VERIFY(v().Ayuda() == nullptr || !v().Ayuda()->isVisible());
+    QTRY_VERIFY(v().findChild<VentanaAyuda*>() == nullptr || !v().findChild<VentanaAyuda*>()->isVisible());
   }
 
   void web() {
-    v().mnWeb->trigger();
-    QCOMPARE(b->svc.mensajes.size(), 1);
-    QCOMPARE(b->svc.mensajes[0].texto, QStringLiteral("Inserte aquí código para navegar"));
-    QCOMPARE(b->svc.mensajes[0].icono, Icono::Informacion);
+    // Without a home page the item is hidden and does nothing.
+    PaginaPrograma(QString());
+    b->ventana = std::make_unique<frmMain>(b->svc);
+    QVERIFY(!Accion(v(), "mnWeb")->isVisible());
+    Accion(v(), "mnWeb")->trigger();
+    QVERIFY(b->svc.direcciones.isEmpty());
+    QVERIFY(b->svc.mensajes.isEmpty());
+    // With one, the browser opens it.
+    PaginaPrograma(QStringLiteral("https://orvanta.example/"));
+    b->ventana = std::make_unique<frmMain>(b->svc);
+    QVERIFY(Accion(v(), "mnWeb")->isVisible());
+    Accion(v(), "mnWeb")->trigger();
+    QCOMPARE(b->svc.direcciones, QStringList{"https://orvanta.example/"});
+    QVERIFY(b->svc.mensajes.isEmpty());
+    PaginaPrograma(QString::fromUtf8(ORVANTA_HOMEPAGE_PRUEBA));
   }
 
   void acercaDe() {
@@ -404,50 +505,85 @@ class PruebaVentana : public QObject {
       a->cmdOK->click();
       return a->result();
     };
-    v().mnuHelpAbout->trigger();
+    Accion(v(), "mnuHelpAbout")->trigger();
     QVERIFY(visto);
-    frmAbout* a = v().AcercaDe();
+    frmAbout* a = v().findChild<frmAbout*>();
     QVERIFY(a != nullptr);
     QCOMPARE(a->windowTitle(), QStringLiteral("Acerca de Orvanta"));
     QCOMPARE(a->lblTitle->text(), QStringLiteral("Orvanta"));
     QCOMPARE(a->lblVersion->text(), QStringLiteral("Versión 1.0.0"));
     QCOMPARE(a->lblDescription->text(),
-             QStringLiteral("Programa para analisis y resolución de sistemas de ecuaciones lineales"));
+             QStringLiteral("Programa para análisis y resolución de sistemas de ecuaciones lineales"));
     QCOMPARE(a->cmdOK->text(), QStringLiteral("Aceptar"));
-    QCOMPARE(a->cmdSysInfo->text(), QStringLiteral("Info. del &sistema..."));
+    QCOMPARE(a->cmdSysInfo->text(), QStringLiteral("&Información del sistema..."));
     QVERIFY(!a->picIcon->pixmap().isNull());
   }
 
   void informacionDelSistema_data() {
-    QTest::addColumn<QStringList>("herramientas");
-    QTest::addColumn<bool>("arranca");
-    QTest::addColumn<QStringList>("iniciados");
-    QTest::addColumn<bool>("aviso");
-    QTest::newRow("ninguna instalada") << QStringList{"/no/existe/hardinfo"} << true
-                                       << QStringList{} << true;
-    QTest::newRow("ruta relativa no se usa") << QStringList{"true"} << true << QStringList{} << true;
-    QTest::newRow("la primera instalada") << QStringList{"/no/existe", "/bin/true"} << true
-                                          << QStringList{"/bin/true"} << false;
-    QTest::newRow("no llega a arrancar") << QStringList{"/bin/true"} << false
-                                         << QStringList{"/bin/true"} << true;
+    QTest::addColumn<char>("separador");
+    QTest::addColumn<bool>("automatico");
+    QTest::addColumn<QString>("linea");
+    QTest::newRow("coma automática") << ',' << true
+        << "Separador decimal en uso: coma («,»), según el idioma del sistema";
+    QTest::newRow("punto elegido") << '.' << false
+        << "Separador decimal en uso: punto («.»), elegido en la configuración";
   }
   void informacionDelSistema() {
-    QFETCH(QStringList, herramientas);
-    QFETCH(bool, arranca);
-    QFETCH(QStringList, iniciados);
-    QFETCH(bool, aviso);
+    QFETCH(char, separador);
+    QFETCH(bool, automatico);
+    QFETCH(QString, linea);
     frmAbout a(b->svc);
-    a.HerramientasSistema(herramientas);
-    b->svc.iniciarDevuelve = arranca;
+    a.Separador(separador, automatico);
+    QString visto, nombre, titulo;
+    b->svc.dialogo = [&](QDialog& d) {
+      nombre = d.objectName();
+      titulo = d.windowTitle();
+      visto = d.findChild<QPlainTextEdit*>("txtInfo")->toPlainText();
+      d.findChild<QPushButton*>("cmdCopiar")->click();
+      d.findChild<QPushButton*>("cmdCerrar")->click();
+      return d.result();
+    };
     a.cmdSysInfo->click();
-    QCOMPARE(b->svc.programas, iniciados);
-    QCOMPARE(b->svc.mensajes.size(), aviso ? 1 : 0);
-    if (aviso) {
-      QCOMPARE(b->svc.mensajes[0].texto,
-               QStringLiteral("La información del sistema no está disponible en este momento"));
-      QCOMPARE(b->svc.mensajes[0].icono, Icono::Ninguno);
-      QCOMPARE(b->svc.mensajes[0].botones, Botones::Aceptar);
+    QCOMPARE(nombre, QStringLiteral("frmInfoSistema"));
+    QCOMPARE(titulo, QStringLiteral("Información del sistema"));
+    QVERIFY(b->svc.mensajes.isEmpty());
+    QVERIFY(b->svc.programas.isEmpty());
+    const QStringList lineas = visto.split('\n');
+    QCOMPARE(lineas.size(), 8);
+    const QStringList claves = {"Sistema operativo: ", "Núcleo: ", "Arquitectura del procesador: ",
+                                "Memoria: ", "Versión de Qt: ", "Versión de Orvanta: 1.0.0",
+                                "Idioma del sistema: ", "Separador decimal en uso: "};
+    for (int i = 0; i < claves.size(); ++i) {
+      QVERIFY2(lineas[i].startsWith(claves[i]) && lineas[i].size() > claves[i].size() - 1,
+               qPrintable(lineas[i]));
     }
+    QVERIFY2(lineas[3].endsWith(" GB"), qPrintable(lineas[3]));
+    QVERIFY(lineas[4].contains(QString::fromLatin1(qVersion())));
+    QCOMPARE(lineas[7], linea);
+    // «Copiar» puts the same text on the clipboard.
+    QCOMPARE(QApplication::clipboard()->text(), visto);
+  }
+
+  void informacionDelSistemaDesdeLaVentana() {
+    // The window tells the dialog which separator solving uses.
+    {
+      auto s = Ajustes();
+      s->setValue("Settings/SeparadorDecimal", "Punto");
+      s->sync();
+    }
+    b->ventana = std::make_unique<frmMain>(b->svc);
+    QString visto;
+    b->svc.dialogo = [&](QDialog& d) {
+      if (auto* a = qobject_cast<frmAbout*>(&d)) {
+        a->cmdSysInfo->click();
+        return 1;
+      }
+      visto = d.findChild<QPlainTextEdit*>("txtInfo")->toPlainText();
+      return 1;
+    };
+    Accion(v(), "mnuHelpAbout")->trigger();
+    QVERIFY2(visto.endsWith("Separador decimal en uso: punto («.»), elegido en la configuración"),
+             qPrintable(visto));
   }
 };
 

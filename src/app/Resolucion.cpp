@@ -1,0 +1,64 @@
+// The solve worker.
+#include "app/Resolucion.h"
+
+#include <QThread>
+
+#include "app/Documento.h"
+#include "platform/Cancel.h"
+#include "solver/BloqueResultado.h"
+#include "solver/CSistLin.h"
+
+namespace orvanta {
+
+Resolucion::Resolucion(CSistLin& solver, QObject* padre) : QObject(padre), solver_(solver) {}
+
+Resolucion::~Resolucion() {
+  Cancelar();
+  Esperar();
+  delete hilo_;
+}
+
+bool Resolucion::Iniciar(const QString& texto) {
+  if (activa_) return false;
+  activa_ = true;
+  cancelar_.store(false);
+  hecho_.store(false);
+  resultado_ = {};
+  // The worker holds its own copy of the text (a QString is shared until
+  // written, and the editor's document is never read by the worker).
+  hilo_ = QThread::create([this, texto] {
+    CancelScope alcance(&cancelar_);
+    try {
+      solver_.ResolverSistema(TextoMotor(texto));
+      resultado_.bloque = BloqueResultado(solver_);
+    } catch (...) {
+      resultado_.error = std::current_exception();
+    }
+    hecho_.store(true);
+  });
+  // The engine's deepest nesting needs about 1 MB; leave room to spare.
+  hilo_->setStackSize(16u * 1024 * 1024);
+  // `finished` comes from the worker; the queued call runs here.
+  connect(hilo_, &QThread::finished, this, [this] {
+    if (activa_) emit Terminada();
+  }, Qt::QueuedConnection);
+  hilo_->start();
+  return true;
+}
+
+void Resolucion::Esperar() {
+  if (hilo_ != nullptr) hilo_->wait();
+}
+
+bool Resolucion::Recoger(Resultado& resultado) {
+  if (!activa_ || hilo_ == nullptr || !hecho_.load()) return false;
+  hilo_->wait();
+  delete hilo_;
+  hilo_ = nullptr;
+  activa_ = false;
+  resultado = std::move(resultado_);
+  resultado_ = {};
+  return true;
+}
+
+}  // namespace orvanta
