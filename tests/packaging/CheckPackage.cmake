@@ -164,7 +164,9 @@ if(READELF AND LDD AND DPKG)
       list(APPEND seen ${soname})
       string(REPLACE "+" "\\+" soname_re "${soname}")
       string(REPLACE "." "\\." soname_re "${soname_re}")
-      if(NOT ldd_out MATCHES "${soname_re} => ([^ \n]+)")
+      # The dynamic loader itself is listed by its path alone, without "=>".
+      if(NOT ldd_out MATCHES "${soname_re} => ([^ \n]+)" AND
+         NOT ldd_out MATCHES "[ \t](/[^ \t\n]*${soname_re}) \\(")
         list(APPEND problems "${program}: ldd no encuentra ${soname}")
         continue()
       endif()
