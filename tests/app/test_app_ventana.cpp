@@ -361,7 +361,7 @@ class PruebaVentana : public QObject {
   }
 
   void ayudaConContenidoYBusqueda() {
-    v().CarpetaAyuda(qEnvironmentVariable("ORVANTA_AYUDA_FUENTE"));
+    v().CarpetaAyuda(QStringLiteral(ORVANTA_FUENTE_AYUDA));
     v().mnuHelpContents->trigger();
     VentanaAyuda* ayuda = v().Ayuda();
     QVERIFY(ayuda != nullptr && ayuda->isVisible());
