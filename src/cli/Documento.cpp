@@ -209,18 +209,34 @@ void ReemplazarArchivo(const std::string& ruta, const std::string& leido, const 
   }
 
   const std::string carpeta = Carpeta(destino);
-  std::string plantilla = carpeta + "/.orvanta-XXXXXX";
-  std::vector<char> nombre(plantilla.begin(), plantilla.end());
-  nombre.push_back('\0');
-  const int fd = ::mkostemp(nombre.data(), O_CLOEXEC);
-  if (fd < 0) Fallo("No se puede crear un archivo temporal en", carpeta, errno);
-  const std::string temporal(nombre.data());
-  RegistrarTemporal(temporal.c_str());
+  // The new content goes first to a file without a name (O_TMPFILE), which
+  // a kill at any moment cannot leave behind; it gets its temporary name
+  // only for the instant before the rename. Where the file system has no
+  // such files, a named temporary file from the start.
+  std::string temporal;
+  int fd = -1;
+  const bool conProc = ::access("/proc/self/fd", X_OK) == 0;
+  if (conProc) {
+    fd = ::open(carpeta.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL && errno != ENOENT) {
+      Fallo("No se puede crear un archivo temporal en", carpeta, errno);
+    }
+  }
+  const bool anonimo = fd >= 0;
+  if (!anonimo) {
+    std::string plantilla = carpeta + "/.orvanta-XXXXXX";
+    std::vector<char> nombre(plantilla.begin(), plantilla.end());
+    nombre.push_back('\0');
+    fd = ::mkostemp(nombre.data(), O_CLOEXEC);
+    if (fd < 0) Fallo("No se puede crear un archivo temporal en", carpeta, errno);
+    temporal = nombre.data();
+    RegistrarTemporal(temporal.c_str());
+  }
   bool abierto = true;
   auto descartar = [&] {
     if (abierto) ::close(fd);
     abierto = false;
-    ::unlink(temporal.c_str());
+    if (!temporal.empty()) ::unlink(temporal.c_str());
     RegistrarTemporal(nullptr);
   };
   auto abandonar = [&](int err) {
@@ -250,8 +266,6 @@ void ReemplazarArchivo(const std::string& ruta, const std::string& leido, const 
     if (!EscribirTodo(fd, std::string_view(contenido).substr(hecho, n))) abandonar(errno);
   }
   if (::fsync(fd) != 0) abandonar(errno);
-  abierto = false;
-  if (::close(fd) != 0) abandonar(errno);
   if (Interrumpido()) abandonar(EINTR);
 
   // The last look before the rename: another program may have written the
@@ -260,6 +274,23 @@ void ReemplazarArchivo(const std::string& ruta, const std::string& leido, const 
     descartar();
     throw ErrorArchivo("El archivo «", ruta, "» ha cambiado mientras se resolvía; no se ha modificado");
   }
+  if (anonimo) {
+    // A name next to the document, for the rename.
+    const std::string enlace = "/proc/self/fd/" + std::to_string(fd);
+    for (unsigned intento = 0;; ++intento) {
+      const std::string nombre = carpeta + "/.orvanta-" + std::to_string(::getpid()) + "-" +
+                                 std::to_string(intento);
+      RegistrarTemporal(nombre.c_str());
+      if (::linkat(AT_FDCWD, enlace.c_str(), AT_FDCWD, nombre.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        temporal = nombre;
+        break;
+      }
+      RegistrarTemporal(nullptr);
+      if (errno != EEXIST || intento > 100) abandonar(errno);
+    }
+  }
+  abierto = false;
+  if (::close(fd) != 0) abandonar(errno);
   if (::rename(temporal.c_str(), destino.c_str()) != 0) abandonar(errno);
   RegistrarTemporal(nullptr);
   const int dir = ::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
