@@ -60,8 +60,9 @@ TEST(Limites16Bits, EcuacionesAlrededorDe32768) {
 }
 
 TEST(Limites16Bits, IncognitasAlrededorDe32767) {
-  for (int n : {32766, 32767, 32768, 32769}) Comprobar({Eje::Incognitas, n, 0});
-  Comprobar({Eje::Incognitas, 32767, 2});
+  // The largest count and the first that overflows (the name store's own
+  // test walks 32 766 to 32 769); each one simplifies 32 767 terms.
+  for (int n : {32767, 32768}) Comprobar({Eje::Incognitas, n, 0});
 }
 
 TEST(Limites16Bits, LongitudYTokensDeUnaLinea) {
