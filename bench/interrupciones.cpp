@@ -50,6 +50,10 @@ pid_t Lanzar(const std::string& programa, const fs::path& doc) {
     execl(programa.c_str(), programa.c_str(), "--escribir", doc.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
+  if (pid < 0) {
+    std::perror("fork");
+    std::exit(2);
+  }
   return pid;
 }
 
@@ -112,6 +116,7 @@ int main(int argc, char** argv) {
   const std::string nuevo = Leer(doc);
   std::printf("documento de %zu bytes; una ejecución completa tarda %.1f ms\n", viejo.size(),
               duracion.count() / 1000.0);
+  std::fflush(stdout);
 
   std::mt19937_64 azar(20261218);
   std::map<int, Cuenta> cuentas;

@@ -278,6 +278,23 @@ TEST_F(Carpeta, UnaSenalDetieneLaResolucionSinTocarNada) {
   }
 }
 
+// Waiting for standard input (a terminal, a pipe that stays open) ends on
+// the signal too.
+TEST_F(Carpeta, UnaSenalDetieneLaEsperaDeLaEntrada) {
+  int tubo[2];
+  ASSERT_EQ(pipe(tubo), 0);
+  const int err = open((dir_ / "..err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  const pid_t pid = Lanzar({"-"}, tubo[0], -1, err);
+  close(err);
+  close(tubo[0]);
+  if (write(tubo[1], "x=", 2) != 2) ADD_FAILURE() << "write";
+  std::this_thread::sleep_for(200ms);
+  kill(pid, SIGINT);
+  EXPECT_EQ(Esperar(pid, 20s), 130);
+  close(tubo[1]);
+  EXPECT_EQ(Leer((dir_ / "..err").string()), "Operación cancelada por el usuario\n");
+}
+
 // Kills and signals at random moments of a rewrite: the document is always
 // the whole old one or the whole new one, and after SIGINT or SIGTERM no
 // temporary file is left (bench/interrupciones runs many more trials).
