@@ -20,9 +20,10 @@ struct Esperado {
   std::string primera;       // Sol(0), or "" for an incompatible system
 };
 
-// Unknowns are spread over lines of this many terms, short enough for the
-// column counter.
-constexpr int kTerminosPorLinea = 4000;
+// Unknowns are spread over lines of this many terms: short enough for the
+// column counter, and the cheapest split to simplify (the rows grow with
+// the number of lines, the simplification of a line faster than its length).
+constexpr int kTerminosPorLinea = 1000;
 
 // A document of `n` units along the axis. `variante` changes the shape
 // without changing the count: an incompatible last equation, a different
