@@ -155,6 +155,12 @@ bool CopiarAtributos(int origen, int destino) {
     std::vector<char> valor(static_cast<std::size_t>(n) + 1);
     const ssize_t m = ::fgetxattr(origen, nombre, valor.data(), valor.size());
     if (m < 0) return false;
+    // One the new file already has with that value (a security label the
+    // system gives every file of the folder) needs no setting, which an
+    // ordinary user might not be allowed.
+    std::vector<char> actual(valor.size() + 1);
+    const ssize_t k = ::fgetxattr(destino, nombre, actual.data(), actual.size());
+    if (k == m && std::equal(valor.begin(), valor.begin() + m, actual.begin())) continue;
     if (::fsetxattr(destino, nombre, valor.data(), static_cast<std::size_t>(m), 0) != 0) return false;
   }
   return true;
