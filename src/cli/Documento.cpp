@@ -280,6 +280,7 @@ void ReemplazarArchivo(const std::string& ruta, const std::string& leido, const 
     descartar();
     throw ErrorArchivo("El archivo «", ruta, "» ha cambiado mientras se resolvía; no se ha modificado");
   }
+  if (Interrumpido()) abandonar(EINTR);
   if (anonimo) {
     // A name next to the document, for the rename.
     const std::string enlace = "/proc/self/fd/" + std::to_string(fd);
