@@ -43,6 +43,9 @@ void Escribir(const fs::path& p, const std::string& s) {
 pid_t Lanzar(const std::string& programa, const fs::path& doc) {
   const pid_t pid = fork();
   if (pid == 0) {
+    // Signals ignored by whoever started this program (nohup, a background
+    // job) would stay ignored in the solver.
+    for (int s : {SIGINT, SIGTERM, SIGHUP}) signal(s, SIG_DFL);
     const int nulo = open("/dev/null", O_RDWR);
     dup2(nulo, 0);
     dup2(nulo, 1);

@@ -28,6 +28,9 @@ pid_t Lanzar(const std::vector<std::string>& args, int entrada, int salida, int 
   const std::string programa = Programa();
   const pid_t pid = fork();
   if (pid == 0) {
+    // Signals ignored by whoever started the tests (nohup, a background
+    // job) would stay ignored in the program.
+    for (int s : {SIGINT, SIGTERM, SIGHUP}) signal(s, SIG_DFL);
     const int fds[3] = {entrada, salida, error};
     // Move the descriptors out of the way first, then put them in place.
     int altos[3];
