@@ -8,9 +8,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "platform/Error.h"
+#include "platform/SafeRead.h"
 #include "platform/Text1252.h"
 
 namespace orvanta {
@@ -119,6 +121,34 @@ QString TextoDeMotor(const std::string& texto) {
   return TextoDeBytes(bytes, Codificacion::Cp1252);
 }
 
+QByteArray AbrirDocumentoSeguro(const QString& nombre) {
+  // Opened only as a regular file, without blocking (a named pipe waits
+  // for a writer for ever) and never past the maximum.
+  std::string crudo;
+  struct stat info {};
+  const int err = LeerDocumentoSeguro(QFile::encodeName(nombre).toStdString(), crudo, info);
+  if (err == LECTURA_DEMASIADO_GRANDE) {
+    ErrorArchivo(ConNombre(nombre, "El archivo «%1» es demasiado grande para abrirlo "
+                                   "(el máximo es de 64 MB)."),
+                 ERR_RUTA);
+  }
+  if (err == LECTURA_NO_REGULAR) {
+    ErrorArchivo(ConNombre(nombre, "«%1» no es un archivo normal (es una tubería, un dispositivo "
+                                   "o un socket), no un documento."),
+                 ERR_RUTA);
+  }
+  if (err == EISDIR) ErrorArchivo(ConNombre(nombre, "«%1» es una carpeta, no un documento."), ERR_RUTA);
+  if (err == ENOENT) {
+    ErrorArchivo(ConNombre(nombre, "No se encontró el archivo «%1»."), ERR_ARCHIVO_NO_ENCONTRADO);
+  }
+  if (err != 0) {
+    ErrorArchivo(ConNombre(nombre, "No se puede leer el archivo «%1»: ") +
+                     QString::fromLocal8Bit(std::strerror(err)),
+                 err == EACCES || err == EPERM ? ERR_PERMISO : ERR_RUTA);
+  }
+  return QByteArray(crudo.data(), static_cast<qsizetype>(crudo.size()));
+}
+
 DocumentoLeido LeerArchivoDocumento(const QString& nombre) {
   QFileInfo info(nombre);
   if (!info.exists()) {
@@ -132,21 +162,7 @@ DocumentoLeido LeerArchivoDocumento(const QString& nombre) {
                                    "(el máximo es de 64 MB)."),
                  ERR_RUTA);
   }
-  QFile archivo(nombre);
-  if (!archivo.open(QIODevice::ReadOnly)) {
-    ErrorArchivo(ConNombre(nombre, "No se puede leer el archivo «%1»: ") + archivo.errorString(),
-                 archivo.error() == QFileDevice::PermissionsError ? ERR_PERMISO : ERR_RUTA);
-  }
-  QByteArray bytes = archivo.read(TAMANO_MAXIMO_DOCUMENTO + 1);
-  if (archivo.error() != QFileDevice::NoError) {
-    ErrorArchivo(ConNombre(nombre, "No se puede leer el archivo «%1»: ") + archivo.errorString(),
-                 ERR_RUTA);
-  }
-  if (bytes.size() > TAMANO_MAXIMO_DOCUMENTO) {
-    ErrorArchivo(ConNombre(nombre, "El archivo «%1» es demasiado grande para abrirlo "
-                                   "(el máximo es de 64 MB)."),
-                 ERR_RUTA);
-  }
+  const QByteArray bytes = AbrirDocumentoSeguro(nombre);
   Codificacion c = DetectarCodificacion(bytes);
   QString texto = TextoDeBytes(bytes, c);
   qsizetype inicio = 0;

@@ -9,6 +9,8 @@
 #include <QString>
 #include <string>
 
+#include "platform/Limits.h"
+
 namespace orvanta {
 
 enum class Codificacion { Cp1252, Utf8, Utf8ConBom };
@@ -33,8 +35,8 @@ std::string TextoMotor(const QString& texto);
 // Engine text -> editor text ('\n' line breaks).
 QString TextoDeMotor(const std::string& texto);
 
-// Largest document that is opened (bytes).
-inline constexpr qint64 TAMANO_MAXIMO_DOCUMENTO = 64LL * 1024 * 1024;
+// Largest document that is opened (bytes): the limit of both front ends.
+inline constexpr qint64 TAMANO_MAXIMO_DOCUMENTO = static_cast<qint64>(MAX_DOCUMENTO);
 
 // Longest line that is shown (characters): the editor lays a line out as a
 // whole, and a longer one would freeze the window for seconds.
@@ -44,6 +46,12 @@ struct DocumentoLeido {
   QString texto;
   Codificacion codificacion;
 };
+
+// The bytes of the document file `nombre`: only a regular file is opened
+// (a named pipe or a device is refused without blocking or reading), and
+// at most TAMANO_MAXIMO_DOCUMENTO bytes are read; raises orvanta::Error
+// with a Spanish description otherwise.
+QByteArray AbrirDocumentoSeguro(const QString& nombre);
 
 // Reads a whole document; raises orvanta::Error (with a Spanish description)
 // when the file is missing, a folder, unreadable, too large or has a line

@@ -27,8 +27,25 @@ class ErrorArchivo : public std::runtime_error {
   std::string antes_, ruta_, despues_;
 };
 
-// Reads every byte of the file ("-": standard input).
-std::string LeerBytes(const std::string& ruta);
+// The identity of a document when it was read: a rewrite goes ahead only
+// if the file is still this one, with the same bytes.
+struct Huella {
+  bool valida = false;
+  unsigned long long dispositivo = 0, nodo = 0;
+  long long tamano = 0;
+  long long mtimeSeg = 0, mtimeNs = 0, ctimeSeg = 0, ctimeNs = 0;
+};
+
+// The program was interrupted (SIGINT, SIGTERM, SIGHUP) while reading or
+// writing a file; nothing was changed.
+struct Interrupcion {};
+
+// Reads every byte of the file ("-": standard input), at most
+// MAX_DOCUMENTO of them. Only a regular file is opened: a folder, FIFO,
+// device or socket named as ARCHIVO is refused before any byte is read (a
+// pipe can still come through standard input). The file's identity goes to
+// `huella`.
+std::string LeerBytes(const std::string& ruta, Huella* huella = nullptr);
 
 // The encoding in which the bytes are read: the forced one, or UTF-8 when
 // they are valid UTF-8 with a non-ASCII character, else Windows-1252.
@@ -44,7 +61,15 @@ std::string Codificar(const std::string& cp1252, Codificacion codificacion);
 // Replaces the file's content by `contenido` without ever leaving it half
 // written: the bytes go to a new file in the same folder, which is flushed
 // to disk and then renamed over the original (a symbolic link is followed
-// and kept). The original's permissions are kept.
-void ReemplazarArchivo(const std::string& ruta, const std::string& contenido);
+// and kept: the target changes, the link stays). Just before the rename the
+// file must still be the one read (`huella`, and the same bytes as
+// `leido`); otherwise nothing changes. The new file keeps the original's
+// permissions, owner, group and extended attributes; where it could not
+// (another owner, a group the user is not in, attributes that cannot be
+// copied) or where a rename would split the file from its other names
+// (hard links), the file is refused and left as it was. The temporary file
+// is removed on every failure and on an interruption.
+void ReemplazarArchivo(const std::string& ruta, const std::string& leido, const Huella& huella,
+                       const std::string& contenido);
 
 }  // namespace orvanta::cli

@@ -20,7 +20,7 @@ std::int16_t LeerCifras(const std::string& texto) {
   const char* fin = texto.data() + texto.size();
   const auto [p, ec] = std::from_chars(texto.data(), fin, valor);
   if (texto.empty() || ec != std::errc() || p != fin || valor < 0 || valor > 22) {
-    throw ErrorUso{RANGO_CIFRAS};
+    Uso(RANGO_CIFRAS);
   }
   return static_cast<std::int16_t>(valor);
 }
@@ -114,7 +114,10 @@ std::string TextoAyuda() {
          "  --version                muestra la versión y termina\n"
          "\n"
          "Estado de salida: 0 si el sistema se ha resuelto, 1 si falla la resolución o\n"
-         "un archivo, 2 si la orden está mal escrita.\n";
+         "un archivo, 2 si la orden está mal escrita, 3 si con «--escribir» el bloque ya\n"
+         "se ha añadido al ARCHIVO pero no se ha podido escribir en la salida estándar\n"
+         "(no lo añada otra vez), 130 si se interrumpe con Ctrl+C (128 más el número de\n"
+         "la señal con SIGTERM o SIGHUP; el ARCHIVO queda como estaba).\n";
 }
 
 }  // namespace orvanta::cli

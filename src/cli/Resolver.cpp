@@ -3,9 +3,16 @@
 // document.
 #include "cli/Resolver.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "cli/Documento.h"
 #include "cli/Opciones.h"
+#include "cli/Senales.h"
 #include "cli/Terminal.h"
+#include "platform/Cancel.h"
 #include "platform/Error.h"
 #include "platform/Notice.h"
 #include "platform/NumberText.h"
@@ -37,9 +44,31 @@ std::string LineasDelBloque(const std::string& bloque) {
   return lineas + "\n";
 }
 
+// Standard input, output and error closed by the caller would be reused by
+// the next open(): the document could then be written where the result
+// block goes. They are held on /dev/null instead, read-only, so a closed
+// standard output still fails every write.
+void AsegurarDescriptores() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    const int nuevo = ::open("/dev/null", O_RDONLY);
+    if (nuevo >= 0 && nuevo != fd) {
+      ::dup2(nuevo, fd);
+      ::close(nuevo);
+    }
+  }
+}
+
+int Interrumpida() {
+  EscribirError(ParaTerminal1252(PlatformDescription(ERR_INTERRUPCION)) + "\n");
+  return EstadoInterrupcion();
+}
+
 }  // namespace
 
 int Ejecutar(const std::vector<std::string>& argumentos) {
+  AsegurarDescriptores();
+  InstalarSenales();
   InstalarManejadorAvisos(MostrarAvisoTerminal);
   Opciones o;
   try {
@@ -53,24 +82,42 @@ int Ejecutar(const std::vector<std::string>& argumentos) {
 
   try {
     if (o.separador != '\0') SetDecimalSeparator(o.separador);
-    const std::string bytes = LeerBytes(o.archivo);
+    Huella huella;
+    const std::string bytes = LeerBytes(o.archivo, &huella);
     const Codificacion codificacion = Detectar(bytes, o.codificacion);
     const std::string texto = Decodificar(bytes, codificacion);
 
     CSistLin solver;
     solver.CifrasRedondeo(o.cifras);
     solver.CvNumAFracc(o.fracciones);
-    solver.ResolverSistema(texto);
+    {
+      // A signal makes the solve end with the cancellation error.
+      CancelScope cancelable(BanderaInterrupcion());
+      solver.ResolverSistema(texto);
+    }
     const std::string bloque = BloqueResultado(solver);
+    if (Interrumpido()) return Interrumpida();
 
-    if (o.escribir) ReemplazarArchivo(o.archivo, bytes + Codificar(bloque, codificacion));
+    // The block is shown only once the document holds it: a caller that
+    // sees a failure never has it appended already, except in the one
+    // case that has its own status (3).
+    if (o.escribir) ReemplazarArchivo(o.archivo, bytes, huella, bytes + Codificar(bloque, codificacion));
     if (!EscribirSalida(ParaTerminal1252(LineasDelBloque(bloque)))) {
+      if (o.escribir) {
+        EscribirError(ParaTerminal("orvanta-resolver: el bloque de resultados se ha añadido a «") +
+                      o.archivo +
+                      ParaTerminal("», pero no se puede escribir en la salida estándar\n"));
+        return 3;
+      }
       EscribirError(ParaTerminal("orvanta-resolver: no se puede escribir en la salida estándar\n"));
       return 1;
     }
     return 0;
   } catch (const Error& e) {
+    if (e.Number() == ERR_INTERRUPCION && Interrumpido()) return Interrumpida();
     EscribirError(ParaTerminal1252(e.Description()) + "\n");
+  } catch (const Interrupcion&) {
+    return Interrumpida();
   } catch (const ErrorArchivo& e) {
     EscribirError(ParaTerminal(e.Antes()) + e.Ruta() + ParaTerminal(e.Despues()) + "\n");
   } catch (const std::bad_alloc&) {

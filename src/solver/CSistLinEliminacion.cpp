@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/Cancel.h"
 #include "platform/Checked.h"
 #include "solver/CSistLin.h"
 
@@ -42,14 +43,16 @@ double Eliminar(double f, long double fSombra, double pivote, long double pivote
 }  // namespace
 
 void CSistLin::Triangular() {
-  const std::int16_t m = static_cast<std::int16_t>(ultEcuacion_ + 1);
+  const int m = ultEcuacion_ + 1;
   for (Ecuacion& e : ecuaciones_) {
     e.sombra.assign(e.coef.begin(), e.coef.end());
     e.sombraTermino = e.termino;
   }
-  std::int16_t k = m;
-  for (std::int16_t i = 0; i < m && k == m; ++i) {
-    std::int16_t r = i;
+  int k = m;
+  for (int i = 0; i < m && k == m; ++i) {
+    CheckCancel();
+    const auto fila = static_cast<std::int16_t>(i);
+    std::int16_t r = fila;
     std::int16_t c = 0;
     BuscarPivote(r, c);
     if (r == -1) {
@@ -57,10 +60,10 @@ void CSistLin::Triangular() {
       break;
     }
     r = FilaPivoteEstable(r, c);
-    if (r != i) IntercambiarFilas(i, r);
-    for (std::int16_t s = static_cast<std::int16_t>(i + 1); s < m; ++s) AnularColumna(i, s, c);
+    if (r != fila) IntercambiarFilas(fila, r);
+    for (int s = i + 1; s < m; ++s) AnularColumna(fila, static_cast<std::int16_t>(s), c);
   }
-  rango_ = k;
+  rango_ = checked::to16(k);
   for (Ecuacion& e : ecuaciones_) {
     e.sombra.clear();
     e.sombra.shrink_to_fit();
@@ -68,16 +71,16 @@ void CSistLin::Triangular() {
 }
 
 void CSistLin::BuscarPivote(std::int16_t& fila, std::int16_t& columna) const {
-  const std::int16_t m = static_cast<std::int16_t>(ultEcuacion_ + 1);
-  const std::int16_t inicio = fila;
+  const int m = ultEcuacion_ + 1;
+  const int inicio = fila;
   fila = -1;
   columna = numIncog_;
-  for (std::int16_t r = inicio; r < m; ++r) {
+  for (int r = inicio; r < m; ++r) {
     const std::vector<double>& a = ecuaciones_[static_cast<std::size_t>(r)].coef;
-    for (std::int16_t j = 0; j < numIncog_; ++j) {
+    for (int j = 0; j < numIncog_; ++j) {
       if (a[static_cast<std::size_t>(j)] != 0.0) {
-        fila = r;
-        columna = j;
+        fila = static_cast<std::int16_t>(r);
+        columna = static_cast<std::int16_t>(j);
         return;
       }
     }
@@ -92,12 +95,12 @@ void CSistLin::BuscarPivote(std::int16_t& fila, std::int16_t& columna) const {
 // largest there; every ordinary pivot stays the first one in row-major order.
 std::int16_t CSistLin::FilaPivoteEstable(std::int16_t fila, std::int16_t columna) const {
   constexpr double kRelacionMinima = 1e-6;
-  const std::int16_t m = static_cast<std::int16_t>(ultEcuacion_ + 1);
+  const int m = ultEcuacion_ + 1;
   const std::size_t c = static_cast<std::size_t>(columna);
   double mayor = std::fabs(ecuaciones_[static_cast<std::size_t>(fila)].coef[c]);
   const double umbral = mayor / kRelacionMinima;
-  std::int16_t elegida = fila;
-  for (std::int16_t r = static_cast<std::int16_t>(fila + 1); r < m; ++r) {
+  int elegida = fila;
+  for (int r = fila + 1; r < m; ++r) {
     const std::vector<double>& a = ecuaciones_[static_cast<std::size_t>(r)].coef;
     const double v = std::fabs(a[c]);
     if (v <= mayor) continue;
@@ -107,7 +110,7 @@ std::int16_t CSistLin::FilaPivoteEstable(std::int16_t fila, std::int16_t columna
     mayor = v;
     elegida = r;
   }
-  return mayor > umbral ? elegida : fila;
+  return mayor > umbral ? static_cast<std::int16_t>(elegida) : fila;
 }
 
 void CSistLin::IntercambiarFilas(std::int16_t a, std::int16_t b) {
@@ -138,7 +141,7 @@ void CSistLin::AnularColumna(std::int16_t p, std::int16_t s, std::int16_t c) {
 }
 
 bool CSistLin::EsIncompatible() const {
-  for (std::int16_t r = rango_; r <= ultEcuacion_; ++r) {
+  for (int r = rango_; r <= ultEcuacion_; ++r) {
     if (ecuaciones_[static_cast<std::size_t>(r)].termino != 0.0) return true;
   }
   return false;
@@ -159,8 +162,8 @@ void CSistLin::Clasificar() {
 
 std::int16_t CSistLin::PrimeraColumna(std::int16_t fila) const {
   const std::vector<double>& a = ecuaciones_[static_cast<std::size_t>(fila)].coef;
-  for (std::int16_t j = 0; j < numIncog_; ++j) {
-    if (a[static_cast<std::size_t>(j)] != 0.0) return j;
+  for (int j = 0; j < numIncog_; ++j) {
+    if (a[static_cast<std::size_t>(j)] != 0.0) return static_cast<std::int16_t>(j);
   }
   return 0;
 }

@@ -1,5 +1,6 @@
 // CSistLin: reading of every simplified equation into its coefficient row
 // and independent term, numbering the unknowns by first appearance.
+#include "platform/Cancel.h"
 #include "platform/NumberText.h"
 #include "platform/Text1252.h"
 #include "solver/CSistLinComponentes.h"
@@ -19,10 +20,11 @@ void CSistLin::LeerEcuaciones() {
   comp_->columnas.clear();
   numIncog_ = 0;
   for (Ecuacion& e : ecuaciones_) e.coef.clear();
-  for (std::int16_t i = 0; i <= ultEcuacion_; ++i) {
+  for (int i = 0; i <= ultEcuacion_; ++i) {
+    CheckCancel();
     comp_->lexico.Buffer(ecuaciones_[static_cast<std::size_t>(i)].texto);
     SiguienteToken();
-    LeerEcuacion(i);
+    LeerEcuacion(static_cast<std::int16_t>(i));
   }
   if (comp_->incognitas.Count() == 0) RaiseErr(514);
 }

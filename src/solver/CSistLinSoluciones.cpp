@@ -1,5 +1,6 @@
 // CSistLin: the solution texts of a compatible system, by back substitution
 // for a single solution and as expressions in the free unknowns otherwise.
+#include "platform/Cancel.h"
 #include "platform/Checked.h"
 #include "platform/NumberText.h"
 #include "platform/Text1252.h"
@@ -31,6 +32,7 @@ void CSistLin::ResolverIndeterminado() {
     const std::size_t c = static_cast<std::size_t>(PrimeraColumna(i));
     S[c] = text(e.termino);
     for (std::size_t j = c + 1; j < n; ++j) {
+      CheckCancel();
       if (S[j].empty()) S[j] = NombreColumna(static_cast<std::int16_t>(j));
       S[c] += "-" + text(e.coef[j]) + "*(" + S[j] + ")";
       if (!Simplificar(S[c])) RaiseMsg(T("Imposible resolver el sistema"));

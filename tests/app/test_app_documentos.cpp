@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 #include "ServiciosPrueba.h"
 #include "app/Ajustes.h"
@@ -356,11 +357,14 @@ class PruebaDocumentos : public QObject {
     QTest::newRow("carpeta") << "una-carpeta" << "es una carpeta";
     QTest::newRow("demasiado grande") << "enorme.txt" << "demasiado grande";
     QTest::newRow("línea demasiado larga") << "larga.txt" << "líneas demasiado largas";
+    // A named pipe without a writer: refused at once, never waited for.
+    QTest::newRow("tubería") << "tubo" << "no es un archivo normal";
   }
   void abrirArchivosImposibles() {
     QFETCH(QString, nombre);
     QFETCH(QString, mensaje);
     QDir().mkpath(Ruta("una-carpeta"));
+    if (!QFileInfo::exists(Ruta("tubo"))) QCOMPARE(mkfifo(QFile::encodeName(Ruta("tubo")).constData(), 0600), 0);
     {
       QFile f(Ruta("enorme.txt"));
       QVERIFY(f.open(QIODevice::WriteOnly));
@@ -396,6 +400,15 @@ class PruebaDocumentos : public QObject {
     v().AbrirAlInicio(Ruta("falta.txt"));
     QCOMPARE(b->svc.mensajes.size(), 1);
     QCOMPARE(Texto(), QStringLiteral("a=1"));
+    // «orvanta TUBERÍA» starts with a message instead of waiting for a writer.
+    const QString tubo = Ruta("inicio-tubo");
+    QCOMPARE(mkfifo(QFile::encodeName(tubo).constData(), 0600), 0);
+    v().AbrirAlInicio(tubo);
+    QCOMPARE(b->svc.mensajes.size(), 2);
+    QVERIFY2(b->svc.mensajes[1].texto.contains(QStringLiteral("no es un archivo normal")),
+             qPrintable(b->svc.mensajes[1].texto));
+    QCOMPARE(Texto(), QStringLiteral("a=1"));
+    QFile::remove(tubo);
   }
 
   void soltarUnArchivoLoAbre() {

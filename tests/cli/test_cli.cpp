@@ -1,150 +1,13 @@
 // orvanta-resolver as a user runs it: options, exit status, standard input,
 // files, --escribir on a copy, encodings and the terminal's character set.
-#include <fcntl.h>
-#include <gtest/gtest.h>
-#include <poll.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <grp.h>
-#include <unistd.h>
+#include "cli/EjecutarPrograma.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <csignal>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
 #include <thread>
-#include <vector>
 
 namespace {
 
+using namespace orvanta::prueba;
 namespace fs = std::filesystem;
-
-struct Resultado {
-  int estado = -1;
-  std::string salida, error;
-};
-
-std::string Programa() {
-  // The build puts the program next to this test.
-  const char* bin = std::getenv("ORVANTA_BIN");
-  const fs::path carpeta = bin != nullptr ? fs::path(bin) : fs::read_symlink("/proc/self/exe").parent_path();
-  return (carpeta / "orvanta-resolver").string();
-}
-
-// Runs the program with the arguments, the given standard input and the
-// locale LC_ALL = `locale`.
-// A positive `limiteArchivo` caps the size of the files it may write.
-Resultado Ejecutar(const std::vector<std::string>& args, const std::string& entrada = "",
-                   const std::string& locale = "C.UTF-8", long limiteArchivo = 0,
-                   bool sinPrivilegios = false) {
-  int in[2], out[2], err[2];
-  EXPECT_EQ(pipe(in), 0);
-  EXPECT_EQ(pipe(out), 0);
-  EXPECT_EQ(pipe(err), 0);
-  const std::string programa = Programa();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(in[0], 0);
-    dup2(out[1], 1);
-    dup2(err[1], 2);
-    for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
-    setenv("LC_ALL", locale.c_str(), 1);
-    if (sinPrivilegios && geteuid() == 0) {
-      // Run as "nobody", for whom permissions are not waived.
-      if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(126);
-    }
-    if (limiteArchivo > 0) {
-      const rlimit limite{static_cast<rlim_t>(limiteArchivo), static_cast<rlim_t>(limiteArchivo)};
-      setrlimit(RLIMIT_FSIZE, &limite);
-      signal(SIGXFSZ, SIG_IGN);  // a write past the cap then fails with EFBIG
-    }
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(programa.c_str()));
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(programa.c_str(), argv.data());
-    _exit(127);
-  }
-  close(in[0]);
-  close(out[1]);
-  close(err[1]);
-  std::size_t escrito = 0;
-  Resultado r;
-  bool abiertaEntrada = true;
-  if (entrada.empty()) {
-    close(in[1]);
-    abiertaEntrada = false;
-  }
-  bool abiertas[2] = {true, true};
-  while (abiertas[0] || abiertas[1]) {
-    std::vector<pollfd> fds;
-    if (abiertas[0]) fds.push_back({out[0], POLLIN, 0});
-    if (abiertas[1]) fds.push_back({err[0], POLLIN, 0});
-    if (abiertaEntrada) fds.push_back({in[1], POLLOUT, 0});
-    poll(fds.data(), fds.size(), 10000);
-    for (const pollfd& p : fds) {
-      if (p.revents == 0) continue;
-      if (p.fd == in[1]) {
-        const ssize_t n = write(in[1], entrada.data() + escrito, entrada.size() - escrito);
-        if (n > 0) escrito += static_cast<std::size_t>(n);
-        if (n < 0 || escrito == entrada.size()) {
-          close(in[1]);
-          abiertaEntrada = false;
-        }
-        continue;
-      }
-      char buf[4096];
-      const ssize_t n = read(p.fd, buf, sizeof buf);
-      const int k = p.fd == out[0] ? 0 : 1;
-      if (n <= 0) {
-        close(p.fd);
-        abiertas[k] = false;
-      } else {
-        (k == 0 ? r.salida : r.error).append(buf, static_cast<std::size_t>(n));
-      }
-    }
-  }
-  if (abiertaEntrada) close(in[1]);
-  int estado = 0;
-  waitpid(pid, &estado, 0);
-  r.estado = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-  return r;
-}
-
-class Carpeta : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string plantilla = (fs::temp_directory_path() / "orvanta-cli-XXXXXX").string();
-    ASSERT_NE(mkdtemp(plantilla.data()), nullptr);
-    dir_ = plantilla;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(dir_, ec);
-  }
-  std::string Crear(const std::string& nombre, const std::string& bytes) {
-    const std::string ruta = (dir_ / nombre).string();
-    std::ofstream(ruta, std::ios::binary) << bytes;
-    return ruta;
-  }
-  static std::string Leer(const std::string& ruta) {
-    std::ifstream f(ruta, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-  }
-  std::vector<std::string> Contenido() const {
-    std::vector<std::string> nombres;
-    for (const auto& e : fs::directory_iterator(dir_)) nombres.push_back(e.path().filename().string());
-    std::sort(nombres.begin(), nombres.end());
-    return nombres;
-  }
-  fs::path dir_;
-};
 
 const std::string kDeterminado = "x+y=3\r\nx-y=1";
 const std::string kBloqueDeterminado =
@@ -167,7 +30,9 @@ TEST(Cli, VersionYAyuda) {
 }
 
 TEST(Cli, UsoIncorrectoTerminaConEstado2) {
-  const std::string rango = "Las cifras de redondeo interno debe ser un valor entre 0 y 22\n";
+  const std::string rango =
+      "orvanta-resolver: Las cifras de redondeo interno debe ser un valor entre 0 y 22\n"
+      "Pruebe «orvanta-resolver --help» para más información.\n";
   const std::vector<std::pair<std::vector<std::string>, std::string>> casos = {
       {{"--cifras", "23"}, rango},
       {{"--cifras", "-1"}, rango},
@@ -189,6 +54,10 @@ TEST(Cli, UsoIncorrectoTerminaConEstado2) {
     EXPECT_EQ(r.estado, 2);
     EXPECT_EQ(r.salida, "");
     EXPECT_EQ(r.error.rfind(mensaje, 0), 0u) << r.error;
+    const std::string pista = "\nPruebe «orvanta-resolver --help» para más información.\n";
+    EXPECT_TRUE(r.error.size() > pista.size() &&
+                r.error.compare(r.error.size() - pista.size(), pista.size(), pista) == 0)
+        << r.error;
   }
 }
 
@@ -280,15 +149,16 @@ TEST_F(Carpeta, EscribirAnadeElBloqueSinDanarElOriginal) {
   EXPECT_EQ(Ejecutar({"--escribir", malo}).estado, 1);
   EXPECT_EQ(Leer(malo), "x+y=\r\n");
 
-  // Only a regular file is rewritten: a named pipe is read and solved, and
-  // then refused.
+  // Only a regular file is read as ARCHIVO: a named pipe is refused at
+  // once, with or without a writer, and is not opened for reading.
   const std::string tubo = (dir_ / "tubo").string();
   ASSERT_EQ(mkfifo(tubo.c_str(), 0600), 0);
-  std::thread escritor([&tubo] { std::ofstream(tubo, std::ios::binary) << "x=1"; });
-  const Resultado dispositivo = Ejecutar({"--escribir", tubo});
-  escritor.join();
-  EXPECT_EQ(dispositivo.estado, 1);
-  EXPECT_EQ(dispositivo.error, "No se puede escribir «" + tubo + "»: no es un archivo normal\n");
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--escribir", tubo}, std::vector<std::string>{tubo}}) {
+    const Resultado dispositivo = Ejecutar(args);
+    EXPECT_EQ(dispositivo.estado, 1);
+    EXPECT_EQ(dispositivo.error, "No se puede leer «" + tubo + "»: no es un archivo normal\n");
+  }
   fs::remove(tubo);
 
   // A link is followed: the target gets the block, the link stays a link.
@@ -318,6 +188,10 @@ TEST_F(Carpeta, EscribirSinPermisoFallaSinTocarNada) {
   // Files readable by everyone, writable by their owner only; as root the
   // program runs as another user.
   const bool root = geteuid() == 0;
+  if (root) {
+    if (ProgramaParaNadie().empty()) GTEST_SKIP() << "ninguna carpeta deja ejecutar una copia del programa a otro usuario";
+    if (!CarpetaParaNadie()) GTEST_SKIP() << "ninguna carpeta temporal es accesible para otro usuario";
+  }
   const auto lectura = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
   const auto carpeta = lectura | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
   const std::string soloLectura = Crear("ro.txt", kDeterminado);

@@ -1,0 +1,109 @@
+// Documents built around the 16-bit limits of the engine: the number of
+// equations, of unknowns, the length of a line and the number of tokens in
+// it, with the answer each one must get. Shared by the limit tests, the
+// program's tests and the fuzz target that walks the same edges.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace orvanta::limites {
+
+enum class Eje { Ecuaciones, Incognitas, Linea, Tokens };
+
+// What a solve of the document must give: a kind with its first solution,
+// or the overflow error (platform error 6).
+struct Esperado {
+  bool desborda = false;
+  std::int16_t tipo = 0;     // CSistLin kind when it does not overflow
+  std::int32_t nSols = 0;    // number of unknowns
+  std::string primera;       // Sol(0), or "" for an incompatible system
+};
+
+// Unknowns are spread over lines of this many terms: short enough for the
+// column counter, and the cheapest split to simplify (the rows grow with
+// the number of lines, the simplification of a line faster than its length).
+constexpr int kTerminosPorLinea = 1000;
+
+// A document of `n` units along the axis. `variante` changes the shape
+// without changing the count: an incompatible last equation, a different
+// spelling of the unknowns, spaces instead of padding at the end.
+inline std::string Documento(Eje eje, int n, unsigned variante = 0) {
+  std::string t;
+  switch (eje) {
+    case Eje::Ecuaciones: {
+      // n lines «x=1»; the odd variants make the last one contradict them.
+      const std::string linea = (variante & 2) ? "X = 1" : "x=1";
+      t.reserve(static_cast<std::size_t>(n) * (linea.size() + 2));
+      for (int i = 0; i < n; ++i) {
+        if (i) t += "\r\n";
+        t += (i == n - 1 && (variante & 1)) ? "x=2" : linea;
+      }
+      break;
+    }
+    case Eje::Incognitas: {
+      // x1 … xn summed in lines of kTerminosPorLinea terms, each equal to 1,
+      // then the first line again equal to 2: incompatible, so no solution
+      // texts are built and the size of the system stays cheap to solve.
+      const std::string prefijo = (variante & 2) ? "v" : "x";
+      std::string primera;
+      for (int i = 1; i <= n; ++i) {
+        if (i > 1) t += (i - 1) % kTerminosPorLinea == 0 ? "=1\r\n" : "+";
+        if (i == kTerminosPorLinea + 1) primera = t.substr(0, t.size() - 4);
+        t += prefijo + std::to_string(i);
+      }
+      if (primera.empty()) primera = t;
+      t += "=1\r\n" + primera + "=2";
+      break;
+    }
+    case Eje::Linea: {
+      // «x=1» padded to n characters with spaces (or a comment).
+      t = "x=1";
+      if (variante & 1) {
+        t += " //";
+      }
+      if (static_cast<int>(t.size()) < n) t += std::string(static_cast<std::size_t>(n) - t.size(), (variante & 1) ? 'c' : ' ');
+      break;
+    }
+    case Eje::Tokens: {
+      // A line of n characters of one-character tokens, «x=1+1-1+1-1…»,
+      // with up to three spaces at the end.
+      t = "x=1";
+      while (static_cast<int>(t.size()) + 4 <= n) t += "+1-1";
+      if (static_cast<int>(t.size()) < n) t += std::string(static_cast<std::size_t>(n) - t.size(), ' ');
+      break;
+    }
+  }
+  return t;
+}
+
+// The answer for a document of `n` units along the axis.
+inline Esperado Respuesta(Eje eje, int n, unsigned variante = 0) {
+  Esperado e;
+  switch (eje) {
+    case Eje::Ecuaciones:
+      // The last equation index is 16-bit: 32 768 equations at most.
+      e.desborda = n > 32768;
+      e.tipo = (variante & 1) ? 0 : 1;
+      e.nSols = 1;
+      e.primera = (variante & 1) ? "" : "1";
+      break;
+    case Eje::Incognitas:
+      // The name store counts in 16 bits: 32 767 names at most.
+      e.desborda = n > 32767;
+      e.tipo = 0;
+      e.nSols = n;
+      break;
+    case Eje::Linea:
+    case Eje::Tokens:
+      // The column counter is 16-bit: a line of 32 766 characters at most.
+      e.desborda = n > 32766;
+      e.tipo = 1;
+      e.nSols = 1;
+      e.primera = "1";
+      break;
+  }
+  return e;
+}
+
+}  // namespace orvanta::limites
