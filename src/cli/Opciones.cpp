@@ -8,7 +8,7 @@ namespace orvanta::cli {
 
 namespace {
 
-constexpr const char* RANGO_CIFRAS = "Las cifras de redondeo interno debe ser un valor entre 0 y 22";
+constexpr const char* RANGO_CIFRAS = "Las cifras de redondeo interno deben estar entre 0 y 22";
 
 [[noreturn]] void Uso(const std::string& mensaje) {
   throw ErrorUso{"orvanta-resolver: " + mensaje +

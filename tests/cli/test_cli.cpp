@@ -167,7 +167,7 @@ TEST(Cli, VersionYAyuda) {
 }
 
 TEST(Cli, UsoIncorrectoTerminaConEstado2) {
-  const std::string rango = "Las cifras de redondeo interno debe ser un valor entre 0 y 22\n";
+  const std::string rango = "Las cifras de redondeo interno deben estar entre 0 y 22\n";
   const std::vector<std::pair<std::vector<std::string>, std::string>> casos = {
       {{"--cifras", "23"}, rango},
       {{"--cifras", "-1"}, rango},
