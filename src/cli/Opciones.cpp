@@ -101,7 +101,11 @@ std::string TextoAyuda() {
          "y escribe el bloque de resultados desde la línea «// Sistema …».\n"
          "\n"
          "Opciones:\n"
-         "  --cifras N               cifras de redondeo interno, de 0 a 22 (10 por omisión)\n"
+         "  --cifras N               cifras de redondeo interno, de 0 a 22 (10 por omisión);\n"
+         "                           solo cuentan si intervienen funciones, Pi o e: deciden\n"
+         "                           cuándo un valor calculado cuenta como cero (con 0 a 2\n"
+         "                           cifras la respuesta puede ser falsa); no redondean los\n"
+         "                           resultados, que se escriben con hasta 15 cifras\n"
          "  --fracciones             escribe los números de las soluciones como fracciones\n"
          "  --separador-decimal C    separador decimal: «,» o «.» (por omisión, el de la\n"
          "                           configuración regional)\n"
@@ -113,8 +117,14 @@ std::string TextoAyuda() {
          "  -h, --help               muestra esta ayuda y termina\n"
          "  --version                muestra la versión y termina\n"
          "\n"
+         "Los sistemas escritos solo con números, incógnitas, + - * /, potencias de\n"
+         "exponente entero y paréntesis se resuelven de forma exacta, sin redondeo. Las\n"
+         "incógnitas se listan por orden alfabético (x1, x2, …, x10 por el valor de sus\n"
+         "números); las mayúsculas no distinguen incógnitas («X + x = 2» da «X = 1»).\n"
+         "\n"
          "Estado de salida: 0 si el sistema se ha resuelto, 1 si falla la resolución o\n"
-         "un archivo, 2 si la orden está mal escrita.\n";
+         "un archivo, 2 si la orden está mal escrita, 3 si con --escribir el bloque se\n"
+         "añadió al ARCHIVO pero no pudo escribirse en la salida estándar.\n";
 }
 
 }  // namespace orvanta::cli

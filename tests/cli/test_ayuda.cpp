@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -145,6 +146,74 @@ TEST(Ayuda, CadaEjemploDaLoQueDiceLaPagina) {
   // A page whose markup the reader no longer understands must not pass
   // with nothing checked.
   EXPECT_GT(vistos, 0u);
+}
+
+// The claims of a text written as «system» da «line» (the block holds the
+// line «// line») and «expression» es number (x = expression gives that
+// number), and every «...» between them is checked.
+void ComprobarAfirmaciones(const std::string& texto, const std::string& origen) {
+  const std::string abre = "«", cierra = "»";
+  std::size_t vistas = 0;
+  for (std::size_t p = texto.find(abre); p != std::string::npos; p = texto.find(abre, p + 1)) {
+    const std::size_t inicio = p + abre.size();
+    const std::size_t fin = texto.find(cierra, inicio);
+    if (fin == std::string::npos) break;
+    const std::string a = texto.substr(inicio, fin - inicio);
+    std::string resto = texto.substr(fin + cierra.size(), 64);
+    std::replace(resto.begin(), resto.end(), '\n', ' ');
+    std::string sistema, linea;
+    if (resto.rfind(" da " + abre, 0) == 0) {
+      const std::size_t b = 4 + abre.size();
+      sistema = a;
+      linea = "// " + resto.substr(b, resto.find(cierra, b) - b) + "\n";
+    } else if (resto.rfind(" es ", 0) == 0 && resto.size() > 4 && std::isdigit(static_cast<unsigned char>(resto[4]))) {
+      std::size_t n = 4;
+      while (n < resto.size() && (std::isdigit(static_cast<unsigned char>(resto[n])) || resto[n] == ',')) ++n;
+      while (n > 4 && resto[n - 1] == ',') --n;
+      sistema = "x = " + a;
+      linea = "// x = " + resto.substr(4, n - 4) + "\n";
+    } else {
+      continue;
+    }
+    SCOPED_TRACE(origen + ": «" + a + "»");
+    ++vistas;
+    const prueba::Salida s = prueba::Resolutor({"--separador-decimal", ","}, sistema);
+    EXPECT_EQ(s.estado, 0) << s.error;
+    EXPECT_NE(s.salida.find("\n" + linea), std::string::npos) << s.salida << " / " << linea;
+  }
+  EXPECT_GT(vistas, 0u) << origen;
+}
+
+TEST(Ayuda, LasAfirmacionesDeHelpSeCumplen) {
+  const prueba::Salida ayuda = prueba::Resolutor({"--help"});
+  ASSERT_EQ(ayuda.estado, 0);
+  ComprobarAfirmaciones(ayuda.salida, "--help");
+}
+
+TEST(Ayuda, ElReadmeDiceLoQueHaceElPrograma) {
+  const std::string readme = Leer(fs::path(ORVANTA_RAIZ) / "README.md");
+  ComprobarAfirmaciones(readme, "README.md");
+  // Its example: the fenced system and the fenced block after it.
+  std::vector<std::string> bloques;
+  std::istringstream lineas(readme);
+  bool dentro = false;
+  for (std::string linea; std::getline(lineas, linea);) {
+    if (linea.rfind("```", 0) == 0) {
+      dentro = !dentro;
+      if (dentro) bloques.emplace_back();
+    } else if (dentro) {
+      bloques.back() += linea + "\n";
+    }
+  }
+  std::size_t ejemplos = 0;
+  for (std::size_t i = 1; i < bloques.size(); ++i) {
+    if (bloques[i].rfind("\n// Sistema ", 0) != 0) continue;
+    ++ejemplos;
+    const prueba::Salida s = prueba::Resolutor({"--separador-decimal", ","}, bloques[i - 1]);
+    EXPECT_EQ(s.estado, 0) << s.error;
+    EXPECT_EQ(s.salida, bloques[i].substr(1));
+  }
+  EXPECT_GT(ejemplos, 0u);
 }
 
 }  // namespace
