@@ -2,12 +2,11 @@
 // the two settings and the error table.
 #include "solver/CSistLin.h"
 
-#include "numbers/CUtil.h"
 #include "platform/Error.h"
 #include "platform/Notice.h"
-#include "platform/NumberText.h"
 #include "platform/Text1252.h"
 #include "solver/CSistLinComponentes.h"
+#include "solver/DescripcionSintaxis.h"
 
 namespace orvanta {
 
@@ -16,44 +15,6 @@ constexpr const char* FUENTE = "CSistLin";
 constexpr std::int32_t ERR_FORMATO = 513;
 constexpr std::int32_t ERR_SIN_ECUACIONES = 514;
 constexpr std::int32_t ERR_NO_IMPLEMENTADA = 515;
-
-bool EsCifra(char c) { return c >= '0' && c <= '9'; }
-
-// A character that can continue a name or a number: letter, digit or "_".
-bool EsLetraDeNombre(char c) {
-  return c == '_' || CUtil().EsAlfaNum_Char(static_cast<std::int16_t>(static_cast<unsigned char>(c)));
-}
-
-// When a syntax error falls on the decimal separator that is not in force,
-// right after a number («2.5», «1.5E3», «Log(2,5)») or opening one («.5»),
-// the sentence that says which separator is in force; "" otherwise. Lines
-// end in CR LF, CR or LF and columns count characters from 1, as the
-// lexer counts them.
-std::string PistaSeparador(const std::string& texto, std::int32_t lin, std::int32_t col) {
-  const char enUso = DecimalSeparator();
-  if (enUso != ',' && enUso != '.') return "";
-  const char otro = enUso == ',' ? '.' : ',';
-  std::size_t inicio = 0;
-  for (std::int32_t l = 1; l < lin; ++l) {
-    const std::size_t fin = texto.find_first_of("\r\n", inicio);
-    if (fin == std::string::npos) return "";
-    inicio = fin + (texto.compare(fin, 2, "\r\n") == 0 ? 2 : 1);
-  }
-  if (col < 1) return "";
-  const std::size_t p = inicio + static_cast<std::size_t>(col - 1);
-  if (p >= texto.size() || texto[p] != otro) return "";
-  for (std::size_t i = inicio; i < p; ++i) {
-    if (texto[i] == '\r' || texto[i] == '\n') return "";
-  }
-  // The word before the separator: a number when it starts with a digit.
-  std::size_t palabra = p;
-  while (palabra > inicio && EsLetraDeNombre(texto[palabra - 1])) --palabra;
-  const bool trasNumero = palabra < p && EsCifra(texto[palabra]);
-  const bool abreNumero = palabra == p && p + 1 < texto.size() && EsCifra(texto[p + 1]);
-  if (!trasNumero && !abreNumero) return "";
-  return enUso == ',' ? T(" El separador decimal en uso es la coma («,»).")
-                      : T(" El separador decimal en uso es el punto («.»).");
-}
 }  // namespace
 
 CSistLin::CSistLin() : comp_(std::make_unique<Componentes>()) {
@@ -74,11 +35,7 @@ void CSistLin::ResolverSistema(const std::string& texto) {
     errLin_ = sintaxis.ErrLin();
     errCol_ = sintaxis.ErrCol();
     errLen_ = sintaxis.ErrLen();
-    std::string descripcion = T("Error en línea ") + std::to_string(errLin_) + ", columna " +
-                              std::to_string(errCol_) + ": " + sintaxis.ErrDesc();
-    const std::string pista = PistaSeparador(texto, errLin_, errCol_);
-    if (!pista.empty()) descripcion += "." + pista;
-    RaiseMsg(descripcion);
+    RaiseMsg(DescripcionSintaxis(texto, sintaxis));
   }
   const std::string sistema = sintaxis.Sist();
   DividirSistema(sistema);
