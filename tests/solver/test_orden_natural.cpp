@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -92,6 +94,90 @@ TEST(OrdenDelBloque, DoscientasIncognitas) {
     esperado.push_back("x" + std::to_string(i));
   }
   EXPECT_EQ(Listado(nombres), esperado);
+}
+
+// Generated sets of names: the listing is a permutation of the places; a
+// name without relatives keeps its place; every family keeps its set of
+// places, its names in the order of their numbers (as big integers) and,
+// for equal numbers, in alphabetical order.
+TEST(OrdenDelBloque, PropiedadesEnNombresGenerados) {
+  prueba::ColacionFija colacion;
+  std::mt19937 azar(20261218);
+  const std::vector<std::string> trozos = {"x", "X", "a", "\xE1", "_", "b", "0", "1", "2", "9",
+                                           "10", "01", "007", "123456789012345678901"};
+  auto familiaDe = [](const std::string& n) {
+    std::string f;
+    for (std::size_t i = 0; i < n.size(); ++i) {
+      const bool cifra = n[i] >= '0' && n[i] <= '9';
+      if (!cifra) {
+        f += static_cast<char>(std::tolower(static_cast<unsigned char>(n[i])));
+      } else if (i == 0 || !(n[i - 1] >= '0' && n[i - 1] <= '9')) {
+        f += '#';
+      }
+    }
+    return f;
+  };
+  auto numeros = [](const std::string& n) {
+    std::vector<std::string> r;
+    for (std::size_t i = 0; i < n.size();) {
+      if (!(n[i] >= '0' && n[i] <= '9')) {
+        ++i;
+        continue;
+      }
+      std::size_t j = i;
+      while (j < n.size() && n[j] >= '0' && n[j] <= '9') ++j;
+      std::string d = n.substr(i, j - i);
+      d.erase(0, std::min(d.find_first_not_of('0'), d.size() - 1));
+      r.push_back(d);
+      i = j;
+    }
+    return r;
+  };
+  auto menor = [](const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    for (std::size_t k = 0; k < a.size(); ++k) {
+      if (a[k].size() != b[k].size()) return a[k].size() < b[k].size();
+      if (a[k] != b[k]) return a[k] < b[k];
+    }
+    return false;
+  };
+  for (int caso = 0; caso < 2000; ++caso) {
+    std::vector<std::string> nombres;
+    const int n = 1 + static_cast<int>(azar() % 12);
+    for (int i = 0; i < n; ++i) {
+      std::string nombre = trozos[azar() % 4];  // a letter first
+      const int partes = static_cast<int>(azar() % 4);
+      for (int k = 0; k < partes; ++k) nombre += trozos[azar() % trozos.size()];
+      // One unknown per spelling, case ignored: as the name store keeps them.
+      if (std::none_of(nombres.begin(), nombres.end(),
+                       [&](const std::string& m) { return CompareText(m, nombre) == 0; })) {
+        nombres.push_back(nombre);
+      }
+    }
+    std::sort(nombres.begin(), nombres.end(),
+              [](const std::string& a, const std::string& b) { return CompareText(a, b) < 0; });
+    const std::vector<std::int16_t> orden = OrdenDelBloque(nombres);
+    ASSERT_EQ(orden.size(), nombres.size());
+    std::vector<bool> visto(nombres.size(), false);
+    for (std::size_t lugar = 0; lugar < orden.size(); ++lugar) {
+      const auto i = static_cast<std::size_t>(orden[lugar]);
+      ASSERT_LT(i, nombres.size());
+      ASSERT_FALSE(visto[i]);
+      visto[i] = true;
+      // The name listed at each place is of the family that held it.
+      EXPECT_EQ(familiaDe(nombres[i]), familiaDe(nombres[lugar]));
+    }
+    for (std::size_t a = 0; a < orden.size(); ++a) {
+      for (std::size_t b = a + 1; b < orden.size(); ++b) {
+        const std::string& na = nombres[static_cast<std::size_t>(orden[a])];
+        const std::string& nb = nombres[static_cast<std::size_t>(orden[b])];
+        if (familiaDe(na) != familiaDe(nb)) continue;
+        EXPECT_FALSE(menor(numeros(nb), numeros(na))) << na << " antes de " << nb;
+        if (!menor(numeros(na), numeros(nb))) {
+          EXPECT_LT(orden[a], orden[b]) << na << " / " << nb;
+        }
+      }
+    }
+  }
 }
 
 // Through the solver: the block lists x1, x2, x10 while the solver's own
