@@ -100,6 +100,11 @@ std::string TextoAyuda() {
          "entrada estándar si no se indica o es «-») como la orden «Resolver» de Orvanta,\n"
          "y escribe el bloque de resultados desde la línea «// Sistema …».\n"
          "\n"
+         "Los sistemas escritos solo con números, incógnitas, + - * /, potencias de\n"
+         "exponente entero y paréntesis se resuelven de forma exacta, sin redondeo. Las\n"
+         "incógnitas se listan por orden alfabético (x1, x2, …, x10 por el valor de sus\n"
+         "números); las mayúsculas no distinguen incógnitas («X + x = 2» da «X = 1»).\n"
+         "\n"
          "Opciones:\n"
          "  --cifras N               cifras de redondeo interno, de 0 a 22 (10 por\n"
          "                           omisión); solo cuentan si intervienen funciones,\n"
@@ -118,14 +123,11 @@ std::string TextoAyuda() {
          "  -h, --help               muestra esta ayuda y termina\n"
          "  --version                muestra la versión y termina\n"
          "\n"
-         "Los sistemas escritos solo con números, incógnitas, + - * /, potencias de\n"
-         "exponente entero y paréntesis se resuelven de forma exacta, sin redondeo. Las\n"
-         "incógnitas se listan por orden alfabético (x1, x2, …, x10 por el valor de sus\n"
-         "números); las mayúsculas no distinguen incógnitas («X + x = 2» da «X = 1»).\n"
-         "\n"
          "Estado de salida: 0 si el sistema se ha resuelto, 1 si falla la resolución o\n"
-         "un archivo, 2 si la orden está mal escrita, 3 si con --escribir el bloque se\n"
-         "añadió al ARCHIVO pero no pudo escribirse en la salida estándar.\n";
+         "un archivo, 2 si la orden está mal escrita, 3 si con «--escribir» el bloque ya\n"
+         "se ha añadido al ARCHIVO pero no se ha podido escribir en la salida estándar\n"
+         "(no lo añada otra vez), 130 si se interrumpe con Ctrl+C (128 más el número de\n"
+         "la señal con SIGTERM o SIGHUP; el ARCHIVO queda como estaba).\n";
 }
 
 }  // namespace orvanta::cli
