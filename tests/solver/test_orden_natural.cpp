@@ -96,6 +96,20 @@ TEST(OrdenDelBloque, DoscientasIncognitas) {
   EXPECT_EQ(Listado(nombres), esperado);
 }
 
+// As many unknowns as the solver can hold: positions stay within 16 bits.
+TEST(OrdenDelBloque, TodasLasIncognitasPosibles) {
+  prueba::ColacionFija colacion;
+  std::vector<std::string> nombres;
+  for (int i = 1; i <= 32767; ++i) nombres.push_back("x" + std::to_string(i));
+  std::sort(nombres.begin(), nombres.end(),
+            [](const std::string& a, const std::string& b) { return CompareText(a, b) < 0; });
+  const std::vector<std::int16_t> orden = OrdenDelBloque(nombres);
+  ASSERT_EQ(orden.size(), nombres.size());
+  for (std::size_t k = 0; k < orden.size(); ++k) {
+    ASSERT_EQ(nombres[static_cast<std::size_t>(orden[k])], "x" + std::to_string(k + 1));
+  }
+}
+
 // Generated sets of names: the listing is a permutation of the places; a
 // name without relatives keeps its place; every family keeps its set of
 // places, its names in the order of their numbers (as big integers) and,
