@@ -2,11 +2,11 @@
 // the two settings and the error table.
 #include "solver/CSistLin.h"
 
+#include "solver/DescripcionSintaxis.h"
 #include "platform/Error.h"
 #include "platform/Notice.h"
 #include "platform/Text1252.h"
 #include "solver/CSistLinComponentes.h"
-#include "solver/DescripcionSintaxis.h"
 
 namespace orvanta {
 
