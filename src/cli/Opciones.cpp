@@ -8,7 +8,7 @@ namespace orvanta::cli {
 
 namespace {
 
-constexpr const char* RANGO_CIFRAS = "Las cifras de redondeo interno debe ser un valor entre 0 y 22";
+constexpr const char* RANGO_CIFRAS = "Las cifras de redondeo interno deben estar entre 0 y 22";
 
 [[noreturn]] void Uso(const std::string& mensaje) {
   throw ErrorUso{"orvanta-resolver: " + mensaje +
@@ -100,8 +100,18 @@ std::string TextoAyuda() {
          "entrada estándar si no se indica o es «-») como la orden «Resolver» de Orvanta,\n"
          "y escribe el bloque de resultados desde la línea «// Sistema …».\n"
          "\n"
+         "Los sistemas escritos solo con números, incógnitas, + - * /, potencias de\n"
+         "exponente entero y paréntesis se resuelven de forma exacta, sin redondeo. Las\n"
+         "incógnitas se listan por orden alfabético (x1, x2, …, x10 por el valor de sus\n"
+         "números); las mayúsculas no distinguen incógnitas («X + x = 2» da «X = 1»).\n"
+         "\n"
          "Opciones:\n"
-         "  --cifras N               cifras de redondeo interno, de 0 a 22 (10 por omisión)\n"
+         "  --cifras N               cifras de redondeo interno, de 0 a 22 (10 por\n"
+         "                           omisión); solo cuentan si intervienen funciones,\n"
+         "                           Pi o e: deciden cuándo un valor calculado cuenta\n"
+         "                           como cero (con 0 a 2 cifras la respuesta puede ser\n"
+         "                           falsa); no redondean los resultados, que se\n"
+         "                           escriben con hasta 15 cifras significativas\n"
          "  --fracciones             escribe los números de las soluciones como fracciones\n"
          "  --separador-decimal C    separador decimal: «,» o «.» (por omisión, el de la\n"
          "                           configuración regional)\n"

@@ -1,7 +1,9 @@
 // The result block that the solve command appends to a document.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "solver/CSistLin.h"
 
@@ -9,8 +11,19 @@ namespace orvanta {
 
 // After a successful ResolverSistema: "\r\n\r\n// Sistema " and the verdict,
 // then, for a compatible system, one "\r\n// name = text" line per unknown in
-// alphabetical order (Windows-1252, CR LF). Raises orvanta::Error when a
-// solution text cannot be produced.
+// the order of OrdenDelBloque (Windows-1252, CR LF). Raises orvanta::Error
+// when a solution text cannot be produced.
 std::string BloqueResultado(CSistLin& solver);
+
+// The order in which the block lists the unknowns. `nombres` are the names in
+// the solver's alphabetical order (IdIncog(0), IdIncog(1), ...); the result
+// holds their positions in listing order. Names that differ only in their
+// embedded numbers (and in letter case), such as x1, x2 and x10 or a1b2 and
+// a1b10, form a family: a family keeps the places its names take in the
+// alphabetical order, and within those places its names follow their numbers,
+// compared by value from the first number on. Names whose numbers are all
+// equal in value (x01 and x1) keep their alphabetical order. Every other name
+// keeps its place.
+std::vector<std::int16_t> OrdenDelBloque(const std::vector<std::string>& nombres);
 
 }  // namespace orvanta

@@ -2,6 +2,7 @@
 // the two settings and the error table.
 #include "solver/CSistLin.h"
 
+#include "solver/DescripcionSintaxis.h"
 #include "platform/Error.h"
 #include "platform/Notice.h"
 #include "platform/Text1252.h"
@@ -35,10 +36,8 @@ void CSistLin::ResolverSistema(const std::string& texto) {
     errLin_ = sintaxis.ErrLin();
     errCol_ = sintaxis.ErrCol();
     errLen_ = sintaxis.ErrLen();
-    throw ErrorSintaxis(ERROR_BASE + ERR_FORMATO, FUENTE,
-                        T("Error en línea ") + std::to_string(errLin_) + ", columna " +
-                            std::to_string(errCol_) + ": " + sintaxis.ErrDesc(),
-                        errLin_, errCol_, errLen_);
+    throw ErrorSintaxis(ERROR_BASE + ERR_FORMATO, FUENTE, DescripcionSintaxis(texto, sintaxis), errLin_,
+                        errCol_, errLen_);
   }
   const std::string sistema = sintaxis.Sist();
   DividirSistema(sistema);
@@ -65,7 +64,7 @@ std::string CSistLin::IdIncog(std::int16_t i) const { return comp_->incognitas.L
 
 void CSistLin::CifrasRedondeo(std::int16_t valor) {
   if (valor < 0 || valor > 22) {
-    MostrarAviso(T("Las cifras de redondeo interno debe ser un valor entre 0 y 22"),
+    MostrarAviso(T("Las cifras de redondeo interno deben estar entre 0 y 22"),
                  IconoAviso::Exclamacion, APP_TITLE);
     return;
   }

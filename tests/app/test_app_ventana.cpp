@@ -207,7 +207,7 @@ class PruebaVentana : public QObject {
     v().Solver().CifrasRedondeo(23);
     QCOMPARE(b->svc.mensajes.size(), 1);
     QCOMPARE(b->svc.mensajes[0].texto,
-             QStringLiteral("Las cifras de redondeo interno debe ser un valor entre 0 y 22"));
+             QStringLiteral("Las cifras de redondeo interno deben estar entre 0 y 22"));
     QCOMPARE(b->svc.mensajes[0].icono, Icono::Exclamacion);
     QCOMPARE(b->svc.mensajes[0].titulo, QStringLiteral("Orvanta"));
     QCOMPARE(v().Solver().CifrasRedondeo(), std::int16_t{10});

@@ -31,8 +31,10 @@ TEST(Cli, VersionYAyuda) {
 
 TEST(Cli, UsoIncorrectoTerminaConEstado2) {
   const std::string rango =
-      "orvanta-resolver: Las cifras de redondeo interno debe ser un valor entre 0 y 22\n"
-      "Pruebe «orvanta-resolver --help» para más información.\n";
+      "orvanta-resolver: Las cifras de redondeo interno deben estar entre 0 y 22
+"
+      "Pruebe «orvanta-resolver --help» para más información.
+";
   const std::vector<std::pair<std::vector<std::string>, std::string>> casos = {
       {{"--cifras", "23"}, rango},
       {{"--cifras", "-1"}, rango},

@@ -87,7 +87,7 @@ TEST(CSistLin, CifrasRedondeoFueraDeIntervaloAvisaYNoCambia) {
   InstalarManejadorAvisos(previo);
   ASSERT_EQ(avisos.size(), 4u);
   for (const Aviso& a : avisos) {
-    EXPECT_EQ(a.texto, T("Las cifras de redondeo interno debe ser un valor entre 0 y 22"));
+    EXPECT_EQ(a.texto, T("Las cifras de redondeo interno deben estar entre 0 y 22"));
     EXPECT_EQ(a.icono, IconoAviso::Exclamacion);
   }
 }

@@ -1,0 +1,63 @@
+// What orvanta-resolver prints for the result block's order and for a
+// syntax error on the decimal separator not in force.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Proceso.h"
+
+namespace orvanta {
+namespace {
+
+using prueba::Resolutor;
+
+TEST(Cli, IncognitasEnOrdenNatural) {
+  std::string sistema;
+  std::string esperado = "// Sistema compatible determinado. Soluciones:\n\n";
+  for (int i = 1; i <= 12; ++i) sistema += "x" + std::to_string(i) + " = " + std::to_string(i) + "\n";
+  for (int i = 1; i <= 12; ++i) esperado += "// x" + std::to_string(i) + " = " + std::to_string(i) + "\n";
+  const prueba::Salida s = Resolutor({}, sistema);
+  EXPECT_EQ(s.estado, 0) << s.error;
+  EXPECT_EQ(s.salida, esperado);
+}
+
+TEST(Cli, ErrorEnElOtroSeparadorDecimal) {
+  struct Caso {
+    std::vector<std::string> args;
+    std::string locale, sistema, error;
+  };
+  const std::string linea = "Error en línea 1, columna 10: Se esperaba fin de archivo.";
+  const std::string coma = linea + " El separador decimal en uso es la coma («,»).\n";
+  const std::string punto = linea + " El separador decimal en uso es el punto («.»).\n";
+  const std::vector<Caso> casos = {
+      {{"--separador-decimal", ","}, "C.UTF-8", "x + y = 1.5\ny = 2\n", coma},
+      {{"--separador-decimal", "."}, "C.UTF-8", "x + y = 1,5\ny = 2\n", punto},
+      // The separator of the locale (LC_NUMERIC; the terminal stays UTF-8).
+      {{}, "es_ES.UTF-8", "x + y = 1.5\ny = 2\n", coma},
+      {{}, "en_US.UTF-8", "x + y = 1,5\ny = 2\n", punto},
+      {{"--separador-decimal", ","}, "en_US.UTF-8", "x + y = 1.5\ny = 2\n", coma},
+      // In a terminal that is not UTF-8, the same text in its character set.
+      {{"--separador-decimal", ","}, "C", "x + y = 1.5\ny = 2\n",
+       "Error en l?nea 1, columna 10: Se esperaba fin de archivo. El separador decimal en uso "
+       "es la coma (?,?).\n"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.locale + " " + c.sistema);
+    const bool numerico = c.locale != "C" && c.locale != "C.UTF-8";
+    const prueba::Salida s =
+        numerico ? prueba::EjecutarPrograma((prueba::CarpetaProgramas() / "orvanta-resolver").string(),
+                                            c.args, c.sistema,
+                                            {{"LC_ALL", std::nullopt},
+                                             {"LANG", std::nullopt},
+                                             {"LC_CTYPE", "C.UTF-8"},
+                                             {"LC_NUMERIC", c.locale}})
+                 : Resolutor(c.args, c.sistema, c.locale);
+    EXPECT_EQ(s.estado, 1);
+    EXPECT_EQ(s.salida, "");
+    EXPECT_EQ(s.error, c.error);
+  }
+}
+
+}  // namespace
+}  // namespace orvanta
