@@ -31,10 +31,8 @@ TEST(Cli, VersionYAyuda) {
 
 TEST(Cli, UsoIncorrectoTerminaConEstado2) {
   const std::string rango =
-      "orvanta-resolver: Las cifras de redondeo interno deben estar entre 0 y 22
-"
-      "Pruebe «orvanta-resolver --help» para más información.
-";
+      "orvanta-resolver: Las cifras de redondeo interno deben estar entre 0 y 22\n"
+      "Pruebe «orvanta-resolver --help» para más información.\n";
   const std::vector<std::pair<std::vector<std::string>, std::string>> casos = {
       {{"--cifras", "23"}, rango},
       {{"--cifras", "-1"}, rango},
