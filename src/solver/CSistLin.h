@@ -79,6 +79,7 @@ class CSistLin {
   void IntercambiarFilas(std::int16_t a, std::int16_t b);
   void AnularColumna(std::int16_t p, std::int16_t s, std::int16_t c);
   bool EsIncompatible() const;
+  bool HayContradiccion();
   void Clasificar();
   std::int16_t PrimeraColumna(std::int16_t fila) const;
   // Solution texts.

@@ -11,6 +11,12 @@ namespace orvanta {
 
 namespace {
 
+// Whether a value rounds to zero at the configured digits; only a magnitude
+// below 1 can.
+bool RedondeaACero(double v, int cifras) {
+  return std::fabs(v) < 1.0 && RoundHalfEven(v, cifras) == 0.0;
+}
+
 // One value of elimination, v = f·pivote + destino in doubles (two
 // roundings, no fused multiply-add). v counts as exactly zero when
 //  - it rounds to zero at the configured digits, or
@@ -28,8 +34,7 @@ double Eliminar(double f, long double fSombra, double pivote, long double pivote
   const double v = checked::add(producto, destino);
   const long double w = fSombra * pivoteSombra + destinoSombra;
   const long double av = std::fabs(static_cast<long double>(v));
-  // Only a magnitude below 1 can round to zero.
-  if ((std::fabs(v) < 1.0 && RoundHalfEven(v, cifras) == 0.0) ||
+  if (RedondeaACero(v, cifras) ||
       std::fabs(v) <= 64.0 * DBL_EPSILON * (std::fabs(producto) + std::fabs(destino)) ||
       av <= 8.0L * std::fabs(static_cast<long double>(v) - w)) {
     destinoSombra = 0.0L;
@@ -135,6 +140,19 @@ void CSistLin::AnularColumna(std::int16_t p, std::int16_t s, std::int16_t c) {
   }
   destino.termino = Eliminar(f, fSombra, pivote.termino, pivote.sombraTermino, destino.termino,
                              destino.sombraTermino, d);
+}
+
+// With no unknowns every equation is a bare number. Those that round to zero
+// at the configured digits are made 0, as elimination makes the independent
+// term of a row of zeros; the answer tells whether any equation is left
+// that is a contradiction («x = x + 1»).
+bool CSistLin::HayContradiccion() {
+  bool hay = false;
+  for (Ecuacion& e : ecuaciones_) {
+    if (RedondeaACero(e.termino, cifrasRedondeo_)) e.termino = 0.0;
+    hay = hay || e.termino != 0.0;
+  }
+  return hay;
 }
 
 bool CSistLin::EsIncompatible() const {

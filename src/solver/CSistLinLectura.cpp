@@ -24,7 +24,9 @@ void CSistLin::LeerEcuaciones() {
     SiguienteToken();
     LeerEcuacion(i);
   }
-  if (comp_->incognitas.Count() == 0) RaiseErr(514);
+  // Without unknowns a contradiction is an incompatible system; only a
+  // system of identities has nothing to solve.
+  if (comp_->incognitas.Count() == 0 && !HayContradiccion()) RaiseErr(514);
 }
 
 void CSistLin::LeerEcuacion(std::int16_t i) {

@@ -72,6 +72,10 @@ double CFunConst::ValFunc(std::int16_t numero, double x) const {
   if (numero < 0 || numero >= NUM_FUNCIONES) RaiseErr(ERR_INDICE_NO_EXISTE);
   checked::finite(x);
   const double h = mul(2.0, Atn(1.0));  // a right angle, computed each time
+  // The inverse sine, cosine, secant and cosecant reach the ends of their
+  // domains at ±1, where the formulas below would divide by zero: there
+  // they take the platform's values (ArcSin(1) = pi/2, ArcCos(-1) = pi).
+  const bool extremo = x == 1.0 || x == -1.0;
   switch (numero) {
     case FN_LOG: return div(Log(x), Log(10.0));
     case FN_LN: return Log(x);
@@ -81,14 +85,22 @@ double CFunConst::ValFunc(std::int16_t numero, double x) const {
     case FN_SEC: return div(1.0, Cos(x));
     case FN_COSEC: return div(1.0, Sin(x));
     case FN_CTG: return div(1.0, Tan(x));
-    case FN_ARCSIN: return Atn(div(x, Sqr(add(-mul(x, x), 1.0))));
-    case FN_ARCCOS: return add(Atn(div(-x, Sqr(add(-mul(x, x), 1.0)))), h);
+    case FN_ARCSIN:
+      if (extremo) return std::asin(x);
+      return Atn(div(x, Sqr(add(-mul(x, x), 1.0))));
+    case FN_ARCCOS:
+      if (extremo) return std::acos(x);
+      return add(Atn(div(-x, Sqr(add(-mul(x, x), 1.0)))), h);
     case FN_ARCTG: return Atn(x);
     // ArcSec, ArcCosec and ArcCtg in their principal ranges [0, pi],
     // [-pi/2, pi/2] and (0, pi): ArcSec(2) = pi/3, ArcCosec(-2) = -pi/6,
     // ArcCtg(1) = pi/4.
-    case FN_ARCSEC: return sub(h, Atn(div(Sgn(x), Sqr(sub(mul(x, x), 1.0)))));
-    case FN_ARCCOSEC: return Atn(div(Sgn(x), Sqr(sub(mul(x, x), 1.0))));
+    case FN_ARCSEC:
+      if (extremo) return std::acos(x);  // acos(1/x), and 1/x = x here
+      return sub(h, Atn(div(Sgn(x), Sqr(sub(mul(x, x), 1.0)))));
+    case FN_ARCCOSEC:
+      if (extremo) return std::asin(x);
+      return Atn(div(Sgn(x), Sqr(sub(mul(x, x), 1.0))));
     case FN_ARCCTG: return sub(h, Atn(x));
     case FN_SINH: return div(sub(Exp(x), Exp(-x)), 2.0);
     case FN_COSH: return div(add(Exp(x), Exp(-x)), 2.0);

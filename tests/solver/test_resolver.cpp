@@ -108,6 +108,13 @@ TEST(CSistLin, BloqueDeResultados) {
       {"x+y=1\nx+y=2", {0, 2, 10}, "\n\n// Sistema incompatible", nullptr},
       {"x=1\nx=2", {10}, "\n\n// Sistema incompatible", nullptr},
       {"x-x=1\nx+y=2", {10}, "\n\n// Sistema incompatible", nullptr},
+      // Every unknown cancels, but one equation is a contradiction; also
+      // with function values, which the calculator evaluates.
+      {"x=x+1", {0, 10, 22}, "\n\n// Sistema incompatible", nullptr},
+      {"x=x\nx=x+1", {10}, "\n\n// Sistema incompatible", nullptr},
+      {"x=x+Sin(0)+1", {0, 10, 22}, "\n\n// Sistema incompatible", nullptr},
+      {"x=x+Sin(0)\n2=3+Cos(0)*y-y", {10}, "\n\n// Sistema incompatible", nullptr},
+      {"x=x+0@001", {10, 22}, "\n\n// Sistema incompatible", nullptr},
       {"x+y=1", {0, 2, 10}, "I\n// x = 1-y\n// y = y", nullptr},
       {"b+a=1", {10}, "I\n// a = a\n// b = 1-a", nullptr},
       {"2*x+y=1", {0, 2, 10}, "I\n// x = 0@5-0@5*y\n// y = y", "I\n// x = (1/2)-(1/2)·y\n// y = y"},
@@ -242,6 +249,11 @@ TEST(CSistLin, ErroresDeLasEtapas) {
       {"x=1\r\n\r\n// nota\r\nx/0=1", ERROR_BASE + 513, base, T("La ecuación nº 2 no pudo simplificarse")},
       {"x=x", ERROR_BASE + 514, base, sinEcuaciones},
       {"2=2\r\n0=0", ERROR_BASE + 514, base, sinEcuaciones},
+      {"0*x=0", ERROR_BASE + 514, base, sinEcuaciones},
+      {"x=x+Sin(0)", ERROR_BASE + 514, base, sinEcuaciones},
+      // A residue that rounds to zero is no contradiction, as in elimination:
+      // Sin(Pi) is 3.2E-15, not 0.
+      {"x=x+Sin(Pi)\r\ny=y", ERROR_BASE + 514, base, sinEcuaciones},
       {"x+1E300*y=1\r\ny+1E300*z=0", ERROR_BASE + 513, base, T("Imposible resolver el sistema")},
       // Overflow of the double arithmetic: in elimination, in the solution.
       {"1E-5*x+1E305*y=1\r\nx+y=1", ERR_DESBORDAMIENTO, PLATFORM_SOURCE,
