@@ -39,6 +39,18 @@ class CSistLin {
   bool CvNumAFracc() const { return cvNumAFracc_; }
   void CvNumAFracc(bool valor) { cvNumAFracc_ = valor; }
 
+  // Memory budget of a solve: a system whose coefficient matrix would need
+  // more (equations × unknowns coefficients of BYTES_POR_COEFICIENTE bytes,
+  // a double and its extended-precision witness during elimination) is
+  // refused. 2 000 × 2 000 needs 92 MB and fits.
+  static constexpr std::int64_t MEMORIA_MAXIMA = std::int64_t{256} * 1024 * 1024;
+  static constexpr std::int64_t BYTES_POR_COEFICIENTE = sizeof(double) + sizeof(long double);
+  static constexpr std::int32_t ERR_DEMASIADO_GRANDE = 516;
+  // Raises ERR_DEMASIADO_GRANDE, naming the size, when a matrix of that
+  // many equations and unknowns exceeds MEMORIA_MAXIMA. Every solving path
+  // calls it before it allocates anything proportional to their product.
+  static void ComprobarTamano(std::int64_t ecuaciones, std::int64_t incognitas);
+
   std::int32_t TipoSistema() const { return tipoSistema_; }
   std::int16_t Rango() const { return rango_; }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/Cancel.h"
 #include "platform/Checked.h"
 #include "solver/CSistLin.h"
 
@@ -54,6 +55,7 @@ void CSistLin::Triangular() {
   }
   std::int16_t k = m;
   for (std::int16_t i = 0; i < m && k == m; ++i) {
+    CheckCancel();
     std::int16_t r = i;
     std::int16_t c = 0;
     BuscarPivote(r, c);

@@ -1,5 +1,6 @@
 // CSistLin: preparation of the equations (division of the checked system
 // into lines, moving the right member to the left, simplification).
+#include "platform/Cancel.h"
 #include "platform/Checked.h"
 #include "platform/Text1252.h"
 #include "solver/CSistLinComponentes.h"
@@ -35,6 +36,7 @@ void CSistLin::TrasponerMiembros() {
 void CSistLin::SimplificarEcuaciones() {
   CCalcSimb& calculadora = comp_->calculadora;
   for (std::size_t i = 0; i < ecuaciones_.size(); ++i) {
+    CheckCancel();
     std::string& texto = ecuaciones_[i].texto;
     if (!calculadora.Calc(texto)) {
       RaiseMsg(T("La ecuación nº ") + std::to_string(i + 1) + " no pudo simplificarse");

@@ -4,11 +4,13 @@
 
 #include "EntornoPrueba.h"
 
+#include <atomic>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "analysis/CSintaxExp.h"
+#include "platform/Cancel.h"
 #include "platform/Error.h"
 #include "platform/Notice.h"
 #include "platform/NumberText.h"
@@ -265,6 +267,73 @@ TEST(CSistLin, ErroresDeLasEtapas) {
     CSistLin s;
     ExpectError([&] { s.ResolverSistema(c.sistema); }, c.numero, c.fuente, c.descripcion);
   }
+}
+
+// The memory budget: 256 MB at 24 bytes a coefficient, 11 184 810
+// coefficients; 2 000 × 2 000 fits.
+TEST(CSistLin, ComprobarTamanoRechazaLasMatricesDemasiadoGrandes) {
+  for (auto [m, n] : std::vector<std::pair<std::int64_t, std::int64_t>>{
+           {2000, 2000}, {1, 11184810}, {11184810, 1}, {3, 3728270}, {0, 32767}, {32767, 0}}) {
+    SCOPED_TRACE(std::to_string(m) + " x " + std::to_string(n));
+    EXPECT_NO_THROW(CSistLin::ComprobarTamano(m, n));
+  }
+  struct Caso {
+    std::int64_t m, n;
+    const char* descripcion;
+  };
+  const std::vector<Caso> casos = {
+      {1, 11184811, "El sistema es demasiado grande para resolverlo: 1 ecuaciones con 11184811 "
+                    "incógnitas necesitarían 257 MB de memoria y el límite es de 256 MB"},
+      {3, 3728271, "El sistema es demasiado grande para resolverlo: 3 ecuaciones con 3728271 "
+                   "incógnitas necesitarían 257 MB de memoria y el límite es de 256 MB"},
+      {8192, 32767, "El sistema es demasiado grande para resolverlo: 8192 ecuaciones con 32767 "
+                    "incógnitas necesitarían 6144 MB de memoria y el límite es de 256 MB"},
+  };
+  for (const Caso& c : casos) {
+    ExpectError([&] { CSistLin::ComprobarTamano(c.m, c.n); }, ERROR_BASE + 516, "CSistLin",
+                T(c.descripcion));
+  }
+}
+
+// 8 192 equations in 32 767 unknowns, a document of a few hundred KB, are
+// refused before their 6 GB matrix is allocated; the previous results stay.
+TEST(CSistLin, UnSistemaDemasiadoGrandeSeRechazaAntesDeReservarMemoria) {
+  std::string texto;
+  int incognita = 0;
+  for (int i = 0; i < 8192; ++i) {
+    if (i > 0) texto += "\r\n";
+    for (int k = 0; k < 4 && incognita < 32767; ++k)
+      texto += (k > 0 ? "+x" : "x") + std::to_string(++incognita);
+    texto += "=1";
+  }
+  CSistLin s;
+  s.ResolverSistema("x+y=3\r\nx-y=1");
+  ExpectError([&] { s.ResolverSistema(texto); }, ERROR_BASE + 516, "CSistLin",
+              T("El sistema es demasiado grande para resolverlo: 8192 ecuaciones con 32767 "
+                "incógnitas necesitarían 6144 MB de memoria y el límite es de 256 MB"));
+}
+
+// A cancelled solve raises the platform's error 18 at its first safe point
+// and leaves the previous results readable.
+TEST(CSistLin, UnaResolucionCanceladaConservaLosResultados) {
+  CSistLin s;
+  s.ResolverSistema("x+y=3\r\nx-y=1");
+  std::atomic<bool> cancelar{true};
+  {
+    CancelScope ambito(&cancelar);
+    ExpectError([&] { s.ResolverSistema("a+b=1\r\na-b=5\r\nc=Sin(1)"); }, ERR_INTERRUPCION,
+                PLATFORM_SOURCE, PlatformDescription(ERR_INTERRUPCION));
+  }
+  EXPECT_EQ(s.TipoSistema(), CSistLin::SIS_DETERMINADO);
+  ASSERT_EQ(s.NSols(), 2);
+  EXPECT_EQ(s.IdIncog(0), "x");
+  EXPECT_EQ(s.Sol(0), "2");
+  EXPECT_EQ(s.Sol(1), "1");
+  // Without the flag the same solver solves again.
+  cancelar = false;
+  CancelScope ambito(&cancelar);
+  s.ResolverSistema("a+b=1\r\na-b=5");
+  EXPECT_EQ(s.Sol(0), "3");
 }
 
 TEST(CSistLin, DemasiadasEcuacionesDesbordan) {
