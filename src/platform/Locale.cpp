@@ -6,6 +6,7 @@
 #include <unicode/ucol.h>
 #include <unicode/unistr.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -113,7 +114,14 @@ int CompareText(std::string_view a, std::string_view b) {
   return r == UCOL_LESS ? -1 : (r == UCOL_EQUAL ? 0 : 1);
 }
 
+namespace {
+std::atomic<std::uint64_t> g_collation_generation{0};
+}  // namespace
+
+std::uint64_t CollationGeneration() { return g_collation_generation.load(std::memory_order_relaxed); }
+
 void SetCollationLocale(const std::string& name) {
+  g_collation_generation.fetch_add(1, std::memory_order_relaxed);
   g_collation_override = name;
   g_collator_ready = false;
   g_collator.reset();

@@ -6,6 +6,7 @@
 
 #include "platform/Checked.h"
 #include "platform/Error.h"
+#include "platform/Locale.h"
 #include "platform/Notice.h"
 #include "platform/Text1252.h"
 
@@ -44,13 +45,21 @@ CFunConst::CFunConst() {
   Constantes.AddNom("e", CT_E);
 }
 
-std::int16_t CFunConst::PosFunc(const std::string& nombre) const {
-  return checked::to16(Funciones.PosNom(nombre));
+const CFunConst::Posiciones& CFunConst::Buscar(const std::string& nombre) const {
+  const std::uint64_t generacion = CollationGeneration();
+  if (generacion != generacion_ || recordadas_.size() >= 4096) {
+    recordadas_.clear();
+    generacion_ = generacion;
+  }
+  const auto r = recordadas_.find(nombre);
+  if (r != recordadas_.end()) return r->second;
+  const Posiciones p{checked::to16(Funciones.PosNom(nombre)), checked::to16(Constantes.PosNom(nombre))};
+  return recordadas_.emplace(nombre, p).first->second;
 }
 
-std::int16_t CFunConst::PosConst(const std::string& nombre) const {
-  return checked::to16(Constantes.PosNom(nombre));
-}
+std::int16_t CFunConst::PosFunc(const std::string& nombre) const { return Buscar(nombre).func; }
+
+std::int16_t CFunConst::PosConst(const std::string& nombre) const { return Buscar(nombre).cons; }
 
 std::int16_t CFunConst::IndFunc(const std::string& nombre) const {
   return checked::to16(Funciones.IndNom(nombre));

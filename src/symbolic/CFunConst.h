@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include "numbers/CAlmaNomb.h"
 
@@ -81,6 +82,16 @@ class CFunConst {
 
   CAlmaNomb Funciones;
   CAlmaNomb Constantes;
+
+  // PosFunc and PosConst remembered by exact spelling: every identifier of
+  // every expression is looked up in both tables, and a collated search
+  // costs far more than a hash. Forgotten when the collation changes.
+  struct Posiciones {
+    std::int16_t func, cons;
+  };
+  const Posiciones& Buscar(const std::string& nombre) const;
+  mutable std::unordered_map<std::string, Posiciones> recordadas_;
+  mutable std::uint64_t generacion_ = 0;
 };
 
 }  // namespace orvanta
