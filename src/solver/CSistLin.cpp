@@ -87,6 +87,11 @@ void CSistLin::CifrasRedondeo(std::int16_t valor) {
   cifrasRedondeo_ = valor;
 }
 
+void CSistLin::ModoReferencia(bool valor) {
+  modoReferencia_ = valor;
+  comp_->calculadora.SumasIncrementales(!valor);
+}
+
 std::string CSistLin::NombreColumna(std::int16_t columna) const {
   return comp_->incognitas.ListUnSort(columna);
 }

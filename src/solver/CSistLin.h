@@ -51,6 +51,12 @@ class CSistLin {
   // calls it before it allocates anything proportional to their product.
   static void ComprobarTamano(std::int64_t ecuaciones, std::int64_t incognitas);
 
+  // Reference mode, for differential tests: every row below a pivot is
+  // visited and every sum goes through the calculator's general rules. The
+  // results are the same as in the normal mode, only slower.
+  bool ModoReferencia() const { return modoReferencia_; }
+  void ModoReferencia(bool valor);
+
   std::int32_t TipoSistema() const { return tipoSistema_; }
   std::int16_t Rango() const { return rango_; }
 
@@ -72,6 +78,10 @@ class CSistLin {
     // witness of the rounding error that the doubles have accumulated.
     std::vector<long double> sombra;
     long double sombraTermino = 0.0L;
+    // Elimination only: the columns from revisadaDesde on, and the term when
+    // terminoRevisado, have been through the zero rules of elimination.
+    std::int32_t revisadaDesde = 0;
+    bool terminoRevisado = false;
   };
   struct Componentes;
 
@@ -90,6 +100,7 @@ class CSistLin {
   std::int16_t FilaPivoteEstable(std::int16_t fila, std::int16_t columna) const;
   void IntercambiarFilas(std::int16_t a, std::int16_t b);
   void AnularColumna(std::int16_t p, std::int16_t s, std::int16_t c);
+  void RevisarFila(std::int16_t s, std::int16_t c);
   bool EsIncompatible() const;
   bool HayContradiccion();
   void Clasificar();
@@ -112,6 +123,7 @@ class CSistLin {
   std::int16_t rango_ = 0;
   std::int16_t cifrasRedondeo_ = 10;
   bool cvNumAFracc_ = false;
+  bool modoReferencia_ = false;
   std::vector<std::string> soluciones_;
   std::int16_t tipoSistema_ = SIS_INCOMPATIBLE;
   std::int32_t errLin_ = 0;

@@ -52,6 +52,8 @@ void CSistLin::Triangular() {
   for (Ecuacion& e : ecuaciones_) {
     e.sombra.assign(e.coef.begin(), e.coef.end());
     e.sombraTermino = e.termino;
+    e.revisadaDesde = numIncog_;
+    e.terminoRevisado = false;
   }
   std::int16_t k = m;
   for (std::int16_t i = 0; i < m && k == m; ++i) {
@@ -65,7 +67,15 @@ void CSistLin::Triangular() {
     }
     r = FilaPivoteEstable(r, c);
     if (r != i) IntercambiarFilas(i, r);
-    for (std::int16_t s = static_cast<std::int16_t>(i + 1); s < m; ++s) AnularColumna(i, s, c);
+    // A row whose coefficient in the pivot column is already 0 would only
+    // have its values put through the zero rules (f is 0): RevisarFila does
+    // that, once per value.
+    for (std::int16_t s = static_cast<std::int16_t>(i + 1); s < m; ++s) {
+      if (!modoReferencia_ && ecuaciones_[static_cast<std::size_t>(s)].coef[static_cast<std::size_t>(c)] == 0.0)
+        RevisarFila(s, c);
+      else
+        AnularColumna(i, s, c);
+    }
   }
   rango_ = k;
   for (Ecuacion& e : ecuaciones_) {
@@ -124,6 +134,34 @@ void CSistLin::IntercambiarFilas(std::int16_t a, std::int16_t b) {
   std::swap(x.termino, y.termino);
   std::swap(x.sombra, y.sombra);
   std::swap(x.sombraTermino, y.sombraTermino);
+  std::swap(x.revisadaDesde, y.revisadaDesde);
+  std::swap(x.terminoRevisado, y.terminoRevisado);
+}
+
+// What AnularColumna does to a row whose coefficient in column c is 0: with
+// f = 0 every value v of the row comes out as v itself, unless it rounds to
+// zero (the other zero rules cannot hold for v alone), and the shadows keep
+// their values. Values already through the rules stay as they are.
+void CSistLin::RevisarFila(std::int16_t s, std::int16_t c) {
+  Ecuacion& e = ecuaciones_[static_cast<std::size_t>(s)];
+  const std::size_t col = static_cast<std::size_t>(c);
+  e.coef[col] = 0.0;
+  e.sombra[col] = 0.0L;
+  const int d = cifrasRedondeo_;
+  for (std::size_t j = col + 1; j < static_cast<std::size_t>(e.revisadaDesde); ++j) {
+    if (RedondeaACero(e.coef[j], d)) {
+      e.coef[j] = 0.0;
+      e.sombra[j] = 0.0L;
+    }
+  }
+  if (e.revisadaDesde > c + 1) e.revisadaDesde = c + 1;
+  if (!e.terminoRevisado) {
+    if (RedondeaACero(e.termino, d)) {
+      e.termino = 0.0;
+      e.sombraTermino = 0.0L;
+    }
+    e.terminoRevisado = true;
+  }
 }
 
 void CSistLin::AnularColumna(std::int16_t p, std::int16_t s, std::int16_t c) {
@@ -142,6 +180,8 @@ void CSistLin::AnularColumna(std::int16_t p, std::int16_t s, std::int16_t c) {
   }
   destino.termino = Eliminar(f, fSombra, pivote.termino, pivote.sombraTermino, destino.termino,
                              destino.sombraTermino, d);
+  if (destino.revisadaDesde > c + 1) destino.revisadaDesde = c + 1;
+  destino.terminoRevisado = true;
 }
 
 // With no unknowns every equation is a bare number. Those that round to zero
