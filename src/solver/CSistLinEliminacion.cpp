@@ -6,16 +6,34 @@
 
 #include "platform/Cancel.h"
 #include "platform/Checked.h"
+#include "platform/Error.h"
 #include "solver/CSistLin.h"
 
 namespace orvanta {
 
 namespace {
 
-// Whether a value rounds to zero at the configured digits; only a magnitude
-// below 1 can.
-bool RedondeaACero(double v, int cifras) {
-  return std::fabs(v) < 1.0 && RoundHalfEven(v, cifras) == 0.0;
+// Whether a value rounds to zero at the configured digits (0..22), as
+// RoundHalfEven(v, cifras) == 0 answers: only a magnitude below 1 can, and
+// then exactly when v·10^cifras is at most one half (a half goes to the
+// even 0). Written out here because elimination asks it for every value.
+inline bool RedondeaACero(double v, int cifras) {
+  static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  return std::fabs(v) < 1.0 && std::fabs(v * kPow10[cifras]) <= 0.5;
+}
+
+// checked::mul and checked::add, inline.
+inline double Mul(double a, double b) {
+  const double r = a * b;
+  if (!std::isfinite(r)) RaisePlatform(ERR_DESBORDAMIENTO);
+  return r;
+}
+inline double Add(double a, double b) {
+  const double r = a + b;
+  if (!std::isfinite(r)) RaisePlatform(ERR_DESBORDAMIENTO);
+  return r;
 }
 
 // One value of elimination, v = f·pivote + destino in doubles (two
@@ -31,8 +49,8 @@ bool RedondeaACero(double v, int cifras) {
 // is carried on to the next step.
 double Eliminar(double f, long double fSombra, double pivote, long double pivoteSombra,
                 double destino, long double& destinoSombra, int cifras) {
-  const double producto = checked::mul(f, pivote);
-  const double v = checked::add(producto, destino);
+  const double producto = Mul(f, pivote);
+  const double v = Add(producto, destino);
   const long double w = fSombra * pivoteSombra + destinoSombra;
   const long double av = std::fabs(static_cast<long double>(v));
   if (RedondeaACero(v, cifras) ||

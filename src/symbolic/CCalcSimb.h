@@ -170,6 +170,7 @@ class CCalcSimb {
   std::string ReducirProducto(Vista p) const;
   std::string ProductoPolinomios(Vista a, Vista b) const;
   std::string Producto(Vista a, Vista b) const;
+  bool ProductoNumeroNombre(Vista a, Vista b, std::string& r) const;
   std::string CocienteSimple(Vista a, Vista b) const;
   std::string Cociente(Vista a, Vista b) const;
   std::string Potencia(Vista b, Vista e) const;

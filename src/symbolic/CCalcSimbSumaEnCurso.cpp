@@ -24,9 +24,33 @@ bool EsDigito(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-CCalcSimb::Vista CCalcSimb::SumaEnCurso::Nodo::Coef() const {
-  if (coefFijo != 0) return coefFijo < 0 ? Vista("-1") : Vista("1");
-  return Vista(texto).substr(coefIni, coefLargo);
+CCalcSimb::Vista CCalcSimb::SumaEnCurso::Coef(const Nodo& n) const {
+  if (n.coefFijo != 0) return n.coefFijo < 0 ? Vista("-1") : Vista("1");
+  return TextoDe(n).substr(n.coefIni, n.coefLargo);
+}
+
+int* CCalcSimb::SumaEnCurso::Cadena(std::uint64_t clave, bool crear) {
+  if (crear && 2 * (ocupadas_ + 1) > tabla_.size()) {
+    std::vector<Casilla> vieja;
+    vieja.swap(tabla_);
+    tabla_.assign(vieja.empty() ? 64 : 2 * vieja.size(), Casilla());
+    ocupadas_ = 0;
+    for (const Casilla& c : vieja) {
+      if (c.nodo >= 0) *Cadena(c.clave, true) = c.nodo;
+    }
+  }
+  if (tabla_.empty()) return nullptr;
+  const std::size_t mascara = tabla_.size() - 1;
+  for (std::size_t i = (clave * 0x9E3779B97F4A7C15ull) >> 40 & mascara;; i = (i + 1) & mascara) {
+    Casilla& c = tabla_[i];
+    if (c.nodo >= 0 && c.clave == clave) return &c.nodo;
+    if (c.nodo < 0) {
+      if (!crear) return nullptr;
+      c.clave = clave;
+      ++ocupadas_;
+      return &c.nodo;  // still -1: the caller links it
+    }
+  }
 }
 
 bool CCalcSimb::SumaEnCurso::Llano(Vista t) {
@@ -47,7 +71,9 @@ bool CCalcSimb::SumaEnCurso::Llano(Vista t) {
 
 bool CCalcSimb::SumaEnCurso::Iniciar(const std::string& texto) {
   nodos_.clear();
-  porClave_.clear();
+  textos_.clear();
+  for (Casilla& c : tabla_) c.nodo = -1;
+  ocupadas_ = 0;
   primero_ = ultimo_ = -1;
   vivos_ = 0;
   minOrden_ = maxOrden_ = 0;
@@ -81,8 +107,10 @@ void CCalcSimb::SumaEnCurso::Insertar(Vista t, Vista coef, Vista resto, std::uin
                                       bool izquierda) {
   Nodo n;
   const bool conSigno = t[0] == '+' || t[0] == '-';
-  if (!conSigno) n.texto += '+';
-  n.texto.append(t);
+  n.ini = static_cast<std::uint32_t>(textos_.size());
+  if (!conSigno) textos_ += '+';
+  textos_.append(t);
+  n.largo = static_cast<std::uint32_t>(textos_.size() - n.ini);
   const std::size_t desplazamiento = conSigno ? 0 : 1;
   const auto ini = reinterpret_cast<std::uintptr_t>(t.data());
   const auto c = reinterpret_cast<std::uintptr_t>(coef.data());
@@ -93,7 +121,7 @@ void CCalcSimb::SumaEnCurso::Insertar(Vista t, Vista coef, Vista resto, std::uin
   } else {
     n.coefFijo = coef == "-1" ? -1 : 1;
   }
-  n.restoIni = static_cast<std::uint32_t>(n.texto.size() - resto.size());
+  n.restoIni = static_cast<std::uint32_t>(n.largo - resto.size());
   n.clave = clave;
   n.vivo = true;
   const int k = static_cast<int>(nodos_.size());
@@ -110,12 +138,10 @@ void CCalcSimb::SumaEnCurso::Insertar(Vista t, Vista coef, Vista resto, std::uin
     ultimo_ = k;
     if (primero_ < 0) primero_ = k;
   }
-  const auto [it, nuevo] = porClave_.try_emplace(clave, k);
-  if (!nuevo) {
-    n.mismaClave = it->second;
-    it->second = k;
-  }
-  longitud_ += n.texto.size();
+  int* cabeza = Cadena(clave, true);
+  n.mismaClave = *cabeza;
+  *cabeza = k;
+  longitud_ += n.largo;
   ++vivos_;
   nodos_.push_back(std::move(n));
 }
@@ -127,7 +153,7 @@ void CCalcSimb::SumaEnCurso::Quitar(int k) {
   if (n.siguiente >= 0) nodos_[static_cast<std::size_t>(n.siguiente)].anterior = n.anterior;
   else ultimo_ = n.anterior;
   n.vivo = false;
-  longitud_ -= n.texto.size();
+  longitud_ -= n.largo;
   --vivos_;
   // It leaves its key's chain when the chain is next walked.
 }
@@ -167,8 +193,7 @@ bool CCalcSimb::SumaEnCurso::Sumar(Vista b) {
   bool ceroHallado = false;
   if (cero_) {
     ceroHallado = calc_.SimplesIguales(Vista(), rb);
-  } else if (const auto it = porClave_.find(clave); it != porClave_.end()) {
-    int* enlace = &it->second;
+  } else if (int* enlace = Cadena(clave, false)) {
     while (*enlace >= 0) {
       Nodo& n = nodos_[static_cast<std::size_t>(*enlace)];
       if (!n.vivo) {
@@ -176,7 +201,7 @@ bool CCalcSimb::SumaEnCurso::Sumar(Vista b) {
         continue;
       }
       if ((hallado < 0 || n.orden < nodos_[static_cast<std::size_t>(hallado)].orden) &&
-          calc_.SimplesIguales(n.Resto(), rb))
+          calc_.SimplesIguales(Resto(n), rb))
         hallado = *enlace;
       enlace = &n.mismaClave;
     }
@@ -184,8 +209,8 @@ bool CCalcSimb::SumaEnCurso::Sumar(Vista b) {
 
   if (hallado >= 0 || ceroHallado) {
     const Nodo* n = hallado >= 0 ? &nodos_[static_cast<std::size_t>(hallado)] : nullptr;
-    const Vista ci = n != nullptr ? n->Coef() : Vista("0");
-    const Vista ri = n != nullptr ? n->Resto() : Vista();
+    const Vista ci = n != nullptr ? Coef(*n) : Vista("0");
+    const Vista ri = n != nullptr ? Resto(*n) : Vista();
     const double s = checked::add(calc_.ValorNumero(ci), calc_.ValorNumero(cb));
     const std::string ts = calc_.TextoNumero(s);
     const std::string combinado = ri.empty() ? ts : ProductoCoeficiente(ts, ri);
@@ -218,7 +243,7 @@ std::string CCalcSimb::SumaEnCurso::Texto() const {
   std::string r;
   r.reserve(longitud_);
   for (int k = primero_; k >= 0; k = nodos_[static_cast<std::size_t>(k)].siguiente)
-    r += nodos_[static_cast<std::size_t>(k)].texto;
+    r += TextoDe(nodos_[static_cast<std::size_t>(k)]);
   if (!r.empty() && r[0] == '+') r.erase(0, 1);
   return r;
 }

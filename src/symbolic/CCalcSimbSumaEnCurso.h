@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "symbolic/CCalcSimb.h"
@@ -33,7 +32,8 @@ class CCalcSimb::SumaEnCurso {
 
  private:
   struct Nodo {
-    std::string texto;  // the term with its sign ("+3*x1", "-y", "+5")
+    // The term with its sign ("+3*x1", "-y", "+5"): texto_[ini, ini + largo).
+    std::uint32_t ini = 0, largo = 0;
     std::uint32_t coefIni = 0, coefLargo = 0;  // coefficient inside texto
     signed char coefFijo = 0;  // coefficient "1" (1), "-1" (-1) or in texto (0)
     std::uint32_t restoIni = 0;  // the rest is texto from here to the end
@@ -42,9 +42,12 @@ class CCalcSimb::SumaEnCurso {
     int anterior = -1, siguiente = -1;  // neighbours in the sum
     int mismaClave = -1;                // next node with the same key
     bool vivo = false;
-    Vista Coef() const;
-    Vista Resto() const { return Vista(texto).substr(restoIni); }
   };
+  Vista TextoDe(const Nodo& n) const { return Vista(textos_).substr(n.ini, n.largo); }
+  Vista Coef(const Nodo& n) const;
+  Vista Resto(const Nodo& n) const { return TextoDe(n).substr(n.restoIni); }
+  // Open-addressing table from a key to the first node of its chain.
+  int* Cadena(std::uint64_t clave, bool crear);
 
   bool Sumar(Vista b);
   // Adds a node for the term t at the left end or the right end.
@@ -57,7 +60,13 @@ class CCalcSimb::SumaEnCurso {
 
   const CCalcSimb& calc_;
   std::vector<Nodo> nodos_;
-  std::unordered_map<std::uint64_t, int> porClave_;  // first node of each key
+  std::string textos_;  // the texts of all nodes, one after the other
+  struct Casilla {
+    std::uint64_t clave = 0;
+    int nodo = -1;  // -1: free
+  };
+  std::vector<Casilla> tabla_;  // size a power of two, at most half full
+  std::size_t ocupadas_ = 0;
   int primero_ = -1, ultimo_ = -1;
   int vivos_ = 0;
   std::int64_t minOrden_ = 0, maxOrden_ = 0;
