@@ -84,7 +84,11 @@ std::string LocaleDecimalSymbol() {
   return symbol;
 }
 
-char LocaleDecimalSeparator() { return LocaleDecimalSymbol()[0]; }
+char LocaleDecimalSeparator() {
+  // The symbol is read once; so is its first character (no copy per call).
+  static const char separator = LocaleDecimalSymbol()[0];
+  return separator;
+}
 
 int CompareText(std::string_view a, std::string_view b) {
   if (a == b) return 0;

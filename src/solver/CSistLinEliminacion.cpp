@@ -47,7 +47,7 @@ inline double Add(double a, double b) {
 //    no longer show).
 // Any other value keeps its full double precision, so no rounding residue
 // is carried on to the next step.
-double Eliminar(double f, long double fSombra, double pivote, long double pivoteSombra,
+[[gnu::always_inline]] inline double Eliminar(double f, long double fSombra, double pivote, long double pivoteSombra,
                 double destino, long double& destinoSombra, int cifras) {
   const double producto = Mul(f, pivote);
   const double v = Add(producto, destino);

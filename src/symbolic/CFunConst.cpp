@@ -45,16 +45,43 @@ CFunConst::CFunConst() {
   Constantes.AddNom("e", CT_E);
 }
 
-const CFunConst::Posiciones& CFunConst::Buscar(const std::string& nombre) const {
+CFunConst::Posiciones CFunConst::Buscar(const std::string& nombre) const {
+  constexpr std::size_t kInicial = 64, kMaximo = 8192;  // at most 4096 spellings
   const std::uint64_t generacion = CollationGeneration();
-  if (generacion != generacion_ || recordadas_.size() >= 4096) {
-    recordadas_.clear();
+  if (generacion != generacion_ || recordadas_.empty() ||
+      (usadas_ >= recordadas_.size() / 2 && recordadas_.size() >= kMaximo)) {
+    recordadas_.assign(kInicial, Recordada());
+    usadas_ = 0;
     generacion_ = generacion;
+  } else if (usadas_ >= recordadas_.size() / 2) {
+    std::vector<Recordada> vieja(recordadas_.size() * 2);
+    vieja.swap(recordadas_);
+    usadas_ = 0;
+    for (Recordada& r : vieja) {
+      if (r.usada) Guardar(std::move(r));
+    }
   }
-  const auto r = recordadas_.find(nombre);
-  if (r != recordadas_.end()) return r->second;
+  const std::size_t mascara = recordadas_.size() - 1;
+  for (std::size_t i = Hash(nombre) & mascara; recordadas_[i].usada; i = (i + 1) & mascara) {
+    if (recordadas_[i].nombre == nombre) return recordadas_[i].pos;
+  }
   const Posiciones p{checked::to16(Funciones.PosNom(nombre)), checked::to16(Constantes.PosNom(nombre))};
-  return recordadas_.emplace(nombre, p).first->second;
+  Guardar(Recordada{nombre, p, true});
+  return p;
+}
+
+std::size_t CFunConst::Hash(const std::string& nombre) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (char ch : nombre) h = (h ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
+  return static_cast<std::size_t>((h * 0x9E3779B97F4A7C15ull) >> 40);
+}
+
+void CFunConst::Guardar(Recordada r) const {
+  const std::size_t mascara = recordadas_.size() - 1;
+  std::size_t i = Hash(r.nombre) & mascara;
+  while (recordadas_[i].usada) i = (i + 1) & mascara;
+  recordadas_[i] = std::move(r);
+  ++usadas_;
 }
 
 std::int16_t CFunConst::PosFunc(const std::string& nombre) const { return Buscar(nombre).func; }

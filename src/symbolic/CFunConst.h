@@ -8,7 +8,7 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "numbers/CAlmaNomb.h"
 
@@ -89,8 +89,17 @@ class CFunConst {
   struct Posiciones {
     std::int16_t func, cons;
   };
-  const Posiciones& Buscar(const std::string& nombre) const;
-  mutable std::unordered_map<std::string, Posiciones> recordadas_;
+  Posiciones Buscar(const std::string& nombre) const;
+  struct Recordada {
+    std::string nombre;
+    Posiciones pos{-1, -1};
+    bool usada = false;
+  };
+  // Open addressing by a hash of the spelling; at most half full.
+  static std::size_t Hash(const std::string& nombre);
+  void Guardar(Recordada r) const;
+  mutable std::vector<Recordada> recordadas_;
+  mutable std::size_t usadas_ = 0;
   mutable std::uint64_t generacion_ = 0;
 };
 
