@@ -4,14 +4,30 @@
 // decimal separator must give byte-identical answers.
 //
 //   diferencial [N]     N per kind and separator, 100000 by default
+//   diferencial --documentos DIR N
+//                       writes N generated systems as documents DIR/sNNNNN.txt,
+//                       for comparing two builds of orvanta-resolver on them
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <string>
 
 #include "platform/NumberText.h"
 #include "solver/Diferencial.h"
 
 int main(int argc, char** argv) {
+  if (argc == 4 && std::strcmp(argv[1], "--documentos") == 0) {
+    const unsigned n = static_cast<unsigned>(std::strtoul(argv[3], nullptr, 10));
+    for (unsigned semilla = 1; semilla <= n; ++semilla) {
+      orvanta::prueba::GeneradorExpresiones g(semilla, semilla % 2 ? ',' : '.');
+      char nombre[32];
+      std::snprintf(nombre, sizeof nombre, "/s%05u.txt", semilla);
+      std::ofstream(std::string(argv[2]) + nombre, std::ios::binary)
+          << (semilla % 4 == 0 ? g.Sistema() : g.SistemaLineal());
+    }
+    return 0;
+  }
   const unsigned n = argc > 1 ? static_cast<unsigned>(std::strtoul(argv[1], nullptr, 10)) : 100000u;
   long diferencias = 0;
   for (char sep : {',', '.'}) {
