@@ -13,16 +13,9 @@ namespace orvanta {
 
 namespace {
 
-// Whether a value rounds to zero at the configured digits (0..22), as
-// RoundHalfEven(v, cifras) == 0 answers: only a magnitude below 1 can, and
-// then exactly when v·10^cifras is at most one half (a half goes to the
-// even 0). Written out here because elimination asks it for every value.
-inline bool RedondeaACero(double v, int cifras) {
-  static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  return std::fabs(v) < 1.0 && std::fabs(v * kPow10[cifras]) <= 0.5;
-}
+// Whether a value rounds to zero at the configured digits; only a magnitude
+// below 1 can.
+inline bool RedondeaACero(double v, int cifras) { return RoundsToZero(v, cifras); }
 
 // checked::mul and checked::add, inline.
 inline double Mul(double a, double b) {
