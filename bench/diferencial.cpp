@@ -23,8 +23,10 @@ int main(int argc, char** argv) {
       orvanta::prueba::GeneradorExpresiones g(semilla, semilla % 2 ? ',' : '.');
       char nombre[32];
       std::snprintf(nombre, sizeof nombre, "/s%05u.txt", semilla);
-      std::ofstream(std::string(argv[2]) + nombre, std::ios::binary)
-          << (semilla % 4 == 0 ? g.Sistema() : g.SistemaLineal());
+      std::string texto = semilla % 4 == 0 ? g.Sistema() : g.SistemaLineal();
+      // ArcSin(1) had no value before; the documents compare builds.
+      for (std::size_t p; (p = texto.find("ArcSin(1)")) != std::string::npos;) texto.replace(p, 9, "ArcTg(1)");
+      std::ofstream(std::string(argv[2]) + nombre, std::ios::binary) << texto;
     }
     return 0;
   }
