@@ -161,21 +161,32 @@ void CCalcSimb::SumaEnCurso::Quitar(int k) {
 bool CCalcSimb::SumaEnCurso::Agregar(bool restar, const std::string& termino) {
   CheckStack();
   if (longitud_ >= kMaxLongitud || termino.size() >= kMaxLongitud) return false;
-  if (!restar) return Sumar(termino);
+  // Without parentheses and quotients (nor does Opuesto add any), b has
+  // nothing for QuitarParentesis and PartirFraccion to find.
+  bool llano = true;
+  for (char ch : termino) {
+    if (ch == '(' || ch == ')' || ch == '/') {
+      llano = false;
+      break;
+    }
+  }
+  if (!restar) return Sumar(termino, llano);
   // Resta(a, b) with a without quotients: Suma(a, Opuesto(b)) unless b is
   // a quotient.
   Vista num, den;
-  if (calc_.PartirFraccion(termino, num, den)) return false;
+  if (!llano && calc_.PartirFraccion(termino, num, den)) return false;
   const std::string opuesto = calc_.Opuesto(termino);
-  return Sumar(opuesto);
+  return Sumar(opuesto, llano);
 }
 
 // Suma(a, b) with a the sum in the list: a has no enclosing parentheses and
 // no quotient, so it is SumaPolinomios(a, b) once b is no quotient either.
-bool CCalcSimb::SumaEnCurso::Sumar(Vista b) {
-  b = calc_.QuitarParentesis(b);
-  Vista num, den;
-  if (calc_.PartirFraccion(b, num, den)) return false;
+bool CCalcSimb::SumaEnCurso::Sumar(Vista b, bool llano) {
+  if (!llano) {
+    b = calc_.QuitarParentesis(b);
+    Vista num, den;
+    if (calc_.PartirFraccion(b, num, den)) return false;
+  }
   Piezas B;
   calc_.SepararTerminos(b, B);
   if (B.size() != 1 || B.profundidadFinal != 0) return false;

@@ -49,7 +49,7 @@ class CCalcSimb::SumaEnCurso {
   // Open-addressing table from a key to the first node of its chain.
   int* Cadena(std::uint64_t clave, bool crear);
 
-  bool Sumar(Vista b);
+  bool Sumar(Vista b, bool llano);  // llano: b has no parentheses nor "/"
   // Adds a node for the term t at the left end or the right end.
   void Insertar(Vista t, Vista coef, Vista resto, std::uint64_t clave, bool izquierda);
   void Quitar(int nodo);
