@@ -135,6 +135,9 @@ TEST(CSistLin, BloqueDeResultados) {
       // Row 2 has no x: elimination passes it by, yet its 1E-12 still rounds
       // to zero at 10 digits, so z (not y) is its pivot.
       {"x+y=1\n1E-12*y+z=2\ny+z=3", {0, 10}, "D\n// x = 0\n// y = 1\n// z = 2", nullptr},
+      // So does the independent term of a row of zeros.
+      {"x=1\n0=1E-15", {0, 10}, "D\n// x = 1", nullptr},
+      {"x=1\n0=1E-15", {22}, "\n\n// Sistema incompatible", nullptr},
       // The rounding digits decide whether 0.001 and 0.002 count.
       {"x+y=1\nx+1@001*y=1@002", {0, 2}, "I\n// x = 1-y\n// y = y", nullptr},
       // Rank 2: infinitely many solutions, whatever the digits.
