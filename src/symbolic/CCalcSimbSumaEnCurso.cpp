@@ -36,20 +36,22 @@ int* CCalcSimb::SumaEnCurso::Cadena(std::uint64_t clave, bool crear) {
     tabla_.assign(vieja.empty() ? 64 : 2 * vieja.size(), Casilla());
     ocupadas_ = 0;
     for (const Casilla& c : vieja) {
-      if (c.nodo >= 0) *Cadena(c.clave, true) = c.nodo;
+      if (c.usada && c.nodo >= 0) *Cadena(c.clave, true) = c.nodo;
     }
   }
   if (tabla_.empty()) return nullptr;
   const std::size_t mascara = tabla_.size() - 1;
   for (std::size_t i = (clave * 0x9E3779B97F4A7C15ull) >> 40 & mascara;; i = (i + 1) & mascara) {
     Casilla& c = tabla_[i];
-    if (c.nodo >= 0 && c.clave == clave) return &c.nodo;
-    if (c.nodo < 0) {
+    if (!c.usada) {
       if (!crear) return nullptr;
+      c.usada = true;
       c.clave = clave;
+      c.nodo = -1;  // the caller links it
       ++ocupadas_;
-      return &c.nodo;  // still -1: the caller links it
+      return &c.nodo;
     }
+    if (c.clave == clave) return &c.nodo;
   }
 }
 
@@ -72,7 +74,7 @@ bool CCalcSimb::SumaEnCurso::Llano(Vista t) {
 bool CCalcSimb::SumaEnCurso::Iniciar(const std::string& texto) {
   nodos_.clear();
   textos_.clear();
-  for (Casilla& c : tabla_) c.nodo = -1;
+  for (Casilla& c : tabla_) c = Casilla();
   ocupadas_ = 0;
   primero_ = ultimo_ = -1;
   vivos_ = 0;

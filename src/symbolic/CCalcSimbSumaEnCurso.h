@@ -63,7 +63,8 @@ class CCalcSimb::SumaEnCurso {
   std::string textos_;  // the texts of all nodes, one after the other
   struct Casilla {
     std::uint64_t clave = 0;
-    int nodo = -1;  // -1: free
+    int nodo = -1;        // first node of the key's chain, -1 when it has none left
+    bool usada = false;   // a key stays in its slot once placed
   };
   std::vector<Casilla> tabla_;  // size a power of two, at most half full
   std::size_t ocupadas_ = 0;
