@@ -143,6 +143,46 @@ void BM_Mixto(benchmark::State& state) {
 }
 BENCHMARK(BM_Mixto)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity();
 
+
+// Systems that keep the calculator and double elimination: every equation
+// has a coefficient that is a function value or a constant («Sin(3)*x7»,
+// «Pi*x2»), next to small integer coefficients with a dominant diagonal.
+std::string ConFunciones(int n, unsigned semilla = 4) {
+  std::mt19937 azar(semilla);
+  std::uniform_int_distribution<int> c(-9, 9);
+  std::uniform_int_distribution<int> col(0, n - 1);
+  std::uniform_int_distribution<int> arg(1, 9);
+  std::string t;
+  for (int i = 0; i < n; ++i) {
+    int especial = col(azar);
+    if (especial == i) especial = (i + 1) % n;
+    const bool conPi = (i % 2) == 1;
+    bool primero = true;
+    for (int j = 0; j < n; ++j) {
+      int a = c(azar);
+      if (j == i) a = (a < 0 ? -1 : 1) * (10 * 9 + 1);
+      if (j == especial) {
+        if (!primero) t += "+";
+        t += conPi ? "Pi*x" + std::to_string(j + 1)
+                   : "Sin(" + std::to_string(arg(azar)) + ")*x" + std::to_string(j + 1);
+        primero = false;
+        continue;
+      }
+      if (a == 0) continue;
+      t += Termino(a, j, primero);
+      primero = false;
+    }
+    t += "=" + std::to_string(c(azar));
+    if (i + 1 < n) t += "\r\n";
+  }
+  return t;
+}
+
+void BM_ConFunciones(benchmark::State& state) {
+  Resolver(state, ConFunciones(static_cast<int>(state.range(0))), CSistLin::SIS_DETERMINADO);
+}
+BENCHMARK(BM_ConFunciones)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity();
+
 }  // namespace
 
 int main(int argc, char** argv) {

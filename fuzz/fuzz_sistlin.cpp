@@ -103,7 +103,8 @@ void Comprobar(CSistLin& s, const std::string& q) {
   const int n = s.NSols();
   const int rango = s.Rango();
   fuzz::Exigir(tipo >= 0 && tipo <= 2, "TipoSistema " + std::to_string(tipo) + ": " + q);
-  fuzz::Exigir(n >= 1, "un sistema resuelto sin incógnitas: " + q);
+  // Without unknowns only a contradiction («x = x + 1») is solved: incompatible.
+  fuzz::Exigir(n >= 1 || tipo == CSistLin::SIS_INCOMPATIBLE, "un sistema resuelto sin incógnitas: " + q);
   fuzz::Exigir(rango >= 0 && rango <= n, "Rango " + std::to_string(rango) + " con " +
                                              std::to_string(n) + " incógnitas: " + q);
   if (tipo == CSistLin::SIS_DETERMINADO)

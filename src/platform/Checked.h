@@ -5,6 +5,7 @@
 //   0 to a negative power -> 11; an overflowing power or exponential -> 6.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace orvanta::checked {
@@ -31,5 +32,16 @@ namespace orvanta {
 // last digit (2.5 -> 2, 0.125 -> 0.12). Values whose scaled magnitude leaves
 // no fractional digits come back unchanged.
 double RoundHalfEven(double v, int digits);
+
+// Whether RoundHalfEven(v, digits) is 0, for digits 0..22, without rounding:
+// only a magnitude below 1 can round to 0, and it does exactly when
+// v·10^digits is at most one half (a half goes to the even 0). Inline, for
+// elimination asks it of every value it computes.
+inline bool RoundsToZero(double v, int digits) {
+  static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  return std::fabs(v) < 1.0 && std::fabs(v * kPow10[digits]) <= 0.5;
+}
 
 }  // namespace orvanta

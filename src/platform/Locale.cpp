@@ -6,6 +6,7 @@
 #include <unicode/ucol.h>
 #include <unicode/unistr.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -83,7 +84,11 @@ std::string LocaleDecimalSymbol() {
   return symbol;
 }
 
-char LocaleDecimalSeparator() { return LocaleDecimalSymbol()[0]; }
+char LocaleDecimalSeparator() {
+  // The symbol is read once; so is its first character (no copy per call).
+  static const char separator = LocaleDecimalSymbol()[0];
+  return separator;
+}
 
 int CompareText(std::string_view a, std::string_view b) {
   if (a == b) return 0;
@@ -113,7 +118,14 @@ int CompareText(std::string_view a, std::string_view b) {
   return r == UCOL_LESS ? -1 : (r == UCOL_EQUAL ? 0 : 1);
 }
 
+namespace {
+std::atomic<std::uint64_t> g_collation_generation{0};
+}  // namespace
+
+std::uint64_t CollationGeneration() { return g_collation_generation.load(std::memory_order_relaxed); }
+
 void SetCollationLocale(const std::string& name) {
+  g_collation_generation.fetch_add(1, std::memory_order_relaxed);
   g_collation_override = name;
   g_collator_ready = false;
   g_collator.reset();

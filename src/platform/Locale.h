@@ -4,6 +4,7 @@
 // from ICU, so "es_ES.UTF-8" works even where the C library lacks it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -26,5 +27,9 @@ int CompareText(std::string_view a, std::string_view b);
 
 // Tests fix the collation locale; "" returns to the user's.
 void SetCollationLocale(const std::string& icuName);
+
+// Changes whenever SetCollationLocale is called: answers remembered from
+// CompareText hold while it stays the same.
+std::uint64_t CollationGeneration();
 
 }  // namespace orvanta

@@ -35,18 +35,25 @@ std::uintptr_t computeLimit() {
   return top - usable;
 }
 
-thread_local std::uintptr_t t_limit = 0;
-
 }  // namespace
 
-long StackRemaining() {
-  if (t_limit == 0) t_limit = computeLimit();
-  auto pos = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
-  return static_cast<long>(pos) - static_cast<long>(t_limit);
+namespace stack_detail {
+
+thread_local std::uintptr_t limite = 0;
+
+std::uintptr_t Limite() {
+  if (limite == 0) limite = computeLimit();
+  return limite;
 }
 
-void CheckStack() {
-  if (StackRemaining() < 0) RaisePlatform(ERR_PILA);
+void Agotada() { RaisePlatform(ERR_PILA); }
+
+}  // namespace stack_detail
+
+long StackRemaining() {
+  const std::uintptr_t l = stack_detail::Limite();
+  auto pos = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+  return static_cast<long>(pos) - static_cast<long>(l);
 }
 
 }  // namespace orvanta

@@ -16,7 +16,25 @@ constexpr const char* FUENTE = "CSistLin";
 constexpr std::int32_t ERR_FORMATO = 513;
 constexpr std::int32_t ERR_SIN_ECUACIONES = 514;
 constexpr std::int32_t ERR_NO_IMPLEMENTADA = 515;
+
+std::string MensajeDemasiadoGrande() { return T("El sistema es demasiado grande para resolverlo"); }
+
+// Megabytes (2^20 bytes), rounded up.
+std::int64_t Megas(std::int64_t bytes) { return (bytes + (1 << 20) - 1) >> 20; }
 }  // namespace
+
+void CSistLin::ComprobarTamano(std::int64_t ecuaciones, std::int64_t incognitas) {
+  if (ecuaciones <= 0 || incognitas <= 0) return;
+  constexpr std::int64_t maxCoeficientes = MEMORIA_MAXIMA / BYTES_POR_COEFICIENTE;
+  if (ecuaciones <= maxCoeficientes / incognitas) return;
+  // Both counts are 16-bit in practice, so the product cannot overflow.
+  const std::int64_t bytes = ecuaciones * incognitas * BYTES_POR_COEFICIENTE;
+  throw Error(ERROR_BASE + ERR_DEMASIADO_GRANDE, FUENTE,
+              MensajeDemasiadoGrande() + ": " + std::to_string(ecuaciones) + T(" ecuaciones con ") +
+                  std::to_string(incognitas) + T(" incógnitas necesitarían ") +
+                  std::to_string(Megas(bytes)) + T(" MB de memoria y el límite es de ") +
+                  std::to_string(Megas(MEMORIA_MAXIMA)) + " MB");
+}
 
 CSistLin::CSistLin() : comp_(std::make_unique<Componentes>()) {
   // The reading of linear forms relies on these operator indices.
@@ -71,6 +89,11 @@ void CSistLin::CifrasRedondeo(std::int16_t valor) {
   cifrasRedondeo_ = valor;
 }
 
+void CSistLin::ModoReferencia(bool valor) {
+  modoReferencia_ = valor;
+  comp_->calculadora.SumasIncrementales(!valor);
+}
+
 std::string CSistLin::NombreColumna(std::int16_t columna) const {
   return comp_->incognitas.ListUnSort(columna);
 }
@@ -98,6 +121,8 @@ std::string CSistLin::GetMsgErr(std::int32_t codigo) const {
       return T("Su sistema no posee ecuaciones o bien degeneró a uno sin ecuaciones");
     case ERR_NO_IMPLEMENTADA:
       return T("Opción no implementada");
+    case ERR_DEMASIADO_GRANDE:
+      return MensajeDemasiadoGrande();
     default:
       RaiseErr(ERR_NO_IMPLEMENTADA);
   }

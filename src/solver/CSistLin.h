@@ -41,6 +41,24 @@ class CSistLin {
   bool CvNumAFracc() const { return cvNumAFracc_; }
   void CvNumAFracc(bool valor) { cvNumAFracc_ = valor; }
 
+  // Memory budget of a solve: a system whose coefficient matrix would need
+  // more (equations × unknowns coefficients of BYTES_POR_COEFICIENTE bytes,
+  // a double and its extended-precision witness during elimination) is
+  // refused. 2 000 × 2 000 needs 92 MB and fits.
+  static constexpr std::int64_t MEMORIA_MAXIMA = std::int64_t{256} * 1024 * 1024;
+  static constexpr std::int64_t BYTES_POR_COEFICIENTE = sizeof(double) + sizeof(long double);
+  static constexpr std::int32_t ERR_DEMASIADO_GRANDE = 516;
+  // Raises ERR_DEMASIADO_GRANDE, naming the size, when a matrix of that
+  // many equations and unknowns exceeds MEMORIA_MAXIMA. Every solving path
+  // calls it before it allocates anything proportional to their product.
+  static void ComprobarTamano(std::int64_t ecuaciones, std::int64_t incognitas);
+
+  // Reference mode, for differential tests: every row below a pivot is
+  // visited and every sum goes through the calculator's general rules. The
+  // results are the same as in the normal mode, only slower.
+  bool ModoReferencia() const { return modoReferencia_; }
+  void ModoReferencia(bool valor);
+
   std::int32_t TipoSistema() const { return tipoSistema_; }
   std::int16_t Rango() const { return rango_; }
 
@@ -62,6 +80,10 @@ class CSistLin {
     // witness of the rounding error that the doubles have accumulated.
     std::vector<long double> sombra;
     long double sombraTermino = 0.0L;
+    // Elimination only: the columns from revisadaDesde on, and the term when
+    // terminoRevisado, have been through the zero rules of elimination.
+    std::int32_t revisadaDesde = 0;
+    bool terminoRevisado = false;
   };
   struct Componentes;
 
@@ -80,7 +102,9 @@ class CSistLin {
   std::int16_t FilaPivoteEstable(std::int16_t fila, std::int16_t columna) const;
   void IntercambiarFilas(std::int16_t a, std::int16_t b);
   void AnularColumna(std::int16_t p, std::int16_t s, std::int16_t c);
+  void RevisarFila(std::int16_t s, std::int16_t c);
   bool EsIncompatible() const;
+  bool HayContradiccion();
   void Clasificar();
   std::int16_t PrimeraColumna(std::int16_t fila) const;
   // Solution texts.
@@ -103,6 +127,7 @@ class CSistLin {
   std::int16_t rango_ = 0;
   std::int16_t cifrasRedondeo_ = 10;
   bool cvNumAFracc_ = false;
+  bool modoReferencia_ = false;
   std::vector<std::string> soluciones_;
   std::int16_t tipoSistema_ = SIS_INCOMPATIBLE;
   std::int32_t errLin_ = 0;

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "lexer/CAnaLex.h"
 #include "analysis/CSintaxExp.h"
@@ -23,6 +24,14 @@ struct CSistLin::Componentes {
   // Columns of the unknowns by exact spelling, filled while the equations
   // are read: a spelling met again needs no collated search of the store.
   std::unordered_map<std::string, std::int16_t> columnas;
+  // Coefficients as they are read, in order; the rows are allocated only
+  // once the number of unknowns is known and the size has been checked.
+  struct Entrada {
+    std::int16_t fila;
+    std::int16_t columna;
+    double valor;
+  };
+  std::vector<Entrada> entradas;
 };
 
 }  // namespace orvanta

@@ -6,11 +6,28 @@
 
 #include "platform/Cancel.h"
 #include "platform/Checked.h"
+#include "platform/Error.h"
 #include "solver/CSistLin.h"
 
 namespace orvanta {
 
 namespace {
+
+// Whether a value rounds to zero at the configured digits; only a magnitude
+// below 1 can.
+inline bool RedondeaACero(double v, int cifras) { return RoundsToZero(v, cifras); }
+
+// checked::mul and checked::add, inline.
+inline double Mul(double a, double b) {
+  const double r = a * b;
+  if (!std::isfinite(r)) RaisePlatform(ERR_DESBORDAMIENTO);
+  return r;
+}
+inline double Add(double a, double b) {
+  const double r = a + b;
+  if (!std::isfinite(r)) RaisePlatform(ERR_DESBORDAMIENTO);
+  return r;
+}
 
 // One value of elimination, v = f·pivote + destino in doubles (two
 // roundings, no fused multiply-add). v counts as exactly zero when
@@ -23,14 +40,13 @@ namespace {
 //    no longer show).
 // Any other value keeps its full double precision, so no rounding residue
 // is carried on to the next step.
-double Eliminar(double f, long double fSombra, double pivote, long double pivoteSombra,
+[[gnu::always_inline]] inline double Eliminar(double f, long double fSombra, double pivote, long double pivoteSombra,
                 double destino, long double& destinoSombra, int cifras) {
-  const double producto = checked::mul(f, pivote);
-  const double v = checked::add(producto, destino);
+  const double producto = Mul(f, pivote);
+  const double v = Add(producto, destino);
   const long double w = fSombra * pivoteSombra + destinoSombra;
   const long double av = std::fabs(static_cast<long double>(v));
-  // Only a magnitude below 1 can round to zero.
-  if ((std::fabs(v) < 1.0 && RoundHalfEven(v, cifras) == 0.0) ||
+  if (RedondeaACero(v, cifras) ||
       std::fabs(v) <= 64.0 * DBL_EPSILON * (std::fabs(producto) + std::fabs(destino)) ||
       av <= 8.0L * std::fabs(static_cast<long double>(v) - w)) {
     destinoSombra = 0.0L;
@@ -47,6 +63,8 @@ void CSistLin::Triangular() {
   for (Ecuacion& e : ecuaciones_) {
     e.sombra.assign(e.coef.begin(), e.coef.end());
     e.sombraTermino = e.termino;
+    e.revisadaDesde = numIncog_;
+    e.terminoRevisado = false;
   }
   int k = m;
   for (int i = 0; i < m && k == m; ++i) {
@@ -61,7 +79,16 @@ void CSistLin::Triangular() {
     }
     r = FilaPivoteEstable(r, c);
     if (r != fila) IntercambiarFilas(fila, r);
-    for (int s = i + 1; s < m; ++s) AnularColumna(fila, static_cast<std::int16_t>(s), c);
+    // A row whose coefficient in the pivot column is already 0 would only
+    // have its values put through the zero rules (f is 0): RevisarFila does
+    // that, once per value.
+    for (int s = i + 1; s < m; ++s) {
+      const auto fs = static_cast<std::int16_t>(s);
+      if (!modoReferencia_ && ecuaciones_[static_cast<std::size_t>(s)].coef[static_cast<std::size_t>(c)] == 0.0)
+        RevisarFila(fs, c);
+      else
+        AnularColumna(fila, fs, c);
+    }
   }
   rango_ = checked::to16(k);
   for (Ecuacion& e : ecuaciones_) {
@@ -120,6 +147,34 @@ void CSistLin::IntercambiarFilas(std::int16_t a, std::int16_t b) {
   std::swap(x.termino, y.termino);
   std::swap(x.sombra, y.sombra);
   std::swap(x.sombraTermino, y.sombraTermino);
+  std::swap(x.revisadaDesde, y.revisadaDesde);
+  std::swap(x.terminoRevisado, y.terminoRevisado);
+}
+
+// What AnularColumna does to a row whose coefficient in column c is 0: with
+// f = 0 every value v of the row comes out as v itself, unless it rounds to
+// zero (the other zero rules cannot hold for v alone), and the shadows keep
+// their values. Values already through the rules stay as they are.
+void CSistLin::RevisarFila(std::int16_t s, std::int16_t c) {
+  Ecuacion& e = ecuaciones_[static_cast<std::size_t>(s)];
+  const std::size_t col = static_cast<std::size_t>(c);
+  e.coef[col] = 0.0;
+  e.sombra[col] = 0.0L;
+  const int d = cifrasRedondeo_;
+  for (std::size_t j = col + 1; j < static_cast<std::size_t>(e.revisadaDesde); ++j) {
+    if (RedondeaACero(e.coef[j], d)) {
+      e.coef[j] = 0.0;
+      e.sombra[j] = 0.0L;
+    }
+  }
+  if (e.revisadaDesde > c + 1) e.revisadaDesde = c + 1;
+  if (!e.terminoRevisado) {
+    if (RedondeaACero(e.termino, d)) {
+      e.termino = 0.0;
+      e.sombraTermino = 0.0L;
+    }
+    e.terminoRevisado = true;
+  }
 }
 
 void CSistLin::AnularColumna(std::int16_t p, std::int16_t s, std::int16_t c) {
@@ -138,6 +193,21 @@ void CSistLin::AnularColumna(std::int16_t p, std::int16_t s, std::int16_t c) {
   }
   destino.termino = Eliminar(f, fSombra, pivote.termino, pivote.sombraTermino, destino.termino,
                              destino.sombraTermino, d);
+  if (destino.revisadaDesde > c + 1) destino.revisadaDesde = c + 1;
+  destino.terminoRevisado = true;
+}
+
+// With no unknowns every equation is a bare number. Those that round to zero
+// at the configured digits are made 0, as elimination makes the independent
+// term of a row of zeros; the answer tells whether any equation is left
+// that is a contradiction («x = x + 1»).
+bool CSistLin::HayContradiccion() {
+  bool hay = false;
+  for (Ecuacion& e : ecuaciones_) {
+    if (RedondeaACero(e.termino, cifrasRedondeo_)) e.termino = 0.0;
+    hay = hay || e.termino != 0.0;
+  }
+  return hay;
 }
 
 bool CSistLin::EsIncompatible() const {

@@ -20,13 +20,21 @@ void CSistLin::LeerEcuaciones() {
   comp_->columnas.clear();
   numIncog_ = 0;
   for (Ecuacion& e : ecuaciones_) e.coef.clear();
+  comp_->entradas.clear();
   for (int i = 0; i <= ultEcuacion_; ++i) {
     CheckCancel();
     comp_->lexico.Buffer(ecuaciones_[static_cast<std::size_t>(i)].texto);
     SiguienteToken();
     LeerEcuacion(static_cast<std::int16_t>(i));
   }
-  if (comp_->incognitas.Count() == 0) RaiseErr(514);
+  // Without unknowns a contradiction is an incompatible system; only a
+  // system of identities has nothing to solve.
+  if (comp_->incognitas.Count() == 0 && !HayContradiccion()) RaiseErr(514);
+  ComprobarTamano(static_cast<std::int64_t>(ultEcuacion_) + 1, numIncog_);
+  for (Ecuacion& e : ecuaciones_) e.coef.assign(static_cast<std::size_t>(numIncog_), 0.0);
+  for (const Componentes::Entrada& d : comp_->entradas)
+    ecuaciones_[static_cast<std::size_t>(d.fila)].coef[static_cast<std::size_t>(d.columna)] = d.valor;
+  comp_->entradas.clear();
 }
 
 void CSistLin::LeerEcuacion(std::int16_t i) {
@@ -76,11 +84,10 @@ void CSistLin::AsignarCoeficiente(std::int16_t i, double valor) {
       incognitas.AddNom(nombre, 0);
       columna = static_cast<std::int16_t>(incognitas.Count() - 1);
       numIncog_ = incognitas.Count();
-      for (Ecuacion& e : ecuaciones_) e.coef.resize(static_cast<std::size_t>(numIncog_), 0.0);
     }
     comp_->columnas.emplace(nombre, columna);
   }
-  ecuaciones_[static_cast<std::size_t>(i)].coef[static_cast<std::size_t>(columna)] = valor;
+  comp_->entradas.push_back({i, columna, valor});
   SiguienteToken();
 }
 

@@ -42,6 +42,13 @@ class CCalcSimb {
   bool ResolveConst() const { return resolveConst_; }
   void ResolveConst(bool valor);
 
+  // Whether the grammar adds plain terms to a sum through SumaEnCurso (on,
+  // the default) or always through Suma and Resta on the whole text (off:
+  // the reference that differential tests compare against). The texts are
+  // the same either way.
+  bool SumasIncrementales() const { return sumasIncrementales_; }
+  void SumasIncrementales(bool valor) { sumasIncrementales_ = valor; }
+
   // Position of the first outer operator at or after Inicio whose character
   // occurs in Operadores, or 0. Depth is counted from position 1. A "+" or
   // "-" after "*", "·", "/" or "^", or that is the sign of a number's
@@ -70,6 +77,7 @@ class CCalcSimb {
   friend struct CCalcSimbPrueba;  // tests reach the rules and primitives
 
   using Vista = std::string_view;
+  class SumaEnCurso;  // CCalcSimbSumaEnCurso.h
 
   // Pieces of a text (terms or factors) as views into it; the first few are
   // kept inline, so short splits allocate nothing.
@@ -162,6 +170,7 @@ class CCalcSimb {
   std::string ReducirProducto(Vista p) const;
   std::string ProductoPolinomios(Vista a, Vista b) const;
   std::string Producto(Vista a, Vista b) const;
+  bool ProductoNumeroNombre(Vista a, Vista b, std::string& r) const;
   std::string CocienteSimple(Vista a, Vista b) const;
   std::string Cociente(Vista a, Vista b) const;
   std::string Potencia(Vista b, Vista e) const;
@@ -271,6 +280,7 @@ class CCalcSimb {
   std::string Resultado;
   bool calcExpNum_ = false;
   bool resolveConst_ = false;
+  bool sumasIncrementales_ = true;
   char sep_ = '.';  // decimal separator in use, read at every Calc
 };
 

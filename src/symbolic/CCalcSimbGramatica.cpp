@@ -7,6 +7,7 @@
 #include "platform/StackGuard.h"
 #include "platform/Text1252.h"
 #include "symbolic/CCalcSimb.h"
+#include "symbolic/CCalcSimbSumaEnCurso.h"
 
 namespace orvanta {
 
@@ -82,13 +83,33 @@ void CCalcSimb::AsignarErrDesc(std::int32_t numero, const std::string& source,
 void CCalcSimb::AnalizarExpresion() {
   CheckStack();
   AnalizarTermino();
+  if (TokenActual != 0 && TokenActual != 1) return;
+  if (!sumasIncrementales_) {
+    while (TokenActual == 0 || TokenActual == 1) {
+      const std::int32_t op = TokenActual;
+      std::string izq = std::move(Resultado);
+      Consumir(op);
+      AnalizarTermino();
+      Resultado = op == 0 ? Suma(izq, Resultado) : Resta(izq, Resultado);
+    }
+    return;
+  }
+  // The sum so far lives in `suma` while its terms are plain, else in
+  // `texto`; each general step gives the list another chance.
+  SumaEnCurso suma(*this);
+  bool enLista = suma.Iniciar(Resultado);
+  std::string texto = enLista ? std::string() : std::move(Resultado);
   while (TokenActual == 0 || TokenActual == 1) {
     const std::int32_t op = TokenActual;
-    std::string izq = std::move(Resultado);
     Consumir(op);
     AnalizarTermino();
-    Resultado = op == 0 ? Suma(izq, Resultado) : Resta(izq, Resultado);
+    if (enLista && suma.Agregar(op == 1, Resultado)) continue;
+    const std::string izq = enLista ? suma.Texto() : std::move(texto);
+    texto = op == 0 ? Suma(izq, Resultado) : Resta(izq, Resultado);
+    enLista = suma.Iniciar(texto);
+    if (enLista) texto.clear();
   }
+  Resultado = enLista ? suma.Texto() : std::move(texto);
 }
 
 void CCalcSimb::AnalizarTermino() {

@@ -8,6 +8,7 @@
 #include "platform/NumberText.h"
 #include "platform/StackGuard.h"
 #include "symbolic/CCalcSimb.h"
+#include "symbolic/CCalcSimbSumaEnCurso.h"
 
 namespace orvanta {
 
@@ -95,6 +96,10 @@ std::string CCalcSimb::ProductoPolinomios(Vista a, Vista b) const {
   SepararTerminos(b, B);
   std::string acc = "0";
   std::string prod, parcial;
+  // The partial sums are added to the sum so far as the grammar adds terms:
+  // through SumaEnCurso while they are plain, else through Suma.
+  SumaEnCurso suma(*this);
+  bool enLista = sumasIncrementales_ && suma.Iniciar(acc);
   for (std::size_t i = 0; i < A.size(); ++i) {
     parcial.clear();
     for (std::size_t j = 0; j < B.size(); ++j) {
@@ -104,13 +109,45 @@ std::string CCalcSimb::ProductoPolinomios(Vista a, Vista b) const {
       const std::string p = ReducirProducto(prod);
       if (p != "0") AgregarConSigno(parcial, false, p);
     }
-    acc = Suma(acc, parcial.empty() ? std::string("0") : LimpiarSigno(parcial));
+    const std::string termino = parcial.empty() ? std::string("0") : LimpiarSigno(parcial);
+    if (enLista && suma.Agregar(false, termino)) continue;
+    if (enLista) acc = suma.Texto();
+    acc = Suma(acc, termino);
+    enLista = sumasIncrementales_ && suma.Iniciar(acc);
   }
-  return acc;
+  return enLista ? suma.Texto() : acc;
+}
+
+// A number times a name («3*x1», «-0,5*y», «1E-05*z»), the product the
+// grammar meets in every term of a linear equation, answered as
+// ProductoPolinomios answers it without building and splitting «a*b»: the
+// coefficient k = 1·a·1 is written and put before the name, and adding the
+// term to "0" leaves it as it is. False when a or b has another shape.
+bool CCalcSimb::ProductoNumeroNombre(Vista a, Vista b, std::string& r) const {
+  if (b.empty() || b.size() >= 32767 || !EsSimple(b) || (b[0] >= '0' && b[0] <= '9') || b[0] == sep_)
+    return false;
+  if (a.empty() || a.size() >= 32767) return false;
+  for (char ch : a) {
+    if (ch == '(' || ch == ')' || ch == '/' || ch == '*' || ch == '\xB7' || ch == '^') return false;
+  }
+  Piezas A;
+  SepararTerminos(a, A);
+  if (A.size() != 1) return false;
+  Vista c, resto;
+  SepararCoeficiente(a, c, resto);
+  if (!resto.empty()) return false;
+  const double v = c == "1" ? 1.0 : (c == "-1" ? -1.0 : ValorNumero(c));
+  const double k = checked::mul(checked::mul(1.0, v), 1.0);
+  r = ProductoCoeficiente(TextoNumero(k), b);
+  return true;
 }
 
 std::string CCalcSimb::Producto(Vista a, Vista b) const {
   CheckStack();
+  if (sumasIncrementales_) {
+    std::string r;
+    if (ProductoNumeroNombre(a, b, r)) return r;
+  }
   Vista na, da, nb, db;
   const bool fa = PartirFraccion(a, na, da);
   const bool fb = PartirFraccion(b, nb, db);

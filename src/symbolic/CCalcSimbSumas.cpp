@@ -1,6 +1,7 @@
 // CCalcSimb, rules for signs and sums: Opuesto, ProductoCoeficiente,
 // PotenciaSimple, SumaPolinomios (like terms collected), Suma, Diferencia
 // and Resta (fractions brought onto one fraction bar).
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -108,6 +109,8 @@ std::string CCalcSimb::SumaPolinomios(Vista a, Vista b) const {
     std::vector<Firma> fb;
     std::vector<TerminoAnalizado> propios;
     std::vector<char> vaciadoA;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> claves;
+    std::vector<std::uint32_t> compuestos;
   };
   static thread_local Apoyo apoyo;
   Piezas& A = apoyo.A;
@@ -131,6 +134,26 @@ std::string CCalcSimb::SumaPolinomios(Vista a, Vista b) const {
     tb[j].simple = EsSimple(tb[j].resto);
     if (tb[j].simple) tb[j].clave = ClaveSimple(tb[j].resto);
     if (!B[j].empty()) ++activos;
+  }
+  // With many terms in b, the terms of b are found by key: the simple ones
+  // sorted by (key, position), the others listed by position. A term of a
+  // with a simple rest can only equal a simple term of b with its key or a
+  // term of b that is not simple, so only those are compared, in the order
+  // of b as the plain scan compares them.
+  const bool indexar = sumasIncrementales_ && B.size() >= 16;
+  std::vector<std::pair<std::uint64_t, std::uint32_t>>& claves = apoyo.claves;
+  std::vector<std::uint32_t>& compuestos = apoyo.compuestos;
+  if (indexar) {
+    claves.clear();
+    compuestos.clear();
+    for (std::size_t j = 0; j < B.size(); ++j) {
+      if (B[j].empty()) continue;
+      if (tb[j].simple)
+        claves.emplace_back(tb[j].clave, static_cast<std::uint32_t>(j));
+      else
+        compuestos.push_back(static_cast<std::uint32_t>(j));
+    }
+    std::sort(claves.begin(), claves.end());
   }
   // Terms of a already analysed when a is the remembered sum.
   // A verified sum lends its own table, which also keeps the terms analysed
@@ -209,7 +232,7 @@ std::string CCalcSimb::SumaPolinomios(Vista a, Vista b) const {
     Vista ci, ri;
     if (ta[i].hecho) {
       // A simple rest whose key no term of b has needs no comparison.
-      if (ta[i].simple) {
+      if (ta[i].simple && !indexar) {
         bool posible = false;
         for (std::size_t j = 0; j < B.size() && !posible; ++j)
           posible = !tb[j].vaciado && !tb[j].termino.empty() &&
@@ -225,7 +248,35 @@ std::string CCalcSimb::SumaPolinomios(Vista a, Vista b) const {
     const bool simple = ta[i].simple;
     const std::uint64_t clave = ta[i].clave;
     conFi = false;
-    for (std::size_t j = 0; j < B.size(); ++j) {
+    std::size_t desde = 0, hasta = B.size();
+    if (indexar && simple) {
+      // The first candidate of b, in the order of b, that equals ri.
+      constexpr std::uint32_t kNinguno = 0xFFFFFFFFu;
+      auto p = std::lower_bound(claves.begin(), claves.end(), std::make_pair(clave, std::uint32_t{0}));
+      std::size_t q = 0;
+      std::uint32_t hallado = kNinguno;
+      while (true) {
+        const std::uint32_t jk = (p != claves.end() && p->first == clave) ? p->second : kNinguno;
+        const std::uint32_t jc = q < compuestos.size() ? compuestos[q] : kNinguno;
+        if (jk == kNinguno && jc == kNinguno) break;
+        std::uint32_t j;
+        if (jk < jc) {
+          j = jk;
+          ++p;
+        } else {
+          j = jc;
+          ++q;
+        }
+        if (!tb[j].vaciado && iguales(ri, simple, clave, j)) {
+          hallado = j;
+          break;
+        }
+      }
+      if (hallado == kNinguno) continue;
+      desde = hallado;
+      hasta = hallado + 1;
+    }
+    for (std::size_t j = desde; j < hasta; ++j) {
       TerminoPartido& bj = tb[j];
       if (bj.vaciado || bj.termino.empty() || !iguales(ri, simple, clave, j)) continue;
       const double s = checked::add(ValorNumero(ci), ValorNumero(bj.coef));

@@ -6,6 +6,7 @@
 
 #include "platform/Checked.h"
 #include "platform/Error.h"
+#include "platform/Locale.h"
 #include "platform/Notice.h"
 #include "platform/Text1252.h"
 
@@ -44,13 +45,48 @@ CFunConst::CFunConst() {
   Constantes.AddNom("e", CT_E);
 }
 
-std::int16_t CFunConst::PosFunc(const std::string& nombre) const {
-  return checked::to16(Funciones.PosNom(nombre));
+CFunConst::Posiciones CFunConst::Buscar(const std::string& nombre) const {
+  constexpr std::size_t kInicial = 64, kMaximo = 8192;  // at most 4096 spellings
+  const std::uint64_t generacion = CollationGeneration();
+  if (generacion != generacion_ || recordadas_.empty() ||
+      (usadas_ >= recordadas_.size() / 2 && recordadas_.size() >= kMaximo)) {
+    recordadas_.assign(kInicial, Recordada());
+    usadas_ = 0;
+    generacion_ = generacion;
+  } else if (usadas_ >= recordadas_.size() / 2) {
+    std::vector<Recordada> vieja(recordadas_.size() * 2);
+    vieja.swap(recordadas_);
+    usadas_ = 0;
+    for (Recordada& r : vieja) {
+      if (r.usada) Guardar(std::move(r));
+    }
+  }
+  const std::size_t mascara = recordadas_.size() - 1;
+  for (std::size_t i = Hash(nombre) & mascara; recordadas_[i].usada; i = (i + 1) & mascara) {
+    if (recordadas_[i].nombre == nombre) return recordadas_[i].pos;
+  }
+  const Posiciones p{checked::to16(Funciones.PosNom(nombre)), checked::to16(Constantes.PosNom(nombre))};
+  Guardar(Recordada{nombre, p, true});
+  return p;
 }
 
-std::int16_t CFunConst::PosConst(const std::string& nombre) const {
-  return checked::to16(Constantes.PosNom(nombre));
+std::size_t CFunConst::Hash(const std::string& nombre) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (char ch : nombre) h = (h ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
+  return static_cast<std::size_t>((h * 0x9E3779B97F4A7C15ull) >> 40);
 }
+
+void CFunConst::Guardar(Recordada r) const {
+  const std::size_t mascara = recordadas_.size() - 1;
+  std::size_t i = Hash(r.nombre) & mascara;
+  while (recordadas_[i].usada) i = (i + 1) & mascara;
+  recordadas_[i] = std::move(r);
+  ++usadas_;
+}
+
+std::int16_t CFunConst::PosFunc(const std::string& nombre) const { return Buscar(nombre).func; }
+
+std::int16_t CFunConst::PosConst(const std::string& nombre) const { return Buscar(nombre).cons; }
 
 std::int16_t CFunConst::IndFunc(const std::string& nombre) const {
   return checked::to16(Funciones.IndNom(nombre));
@@ -72,6 +108,10 @@ double CFunConst::ValFunc(std::int16_t numero, double x) const {
   if (numero < 0 || numero >= NUM_FUNCIONES) RaiseErr(ERR_INDICE_NO_EXISTE);
   checked::finite(x);
   const double h = mul(2.0, Atn(1.0));  // a right angle, computed each time
+  // The inverse sine, cosine, secant and cosecant reach the ends of their
+  // domains at ±1, where the formulas below would divide by zero: there
+  // they take the platform's values (ArcSin(1) = pi/2, ArcCos(-1) = pi).
+  const bool extremo = x == 1.0 || x == -1.0;
   switch (numero) {
     case FN_LOG: return div(Log(x), Log(10.0));
     case FN_LN: return Log(x);
@@ -81,14 +121,22 @@ double CFunConst::ValFunc(std::int16_t numero, double x) const {
     case FN_SEC: return div(1.0, Cos(x));
     case FN_COSEC: return div(1.0, Sin(x));
     case FN_CTG: return div(1.0, Tan(x));
-    case FN_ARCSIN: return Atn(div(x, Sqr(add(-mul(x, x), 1.0))));
-    case FN_ARCCOS: return add(Atn(div(-x, Sqr(add(-mul(x, x), 1.0)))), h);
+    case FN_ARCSIN:
+      if (extremo) return std::asin(x);
+      return Atn(div(x, Sqr(add(-mul(x, x), 1.0))));
+    case FN_ARCCOS:
+      if (extremo) return std::acos(x);
+      return add(Atn(div(-x, Sqr(add(-mul(x, x), 1.0)))), h);
     case FN_ARCTG: return Atn(x);
     // ArcSec, ArcCosec and ArcCtg in their principal ranges [0, pi],
     // [-pi/2, pi/2] and (0, pi): ArcSec(2) = pi/3, ArcCosec(-2) = -pi/6,
     // ArcCtg(1) = pi/4.
-    case FN_ARCSEC: return sub(h, Atn(div(Sgn(x), Sqr(sub(mul(x, x), 1.0)))));
-    case FN_ARCCOSEC: return Atn(div(Sgn(x), Sqr(sub(mul(x, x), 1.0))));
+    case FN_ARCSEC:
+      if (extremo) return std::acos(x);  // acos(1/x), and 1/x = x here
+      return sub(h, Atn(div(Sgn(x), Sqr(sub(mul(x, x), 1.0)))));
+    case FN_ARCCOSEC:
+      if (extremo) return std::asin(x);
+      return Atn(div(Sgn(x), Sqr(sub(mul(x, x), 1.0))));
     case FN_ARCCTG: return sub(h, Atn(x));
     case FN_SINH: return div(sub(Exp(x), Exp(-x)), 2.0);
     case FN_COSH: return div(add(Exp(x), Exp(-x)), 2.0);

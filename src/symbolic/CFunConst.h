@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "numbers/CAlmaNomb.h"
 
@@ -81,6 +82,25 @@ class CFunConst {
 
   CAlmaNomb Funciones;
   CAlmaNomb Constantes;
+
+  // PosFunc and PosConst remembered by exact spelling: every identifier of
+  // every expression is looked up in both tables, and a collated search
+  // costs far more than a hash. Forgotten when the collation changes.
+  struct Posiciones {
+    std::int16_t func, cons;
+  };
+  Posiciones Buscar(const std::string& nombre) const;
+  struct Recordada {
+    std::string nombre;
+    Posiciones pos{-1, -1};
+    bool usada = false;
+  };
+  // Open addressing by a hash of the spelling; at most half full.
+  static std::size_t Hash(const std::string& nombre);
+  void Guardar(Recordada r) const;
+  mutable std::vector<Recordada> recordadas_;
+  mutable std::size_t usadas_ = 0;
+  mutable std::uint64_t generacion_ = 0;
 };
 
 }  // namespace orvanta

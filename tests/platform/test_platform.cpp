@@ -7,6 +7,8 @@
 #include <cmath>
 #include <atomic>
 #include <limits>
+#include <random>
+#include <vector>
 #include <thread>
 
 #include "platform/Cancel.h"
@@ -181,6 +183,32 @@ TEST(Rounding, HalfEvenToDigits) {
   };
   for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.v, c.d), c.r) << c.v << " " << c.d;
   EXPECT_FALSE(std::signbit(RoundHalfEven(-0.001, 2)));
+}
+
+// RoundsToZero answers what |v| < 1 && RoundHalfEven(v, d) == 0 answers:
+// at the ties (±0.5·10^-d and their neighbours), for tiny, subnormal and
+// random values, at every number of digits.
+TEST(Rounding, RoundsToZeroAsRoundHalfEven) {
+  std::mt19937_64 azar(11);
+  for (int d = 0; d <= 22; ++d) {
+    const double mitad = 0.5 / std::pow(10.0, d);
+    std::vector<double> valores = {0.0, -0.0, 1.0, -1.0, 0.9999999999999999, 5e-324, -5e-324,
+                                   std::numeric_limits<double>::max()};
+    double arriba = mitad, abajo = mitad;
+    for (int k = 0; k < 50; ++k) {
+      valores.insert(valores.end(), {arriba, -arriba, abajo, -abajo});
+      arriba = std::nextafter(arriba, 1.0);
+      abajo = std::nextafter(abajo, 0.0);
+    }
+    for (int k = 0; k < 20000; ++k) {
+      valores.push_back(std::ldexp(std::uniform_real_distribution<double>(-1, 1)(azar),
+                                   -static_cast<int>(azar() % 1100)));
+      valores.push_back(mitad * std::uniform_real_distribution<double>(0.99, 1.01)(azar));
+    }
+    for (double v : valores) {
+      EXPECT_EQ(RoundsToZero(v, d), std::fabs(v) < 1.0 && RoundHalfEven(v, d) == 0.0) << v << " " << d;
+    }
+  }
 }
 
 TEST(Collation, CaseInsensitiveAccentSensitiveSpanishOrder) {

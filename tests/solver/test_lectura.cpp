@@ -62,9 +62,12 @@ TEST_F(CSistLinPrueba, RechazaLoQueNoEsLineal) {
       EXPECT_EQ(e.Description(), T("La ecuación nº 2 no tiene el formato de una ecuación lineal"));
     }
   }
+  // No unknowns: only identities is nothing to solve; a contradiction is
+  // read (a row without coefficients and term 1).
   CSistLin s;
+  EXPECT_EQ(Leer(s, {"0", "-1"}), (std::vector<Fila>{{0}, {1}}));
   try {
-    Leer(s, {"0", "-1"});
+    Leer(s, {"0", "0"});
     ADD_FAILURE() << "no error";
   } catch (const Error& e) {
     EXPECT_EQ(e.Number(), ERROR_BASE + 514);

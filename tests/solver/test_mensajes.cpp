@@ -9,8 +9,9 @@ TEST_F(CSistLinPrueba, TablaDeMensajes) {
   CSistLin s;
   EXPECT_EQ(Mensaje(s, 514), T("Su sistema no posee ecuaciones o bien degeneró a uno sin ecuaciones"));
   EXPECT_EQ(Mensaje(s, 515), T("Opción no implementada"));
+  EXPECT_EQ(Mensaje(s, 516), T("El sistema es demasiado grande para resolverlo"));
   // A code without a message answers with error 515.
-  for (std::int32_t codigo : {513, 516, 0}) {
+  for (std::int32_t codigo : {513, 517, 0}) {
     try {
       Mensaje(s, codigo);
       ADD_FAILURE() << codigo;

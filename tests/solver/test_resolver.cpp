@@ -4,11 +4,13 @@
 
 #include "EntornoPrueba.h"
 
+#include <atomic>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "analysis/CSintaxExp.h"
+#include "platform/Cancel.h"
 #include "platform/Error.h"
 #include "platform/Notice.h"
 #include "platform/NumberText.h"
@@ -108,6 +110,13 @@ TEST(CSistLin, BloqueDeResultados) {
       {"x+y=1\nx+y=2", {0, 2, 10}, "\n\n// Sistema incompatible", nullptr},
       {"x=1\nx=2", {10}, "\n\n// Sistema incompatible", nullptr},
       {"x-x=1\nx+y=2", {10}, "\n\n// Sistema incompatible", nullptr},
+      // Every unknown cancels, but one equation is a contradiction; also
+      // with function values, which the calculator evaluates.
+      {"x=x+1", {0, 10, 22}, "\n\n// Sistema incompatible", nullptr},
+      {"x=x\nx=x+1", {10}, "\n\n// Sistema incompatible", nullptr},
+      {"x=x+Sin(0)+1", {0, 10, 22}, "\n\n// Sistema incompatible", nullptr},
+      {"x=x+Sin(0)\n2=3+Cos(0)*y-y", {10}, "\n\n// Sistema incompatible", nullptr},
+      {"x=x+0@001", {10, 22}, "\n\n// Sistema incompatible", nullptr},
       {"x+y=1", {0, 2, 10}, "I\n// x = 1-y\n// y = y", nullptr},
       {"b+a=1", {10}, "I\n// a = a\n// b = 1-a", nullptr},
       {"2*x+y=1", {0, 2, 10}, "I\n// x = 0@5-0@5*y\n// y = y", "I\n// x = (1/2)-(1/2)·y\n// y = y"},
@@ -123,6 +132,12 @@ TEST(CSistLin, BloqueDeResultados) {
       {"x-x=0\nx+y=2\nx-y=0", {10}, "D\n// x = 1\n// y = 1", nullptr},
       {"1/x=2", {10}, "D\n// x = 0@5", "D\n// x = (1/2)"},
       {"x/2=1", {10}, "D\n// x = 2", nullptr},
+      // Row 2 has no x: elimination passes it by, yet its 1E-12 still rounds
+      // to zero at 10 digits, so z (not y) is its pivot.
+      {"x+y=1\n1E-12*y+z=2\ny+z=3", {0, 10}, "D\n// x = 0\n// y = 1\n// z = 2", nullptr},
+      // So does the independent term of a row of zeros.
+      {"x=1\n0=1E-15", {0, 10}, "D\n// x = 1", nullptr},
+      {"x=1\n0=1E-15", {22}, "\n\n// Sistema incompatible", nullptr},
       // The rounding digits decide whether 0.001 and 0.002 count.
       {"x+y=1\nx+1@001*y=1@002", {0, 2}, "I\n// x = 1-y\n// y = y", nullptr},
       // Rank 2: infinitely many solutions, whatever the digits.
@@ -242,6 +257,11 @@ TEST(CSistLin, ErroresDeLasEtapas) {
       {"x=1\r\n\r\n// nota\r\nx/0=1", ERROR_BASE + 513, base, T("La ecuación nº 2 no pudo simplificarse")},
       {"x=x", ERROR_BASE + 514, base, sinEcuaciones},
       {"2=2\r\n0=0", ERROR_BASE + 514, base, sinEcuaciones},
+      {"0*x=0", ERROR_BASE + 514, base, sinEcuaciones},
+      {"x=x+Sin(0)", ERROR_BASE + 514, base, sinEcuaciones},
+      // A residue that rounds to zero is no contradiction, as in elimination:
+      // Sin(Pi) is 3.2E-15, not 0.
+      {"x=x+Sin(Pi)\r\ny=y", ERROR_BASE + 514, base, sinEcuaciones},
       {"x+1E300*y=1\r\ny+1E300*z=0", ERROR_BASE + 513, base, T("Imposible resolver el sistema")},
       // Overflow of the double arithmetic: in elimination, in the solution.
       {"1E-5*x+1E305*y=1\r\nx+y=1", ERR_DESBORDAMIENTO, PLATFORM_SOURCE,
@@ -253,6 +273,73 @@ TEST(CSistLin, ErroresDeLasEtapas) {
     CSistLin s;
     ExpectError([&] { s.ResolverSistema(c.sistema); }, c.numero, c.fuente, c.descripcion);
   }
+}
+
+// The memory budget: 256 MB at 24 bytes a coefficient, 11 184 810
+// coefficients; 2 000 × 2 000 fits.
+TEST(CSistLin, ComprobarTamanoRechazaLasMatricesDemasiadoGrandes) {
+  for (auto [m, n] : std::vector<std::pair<std::int64_t, std::int64_t>>{
+           {2000, 2000}, {1, 11184810}, {11184810, 1}, {3, 3728270}, {0, 32767}, {32767, 0}}) {
+    SCOPED_TRACE(std::to_string(m) + " x " + std::to_string(n));
+    EXPECT_NO_THROW(CSistLin::ComprobarTamano(m, n));
+  }
+  struct Caso {
+    std::int64_t m, n;
+    const char* descripcion;
+  };
+  const std::vector<Caso> casos = {
+      {1, 11184811, "El sistema es demasiado grande para resolverlo: 1 ecuaciones con 11184811 "
+                    "incógnitas necesitarían 257 MB de memoria y el límite es de 256 MB"},
+      {3, 3728271, "El sistema es demasiado grande para resolverlo: 3 ecuaciones con 3728271 "
+                   "incógnitas necesitarían 257 MB de memoria y el límite es de 256 MB"},
+      {8192, 32767, "El sistema es demasiado grande para resolverlo: 8192 ecuaciones con 32767 "
+                    "incógnitas necesitarían 6144 MB de memoria y el límite es de 256 MB"},
+  };
+  for (const Caso& c : casos) {
+    ExpectError([&] { CSistLin::ComprobarTamano(c.m, c.n); }, ERROR_BASE + 516, "CSistLin",
+                T(c.descripcion));
+  }
+}
+
+// 8 192 equations in 32 767 unknowns, a document of a few hundred KB, are
+// refused before their 6 GB matrix is allocated; the previous results stay.
+TEST(CSistLin, UnSistemaDemasiadoGrandeSeRechazaAntesDeReservarMemoria) {
+  std::string texto;
+  int incognita = 0;
+  for (int i = 0; i < 8192; ++i) {
+    if (i > 0) texto += "\r\n";
+    for (int k = 0; k < 4 && incognita < 32767; ++k)
+      texto += (k > 0 ? "+x" : "x") + std::to_string(++incognita);
+    texto += "=1";
+  }
+  CSistLin s;
+  s.ResolverSistema("x+y=3\r\nx-y=1");
+  ExpectError([&] { s.ResolverSistema(texto); }, ERROR_BASE + 516, "CSistLin",
+              T("El sistema es demasiado grande para resolverlo: 8192 ecuaciones con 32767 "
+                "incógnitas necesitarían 6144 MB de memoria y el límite es de 256 MB"));
+}
+
+// A cancelled solve raises the platform's error 18 at its first safe point
+// and leaves the previous results readable.
+TEST(CSistLin, UnaResolucionCanceladaConservaLosResultados) {
+  CSistLin s;
+  s.ResolverSistema("x+y=3\r\nx-y=1");
+  std::atomic<bool> cancelar{true};
+  {
+    CancelScope ambito(&cancelar);
+    ExpectError([&] { s.ResolverSistema("a+b=1\r\na-b=5\r\nc=Sin(1)"); }, ERR_INTERRUPCION,
+                PLATFORM_SOURCE, PlatformDescription(ERR_INTERRUPCION));
+  }
+  EXPECT_EQ(s.TipoSistema(), CSistLin::SIS_DETERMINADO);
+  ASSERT_EQ(s.NSols(), 2);
+  EXPECT_EQ(s.IdIncog(0), "x");
+  EXPECT_EQ(s.Sol(0), "2");
+  EXPECT_EQ(s.Sol(1), "1");
+  // Without the flag the same solver solves again.
+  cancelar = false;
+  CancelScope ambito(&cancelar);
+  s.ResolverSistema("a+b=1\r\na-b=5");
+  EXPECT_EQ(s.Sol(0), "3");
 }
 
 TEST(CSistLin, DemasiadasEcuacionesDesbordan) {

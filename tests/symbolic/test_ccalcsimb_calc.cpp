@@ -138,6 +138,14 @@ const Caso kNumerico[] = {
     {"PI", "3,14159265358979"},
     {"Sin(x+x)", "Sin(2*x)"},
     {"ln(e)", "1"},
+    // Inverse functions at the ends of their domains.
+    {"ArcSin(1)", "1,5707963267949"},
+    {"ArcSin(-1)", "-1,5707963267949"},
+    {"ArcCos(1)", "0"},
+    {"ArcCos(-1)", "3,14159265358979"},
+    {"ArcSec(1)*x", "0"},
+    {"ArcSec(-1)*x", "3,14159265358979*x"},
+    {"ArcCosec(1)+ArcCosec(-1)", "0"},
     {"1e15", "1E+15"},
     {"0,00001", "1E-05"},
     {"0,0001", "0,0001"},
@@ -231,7 +239,8 @@ const CasoError kErrores[] = {
     {"(-8)^0,5", false, "Llamada a procedimiento o argumento no válidos"},
     {"1E300*1E300", false, "Desbordamiento"},
     {"1E300^2", false, "Desbordamiento"},
-    {"ArcSin(1)", true, "División por cero"},
+    {"Cosec(0)", true, "División por cero"},
+    {"ArcSin(1,5)", true, "Llamada a procedimiento o argumento no válidos"},
     {"Exp(1)", true, "Se esperaba el fin de la expresión."},  // not a function: Exp then "("
 };
 

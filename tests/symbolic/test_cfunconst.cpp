@@ -185,13 +185,35 @@ TEST(CFunConst, EachFunctionAtAPoint) {
   EXPECT_EQ(t.ValFunc(0, 100.0), 2.0);
 }
 
+// At ±1 the inverse sine, cosine, secant and cosecant give the platform's
+// values instead of dividing by zero; just inside and outside the domain
+// nothing changes.
+TEST(CFunConst, InverseFunctionsAtTheEndsOfTheirDomains) {
+  const std::vector<Punto> casos = {
+      {8, 1.0, std::asin(1.0)},   {8, -1.0, std::asin(-1.0)},  {9, 1.0, 0.0},
+      {9, -1.0, std::acos(-1.0)}, {11, 1.0, 0.0},              {11, -1.0, std::acos(-1.0)},
+      {12, 1.0, std::asin(1.0)},  {12, -1.0, std::asin(-1.0)},
+  };
+  CFunConst t;
+  for (const Punto& c : casos) {
+    SCOPED_TRACE(std::string(kNombres[c.num]) + "(" + std::to_string(c.x) + ")");
+    EXPECT_EQ(t.ValFunc(c.num, c.x), c.esperado);
+  }
+  EXPECT_EQ(t.ValFunc(8, 1.0), 2 * std::atan(1.0));
+  // Next to the ends the formulas still answer, continuous with the ends.
+  EXPECT_NEAR(t.ValFunc(8, 0.9999999999999999), std::asin(1.0), 1e-7);
+  EXPECT_NEAR(t.ValFunc(9, -0.9999999999999999), std::acos(-1.0), 1e-7);
+  EXPECT_NEAR(t.ValFunc(11, 1.0000000000000002), 0.0, 1e-7);
+  EXPECT_NEAR(t.ValFunc(12, -1.0000000000000002), -std::asin(1.0), 1e-7);
+}
+
 TEST(CFunConst, DomainErrorsRaiseThePlatformError) {
   const std::vector<Punto> casos = {
       // esperado holds the platform error number here.
       {0, 0.0, 5},     {0, -1.0, 5},    {1, 0.0, 5},       {1, -2.0, 5},
-      {6, 0.0, 11},    {7, 0.0, 11},    {8, 1.0, 11},      {8, -1.0, 11},
-      {8, 2.0, 5},     {9, 1.0, 11},    {9, -1.0, 11},     {9, -3.0, 5},
-      {11, 1.0, 11},   {11, 0.5, 5},    {11, 0.0, 5},      {12, -1.0, 11},
+      {6, 0.0, 11},    {7, 0.0, 11},    {8, 2.0, 5},       {8, -1.0000000000000002, 5},
+      {9, -3.0, 5},    {9, 1.0000000000000002, 5},            {11, 0.5, 5},
+      {11, 0.0, 5},    {11, 0.9999999999999999, 5},           {12, -0.9999999999999999, 5},
       {12, 0.0, 5},    {14, 710.0, 6},  {14, -710.0, 6},   {15, 1000.0, 6},
       {16, 1000.0, 6}, {17, -1000.0, 6}, {18, 0.0, 11},    {18, 1000.0, 6},
       {19, 0.0, 11},   {20, 1e200, 6},  {21, 0.5, 5},      {21, -2.0, 5},
