@@ -10,6 +10,17 @@
 
 namespace orvanta {
 
+namespace {
+
+std::function<void()>& PasoPrevio() {
+  static std::function<void()> paso;
+  return paso;
+}
+
+}  // namespace
+
+void Resolucion::AntesDeResolver(std::function<void()> paso) { PasoPrevio() = std::move(paso); }
+
 Resolucion::Resolucion(CSistLin& solver, QObject* padre) : QObject(padre), solver_(solver) {}
 
 Resolucion::~Resolucion() {
@@ -26,9 +37,10 @@ bool Resolucion::Iniciar(const QString& texto) {
   resultado_ = {};
   // The worker holds its own copy of the text (a QString is shared until
   // written, and the editor's document is never read by the worker).
-  hilo_ = QThread::create([this, texto] {
+  hilo_ = QThread::create([this, texto, paso = PasoPrevio()] {
     CancelScope alcance(&cancelar_);
     try {
+      if (paso) paso();
       solver_.ResolverSistema(TextoMotor(texto));
       resultado_.bloque = BloqueResultado(solver_);
     } catch (...) {

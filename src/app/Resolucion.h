@@ -9,6 +9,7 @@
 #include <QString>
 #include <atomic>
 #include <exception>
+#include <functional>
 #include <string>
 
 class QThread;
@@ -42,6 +43,12 @@ class Resolucion : public QObject {
   // Takes the outcome once the worker has ended and marks the solve finished;
   // false when there is nothing to take.
   bool Recoger(Resultado& resultado);
+
+  // For tests: a step that every worker runs inside its cancellation scope
+  // just before the solve (it may wait and call CheckCancel), so that a test
+  // can hold a solve open for as long as it needs, however fast the engine
+  // is. Empty by default; set it only while no solve runs.
+  static void AntesDeResolver(std::function<void()> paso);
 
  signals:
   void Terminada();

@@ -17,9 +17,11 @@
 
 #include "ServiciosPrueba.h"
 #include "app/Ajustes.h"
+#include "app/Resolucion.h"
 #include "app/EditorTexto.h"
 #include "app/frmConfig.h"
 #include "app/frmMain.h"
+#include "platform/Cancel.h"
 #include "platform/Notice.h"
 #include "platform/NumberText.h"
 #include "platform/Text1252.h"
@@ -51,6 +53,29 @@ QString SistemaCadena(int n) {
   lineas << QStringLiteral("x%1 + x1 = 1").arg(n);
   return lineas.join(QLatin1Char('\n'));
 }
+
+// Holds every solve open on its worker until released or cancelled: the
+// worker waits in the engine's cancellation checks, so a test can act during
+// a solve whatever the speed of the engine.
+struct Retencion {
+  std::shared_ptr<std::atomic<bool>> liberar = std::make_shared<std::atomic<bool>>(false);
+  // ms > 0: the hold also ends by itself after that many milliseconds.
+  explicit Retencion(int ms = 0) {
+    Resolucion::AntesDeResolver([l = liberar, ms] {
+      QElapsedTimer t;
+      t.start();
+      while (!l->load() && (ms == 0 || t.elapsed() < ms)) {
+        CheckCancel();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+    });
+  }
+  // Releases the solves held so far; later ones run at once.
+  void Liberar() {
+    liberar->store(true);
+    Resolucion::AntesDeResolver({});
+  }
+};
 
 // Counts timer ticks and keeps the longest gap between two of them.
 struct Pulso {
@@ -90,8 +115,11 @@ class PruebaResolucion : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&v()));
   }
 
-  // Starts a solve that runs long enough to act during it.
+  // Starts a solve that stays open until `retencion` is released or the
+  // solve is cancelled.
+  std::unique_ptr<Retencion> retencion;
   void EmpezarLarga() {
+    retencion = std::make_unique<Retencion>();
     Editor(v())->setPlainText(SistemaCadena(800));
     Editor(v())->document()->setModified(false);
     Accion(v(), "mnResolver")->trigger();
@@ -118,8 +146,11 @@ class PruebaResolucion : public QObject {
     b = std::make_unique<Banco>();
   }
   void cleanup() {
+    if (retencion) retencion->Liberar();
+    Resolucion::AntesDeResolver({});
     QString faltas = b->Faltas();
     b.reset();
+    retencion.reset();
     SetDecimalSeparator('\0');
     QVERIFY2(faltas.isEmpty(), qPrintable(faltas));
   }
@@ -127,6 +158,8 @@ class PruebaResolucion : public QObject {
   void laVentanaSigueVivaMientrasResuelve() {
     const int n = qEnvironmentVariableIntValue("ORVANTA_INCOGNITAS");
     const QString sistema = n > 0 ? SistemaDenso(n) : SistemaCadena(400);
+    // Without a size asked for, the solve is held open for 300 ms at least.
+    if (n <= 0) retencion = std::make_unique<Retencion>(300);
     Editor(v())->setPlainText(sistema);
     Mostrar();
     Pulso pulso;
@@ -173,10 +206,12 @@ class PruebaResolucion : public QObject {
     Editor(v())->setPlainText(SistemaCadena(400));
     Editor(v())->setFocus();
     const QString antes = Texto();
+    retencion = std::make_unique<Retencion>();
     Accion(v(), "mnResolver")->trigger();
     QTest::keyClicks(Editor(v()), "abc");
     QTest::keyClick(Editor(v()), Qt::Key_Backspace);
     QTest::keySequence(Editor(v()), QKeySequence(Qt::CTRL | Qt::Key_V));
+    retencion->Liberar();
     EsperarFin();
     QVERIFY(Texto().startsWith(antes + "\r\n\r\n// Sistema compatible determinado."));
     QVERIFY(!Texto().contains("abc"));
@@ -200,6 +235,7 @@ class PruebaResolucion : public QObject {
     const QString antes = Texto();
     const bool deshacer = Editor(v())->document()->isUndoAvailable();
     const int pasos = Editor(v())->document()->availableUndoSteps();
+    retencion = std::make_unique<Retencion>();  // released only by «Cancelar»
     Accion(v(), "mnResolver")->trigger();
     QVERIFY(v().Resolviendo());
     QTest::qWait(50);
@@ -225,6 +261,7 @@ class PruebaResolucion : public QObject {
     QCOMPARE(Parte<QStatusBar>(v(), "sbStatusBar")->currentMessage(),
              QStringLiteral("Resolución cancelada."));
     // And the next solve runs normally.
+    retencion->Liberar();
     Editor(v())->setPlainText("x+y=3\nx-y=1");
     QVERIFY(Resolver(v()));
     QVERIFY(Texto().endsWith("// x = 2\r\n// y = 1"));
@@ -236,6 +273,7 @@ class PruebaResolucion : public QObject {
     // Neither the key, nor the action, nor a direct trigger starts another.
     Accion(v(), "mnResolver")->trigger();
     QTest::keyClick(&v(), Qt::Key_F5);
+    retencion->Liberar();
     EsperarFin();
     QCOMPARE(Texto().count("// Sistema compatible"), 1);
     QVERIFY(Texto().startsWith(antes));
