@@ -38,6 +38,10 @@ void CSistLin::ResolverSistema(const std::string& texto) {
              std::to_string(errCol_) + ": " + sintaxis.ErrDesc());
   }
   const std::string sistema = sintaxis.Sist();
+  // Exact systems take the exact road; every other one the calculator's.
+  if (rutaExacta_ && ResolverExacto(sistema)) return;
+  exacto_ = false;
+  fracciones_.clear();
   DividirSistema(sistema);
   TrasponerMiembros();
   SimplificarEcuaciones();
@@ -53,6 +57,7 @@ std::string CSistLin::Sol(std::int16_t i) const {
     RaisePlatform(ERR_SUBINDICE);
   }
   const std::string& texto = soluciones_[static_cast<std::size_t>(columna)];
+  if (cvNumAFracc_ && exacto_) return fracciones_[static_cast<std::size_t>(columna)];
   return cvNumAFracc_ ? comp_->conversor.CExprToFrac(texto) : texto;
 }
 

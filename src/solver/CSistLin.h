@@ -40,6 +40,12 @@ class CSistLin {
   void CvNumAFracc(bool valor) { cvNumAFracc_ = valor; }
 
   std::int32_t TipoSistema() const { return tipoSistema_; }
+  // Exact road (on by default): a system of exact linear forms is solved
+  // with rationals; off, every system takes the calculator's road.
+  bool RutaExacta() const { return rutaExacta_; }
+  void RutaExacta(bool valor) { rutaExacta_ = valor; }
+  // Whether the last solve took the exact road.
+  bool ResueltoExacto() const { return exacto_; }
   std::int16_t Rango() const { return rango_; }
 
   // Position of the fault found by the last failed syntax check (line,
@@ -81,6 +87,9 @@ class CSistLin {
   bool EsIncompatible() const;
   void Clasificar();
   std::int16_t PrimeraColumna(std::int16_t fila) const;
+  // The exact road (CSistLinExacto.cpp): false hands the system to the
+  // calculator's road.
+  bool ResolverExacto(const std::string& sistema);
   // Solution texts.
   void ResolverDeterminado();
   void ResolverIndeterminado();
@@ -104,6 +113,11 @@ class CSistLin {
   std::int32_t errLin_ = 0;
   std::int16_t errCol_ = 0;
   std::int32_t errLen_ = 0;
+  // Exact road: its setting, whether it gave the last results, and their
+  // fraction texts by column.
+  bool rutaExacta_ = true;
+  bool exacto_ = false;
+  std::vector<std::string> fracciones_;
 };
 
 }  // namespace orvanta

@@ -1,0 +1,364 @@
+// CSistLin, the exact road: a system whose equations are all exact linear
+// forms is read with rationals, eliminated exactly and given exact results,
+// in the same columns, kinds and texts that the calculator's road gives
+// wherever that road is right. Anything the exact reader is unsure of goes
+// back to the calculator's road.
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "platform/Cancel.h"
+#include "platform/Error.h"
+#include "platform/NumberText.h"
+#include "solver/CSistLinComponentes.h"
+#include "solver/EliminacionExacta.h"
+#include "solver/LectorExacto.h"
+
+namespace orvanta {
+
+namespace {
+
+// ----------------------------------------------------------- modular forms
+// The texts of an indeterminate solution are built by the calculator one
+// step at a time; the order of their terms
+// depends on which terms meet and cancel on the way. That history is
+// replayed here modulo a prime, on the reduced rows the calculator's road
+// would have, and the exact coefficients are then written in that order.
+
+constexpr std::uint64_t P = 2147483629ULL;
+
+std::uint64_t Inv(std::uint64_t a) {
+  std::uint64_t r = 1, b = a % P, e = P - 2;
+  while (e) {
+    if (e & 1) r = r * b % P;
+    b = b * b % P;
+    e >>= 1;
+  }
+  return r;
+}
+
+bool Modulo(const Racional& q, std::uint64_t& v) {
+  const std::uint64_t d = mpz_fdiv_ui(q.get_den_mpz_t(), P);
+  if (d == 0) return false;
+  v = mpz_fdiv_ui(q.get_num_mpz_t(), P) * Inv(d) % P;
+  return true;
+}
+
+struct TermMod {
+  std::int32_t clave;  // -1: constant, else column
+  std::uint32_t v;
+};
+using FormaMod = std::vector<TermMod>;
+
+FormaMod CeroMod() { return FormaMod{{-1, 0}}; }
+bool EsCeroMod(const FormaMod& f) { return f.size() == 1 && f[0].clave < 0 && f[0].v == 0; }
+
+// The calculator's sum (see reglas::Suma) on modular forms; pos is a scratch
+// table of positions by column + 1, all -1 on entry and on exit.
+FormaMod SumaMod(const FormaMod& a, const FormaMod& b, std::vector<long>& pos) {
+  for (std::size_t i = 0; i < a.size(); ++i) pos[static_cast<std::size_t>(a[i].clave + 1)] = static_cast<long>(i);
+  std::vector<long> enB(a.size(), -1);
+  bool alguno = false;
+  for (std::size_t j = 0; j < b.size(); ++j) {
+    const long i = pos[static_cast<std::size_t>(b[j].clave + 1)];
+    if (i >= 0) {
+      enB[static_cast<std::size_t>(i)] = static_cast<long>(j);
+      alguno = true;
+    }
+  }
+  for (const TermMod& x : a) pos[static_cast<std::size_t>(x.clave + 1)] = -1;
+  FormaMod r;
+  r.reserve(a.size() + b.size());
+  std::vector<char> usadoB;
+  if (alguno) {
+    usadoB.assign(b.size(), 0);
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (enB[i] < 0) continue;
+      usadoB[static_cast<std::size_t>(enB[i])] = 1;
+      const std::uint32_t s = static_cast<std::uint32_t>((a[i].v + static_cast<std::uint64_t>(b[static_cast<std::size_t>(enB[i])].v)) % P);
+      if (s != 0) r.push_back({a[i].clave, s});
+    }
+  }
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (enB[i] < 0 && a[i].v != 0) r.push_back(a[i]);
+  for (std::size_t j = 0; j < b.size(); ++j)
+    if ((!alguno || !usadoB[j]) && b[j].v != 0) r.push_back(b[j]);
+  if (r.empty()) return CeroMod();
+  return r;
+}
+
+// k * f as the calculator multiplies a number by a sum: the partial
+// products added to "0" (a constant term comes first).
+FormaMod ProductoMod(std::uint64_t k, const FormaMod& f, std::vector<long>& pos) {
+  FormaMod parcial;
+  for (const TermMod& x : f) {
+    const std::uint32_t v = static_cast<std::uint32_t>(k * x.v % P);
+    if (v != 0) parcial.push_back({x.clave, v});
+  }
+  if (parcial.empty()) parcial = CeroMod();
+  return SumaMod(CeroMod(), parcial, pos);
+}
+
+FormaMod OpuestoMod(FormaMod f) {
+  for (TermMod& x : f) x.v = static_cast<std::uint32_t>((P - x.v) % P);
+  return f;
+}
+
+// Order of the terms of every pivot column's text, as the calculator's road
+// builds them: its forward elimination (first non-zero row, leftmost column,
+// a larger pivot below only when the first is a million times smaller),
+// then the rows from the bottom up. False when the replay cannot be made.
+bool OrdenTextos(const SistemaExacto& s, std::vector<FormaMod>& S) {
+  const std::size_t n = static_cast<std::size_t>(s.n), m = s.filas.size();
+  std::vector<std::uint32_t> a(m * n, 0);
+  std::vector<std::uint32_t> t(m, 0);
+  std::vector<double> d(m * n, 0.0);
+  for (std::size_t i = 0; i < m; ++i) {
+    std::uint64_t v;
+    for (const auto& x : s.filas[i]) {
+      if (!Modulo(x.second, v)) return false;
+      a[i * n + static_cast<std::size_t>(x.first)] = static_cast<std::uint32_t>(v);
+      d[i * n + static_cast<std::size_t>(x.first)] = x.second.get_d();
+    }
+    if (!Modulo(s.terminos[i], v)) return false;
+    t[i] = static_cast<std::uint32_t>(v);
+  }
+  auto primera = [&](std::size_t r) {
+    for (std::size_t j = 0; j < n; ++j)
+      if (a[r * n + j] != 0) return j;
+    return n;
+  };
+  std::size_t k = m;
+  std::vector<std::size_t> nz;
+  for (std::size_t i = 0; i < m; ++i) {
+    std::size_t r = i, c = n;
+    for (; r < m; ++r) {
+      c = primera(r);
+      if (c < n) break;
+    }
+    if (r == m) {
+      k = i;
+      break;
+    }
+    CheckCancel();
+    double mayor = std::fabs(d[r * n + c]);
+    const double umbral = mayor / 1e-6;
+    std::size_t elegida = r;
+    for (std::size_t q = r + 1; q < m; ++q) {
+      const double v = std::fabs(d[q * n + c]);
+      if (v <= mayor || a[q * n + c] == 0 || primera(q) < c) continue;
+      mayor = v;
+      elegida = q;
+    }
+    if (mayor > umbral) r = elegida;
+    if (r != i) {
+      std::swap_ranges(a.begin() + static_cast<long>(i * n), a.begin() + static_cast<long>((i + 1) * n),
+                       a.begin() + static_cast<long>(r * n));
+      std::swap_ranges(d.begin() + static_cast<long>(i * n), d.begin() + static_cast<long>((i + 1) * n),
+                       d.begin() + static_cast<long>(r * n));
+      std::swap(t[i], t[r]);
+    }
+    const std::uint32_t* fp = &a[i * n];
+    const double* dp = &d[i * n];
+    const std::uint64_t inv = Inv(fp[c]);
+    nz.clear();
+    for (std::size_t j = c + 1; j < n; ++j)
+      if (fp[j] != 0 || dp[j] != 0.0) nz.push_back(j);
+    for (std::size_t q = i + 1; q < m; ++q) {
+      std::uint32_t* fs = &a[q * n];
+      if (fs[c] == 0) continue;
+      double* ds = &d[q * n];
+      const std::uint64_t f = P - fs[c] * inv % P;
+      const double fd = -ds[c] / dp[c];
+      fs[c] = 0;
+      ds[c] = 0.0;
+      for (std::size_t j : nz) {
+        fs[j] = static_cast<std::uint32_t>((fs[j] + f * fp[j]) % P);
+        ds[j] = fs[j] == 0 ? 0.0 : ds[j] + fd * dp[j];
+      }
+      t[q] = static_cast<std::uint32_t>((t[q] + f * t[i]) % P);
+    }
+  }
+  S.assign(n, FormaMod());
+  std::vector<long> pos(n + 1, -1);
+  for (std::size_t ii = k; ii-- > 0;) {
+    CheckCancel();
+    const std::size_t c = primera(ii);
+    if (c == n) return false;
+    FormaMod sc = t[ii] == 0 ? CeroMod() : FormaMod{{-1, t[ii]}};
+    for (std::size_t j = c + 1; j < n; ++j) {
+      if (S[j].empty()) S[j] = FormaMod{{static_cast<std::int32_t>(j), 1}};
+      sc = SumaMod(sc, OpuestoMod(ProductoMod(a[ii * n + j], S[j], pos)), pos);
+    }
+    const std::string piv = text(d[ii * n + c]);
+    if (piv == "1") {
+    } else if (piv == "-1") {
+      sc = OpuestoMod(std::move(sc));
+    } else if (!EsCeroMod(sc)) {
+      sc = ProductoMod(Inv(a[ii * n + c]), sc, pos);
+    }
+    S[c] = std::move(sc);
+  }
+  return true;
+}
+
+// ------------------------------------------------------------------ texts
+
+void Agregar(std::string& acc, const std::string& pieza) {
+  if (!acc.empty() && pieza[0] != '-') acc += '+';
+  acc += pieza;
+}
+
+// A term's decimal and fraction texts, as the calculator writes the term and
+// the fraction conversion then rewrites its numbers.
+void TextosTermino(const Racional& q, const std::string* nombre, std::string& dec, std::string& frac) {
+  const std::string tq = TextoRacional(q);
+  const std::string signo = sgn(q) < 0 ? "-" : "";
+  if (nombre == nullptr) {
+    Agregar(dec, tq);
+    Agregar(frac, signo + FraccionRacional(q));
+  } else if (tq == "1" || tq == "-1") {
+    Agregar(dec, signo + *nombre);
+    Agregar(frac, signo + *nombre);
+  } else {
+    Agregar(dec, tq + "*" + *nombre);
+    Agregar(frac, signo + FraccionRacional(q) + "\xB7" + *nombre);
+  }
+}
+
+}  // namespace
+
+bool CSistLin::ResolverExacto(const std::string& sistema) {
+  DividirSistema(sistema);
+  TrasponerMiembros();
+  exacto_ = false;
+  fracciones_.clear();
+  const std::size_t m = ecuaciones_.size();
+  std::vector<FormaExacta> formas(m);
+  {
+    LectorExacto lector;
+    for (std::size_t i = 0; i < m; ++i) {
+      CheckCancel();
+      if (!lector.Leer(ecuaciones_[i].texto, formas[i])) return false;
+    }
+  }
+  SistemaExacto sis;
+  sis.filas.resize(m);
+  sis.terminos.resize(m);
+  try {
+    // Columns by first appearance in the terms, as LeerEcuaciones numbers
+    // them from the simplified texts.
+    CAlmaNomb& incognitas = comp_->incognitas;
+    incognitas.EraseNom();
+    comp_->columnas.clear();
+    numIncog_ = 0;
+    for (Ecuacion& e : ecuaciones_) e.coef.clear();
+    for (std::size_t i = 0; i < m; ++i) {
+      FilaExacta& fila = sis.filas[i];
+      for (TerminoExacto& x : formas[i].t) {
+        if (x.clave < 0) {
+          sis.terminos[i] = -x.coef;
+          continue;
+        }
+        std::int16_t columna;
+        const auto conocida = comp_->columnas.find(x.nombre);
+        if (conocida != comp_->columnas.end()) {
+          columna = conocida->second;
+        } else {
+          columna = incognitas.OrdNom(x.nombre);
+          if (columna == -1) {
+            incognitas.AddNom(x.nombre, 0);
+            columna = static_cast<std::int16_t>(incognitas.Count() - 1);
+          }
+          comp_->columnas.emplace(x.nombre, columna);
+        }
+        fila.emplace_back(columna, std::move(x.coef));
+      }
+      std::sort(fila.begin(), fila.end(),
+                [](const auto& u, const auto& v) { return u.first < v.first; });
+      // Two of the calculator's names in one column: the calculator's road
+      // keeps only the last one; leave such a system to it.
+      for (std::size_t k = 1; k < fila.size(); ++k)
+        if (fila[k].first == fila[k - 1].first) return false;
+      formas[i] = FormaExacta();
+    }
+  } catch (const Error& e) {
+    if (e.Number() == ERR_INTERRUPCION) throw;
+    return false;
+  }
+  const std::int16_t n = comp_->incognitas.Count();
+  numIncog_ = n;
+  sis.n = n;
+  soluciones_.clear();
+  if (n == 0) {
+    // Every equation lost its unknowns: a contradiction among them makes the
+    // system incompatible; only identities leave no system at all.
+    bool contradiccion = false;
+    for (const Racional& t : sis.terminos) contradiccion = contradiccion || sgn(t) != 0;
+    if (!contradiccion) RaiseErr(514);
+    rango_ = 0;
+    tipoSistema_ = SIS_INCOMPATIBLE;
+    exacto_ = true;
+    return true;
+  }
+  const SolucionExacta sol = orvanta::ResolverExacto(sis);
+  rango_ = static_cast<std::int16_t>(sol.rango);
+  if (sol.incompatible) {
+    tipoSistema_ = SIS_INCOMPATIBLE;
+    exacto_ = true;
+    return true;
+  }
+  const std::size_t nn = static_cast<std::size_t>(n);
+  std::vector<std::string> dec(nn), frac(nn);
+  if (sol.rango == n) {
+    for (std::size_t c = 0; c < nn; ++c) {
+      const Racional& v = sol.valor[c];
+      dec[c] = TextoRacional(v);
+      frac[c] = (sgn(v) < 0 ? "-" : "") + FraccionRacional(v);
+    }
+    tipoSistema_ = SIS_DETERMINADO;
+  } else {
+    std::vector<FormaMod> orden;
+    if (!OrdenTextos(sis, orden)) return false;
+    std::vector<std::string> nombres(nn);
+    for (std::size_t c = 0; c < nn; ++c) nombres[c] = NombreColumna(static_cast<std::int16_t>(c));
+    for (std::size_t c = 0; c < nn; ++c) {
+      if (!sol.pivote[c]) {
+        dec[c] = frac[c] = nombres[c];
+        continue;
+      }
+      // The replayed order must hold exactly the exact terms.
+      std::unordered_map<std::int32_t, const Racional*> coef;
+      for (const auto& x : sol.libres[c]) coef.emplace(x.first, &x.second);
+      const FormaMod& f = orden[c];
+      std::size_t vistos = 0;
+      bool constante = false;
+      for (const TermMod& x : f) {
+        if (x.v == 0) continue;
+        const Racional* q;
+        if (x.clave < 0) {
+          if (sgn(sol.valor[c]) == 0) return false;
+          q = &sol.valor[c];
+          constante = true;
+        } else {
+          const auto it = coef.find(x.clave);
+          if (it == coef.end()) return false;
+          q = it->second;
+          ++vistos;
+        }
+        std::uint64_t mv;
+        if (Modulo(*q, mv) && mv != x.v) return false;
+        TextosTermino(*q, x.clave < 0 ? nullptr : &nombres[static_cast<std::size_t>(x.clave)], dec[c], frac[c]);
+      }
+      if (vistos != coef.size() || (!constante && sgn(sol.valor[c]) != 0)) return false;
+      if (dec[c].empty()) dec[c] = frac[c] = "0";
+    }
+    tipoSistema_ = SIS_INDETERMINADO;
+  }
+  soluciones_ = std::move(dec);
+  fracciones_ = std::move(frac);
+  exacto_ = true;
+  return true;
+}
+
+}  // namespace orvanta

@@ -1,0 +1,362 @@
+// Exact elimination: a sparse rational elimination by columns in order, and
+// a dense method on FLINT (rank and pivots modulo a word-size prime, then a
+// Dixon p-adic solve of the pivot block, verified exactly).
+#include "solver/EliminacionExacta.h"
+
+#include <flint/fmpz.h>
+#include <flint/fmpz_mat.h>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/Cancel.h"
+
+namespace orvanta {
+
+namespace {
+
+// Row s minus f times row p, keeping the columns in order and dropping zeros.
+void RestarFila(FilaExacta& s, const FilaExacta& p, const Racional& f, FilaExacta& tmp) {
+  tmp.clear();
+  tmp.reserve(s.size() + p.size());
+  std::size_t i = 0, j = 0;
+  while (i < s.size() || j < p.size()) {
+    if (j >= p.size() || (i < s.size() && s[i].first < p[j].first)) {
+      tmp.push_back(std::move(s[i++]));
+    } else if (i >= s.size() || p[j].first < s[i].first) {
+      tmp.emplace_back(p[j].first, -f * p[j].second);
+      ++j;
+    } else {
+      Racional v = s[i].second - f * p[j].second;
+      if (sgn(v) != 0) tmp.emplace_back(s[i].first, std::move(v));
+      ++i;
+      ++j;
+    }
+  }
+  s.swap(tmp);
+}
+
+// a += f * b for sparse vectors by column.
+void SumarEscalado(FilaExacta& a, const FilaExacta& b, const Racional& f, FilaExacta& tmp) {
+  RestarFila(a, b, Racional(-f), tmp);
+}
+
+}  // namespace
+
+SolucionExacta ResolverDisperso(const SistemaExacto& s) {
+  const std::int32_t n = s.n;
+  const std::size_t m = s.filas.size();
+  std::vector<FilaExacta> filas = s.filas;
+  std::vector<Racional> t = s.terminos;
+  std::vector<std::vector<std::size_t>> porColumna(static_cast<std::size_t>(n));
+  SolucionExacta r;
+  for (std::size_t i = 0; i < m; ++i) {
+    if (filas[i].empty()) {
+      if (sgn(t[i]) != 0) r.incompatible = true;
+    } else {
+      porColumna[static_cast<std::size_t>(filas[i][0].first)].push_back(i);
+    }
+  }
+  std::vector<long> filaPivote(static_cast<std::size_t>(n), -1);
+  FilaExacta tmp;
+  for (std::int32_t c = 0; c < n; ++c) {
+    std::vector<std::size_t>& cand = porColumna[static_cast<std::size_t>(c)];
+    if (cand.empty()) continue;
+    CheckCancel();
+    // The shortest row is the pivot: the others lose the least sparsity.
+    std::size_t mejor = 0;
+    for (std::size_t k = 1; k < cand.size(); ++k)
+      if (filas[cand[k]].size() < filas[cand[mejor]].size()) mejor = k;
+    const std::size_t p = cand[mejor];
+    filaPivote[static_cast<std::size_t>(c)] = static_cast<long>(p);
+    for (std::size_t k = 0; k < cand.size(); ++k) {
+      const std::size_t q = cand[k];
+      if (q == p) continue;
+      const Racional f = filas[q][0].second / filas[p][0].second;
+      RestarFila(filas[q], filas[p], f, tmp);
+      t[q] -= f * t[p];
+      if (filas[q].empty()) {
+        if (sgn(t[q]) != 0) r.incompatible = true;
+      } else {
+        porColumna[static_cast<std::size_t>(filas[q][0].first)].push_back(q);
+      }
+    }
+    cand.clear();
+    cand.shrink_to_fit();
+    ++r.rango;
+  }
+  if (r.incompatible) return r;
+  r.pivote.assign(static_cast<std::size_t>(n), 0);
+  r.valor.assign(static_cast<std::size_t>(n), Racional());
+  r.libres.assign(static_cast<std::size_t>(n), FilaExacta());
+  // Back substitution, from the last pivot column to the first.
+  for (std::int32_t c = n - 1; c >= 0; --c) {
+    const long p = filaPivote[static_cast<std::size_t>(c)];
+    if (p < 0) continue;
+    CheckCancel();
+    const FilaExacta& fila = filas[static_cast<std::size_t>(p)];
+    const Racional& piv = fila[0].second;
+    Racional v = t[static_cast<std::size_t>(p)];
+    FilaExacta libres;
+    for (std::size_t k = 1; k < fila.size(); ++k) {
+      const std::int32_t j = fila[k].first;
+      const Racional& a = fila[k].second;
+      if (filaPivote[static_cast<std::size_t>(j)] >= 0) {
+        v -= a * r.valor[static_cast<std::size_t>(j)];
+        SumarEscalado(libres, r.libres[static_cast<std::size_t>(j)], Racional(-a), tmp);
+      } else {
+        FilaExacta unidad{{j, Racional(-a)}};
+        SumarEscalado(libres, unidad, Racional(1), tmp);
+      }
+    }
+    v /= piv;
+    for (auto& x : libres) x.second /= piv;
+    r.pivote[static_cast<std::size_t>(c)] = 1;
+    r.valor[static_cast<std::size_t>(c)] = std::move(v);
+    r.libres[static_cast<std::size_t>(c)] = std::move(libres);
+  }
+  return r;
+}
+
+namespace {
+
+constexpr std::uint64_t kPrimo = 2147483629ULL;  // a prime below 2^31
+
+std::uint64_t Inverso(std::uint64_t a) {
+  // a^(p-2) mod p
+  std::uint64_t r = 1, b = a % kPrimo, e = kPrimo - 2;
+  while (e) {
+    if (e & 1) r = r * b % kPrimo;
+    b = b * b % kPrimo;
+    e >>= 1;
+  }
+  return r;
+}
+
+// Integer rows: every equation multiplied by the common denominator of its
+// coefficients and term (the solutions do not change).
+void FilasEnteras(const SistemaExacto& s, std::vector<std::vector<std::pair<std::int32_t, Entero>>>& filas,
+                  std::vector<Entero>& terminos) {
+  const std::size_t m = s.filas.size();
+  filas.assign(m, {});
+  terminos.assign(m, Entero());
+  for (std::size_t i = 0; i < m; ++i) {
+    Entero l = s.terminos[i].get_den();
+    for (const auto& x : s.filas[i]) mpz_lcm(l.get_mpz_t(), l.get_mpz_t(), x.second.get_den_mpz_t());
+    filas[i].reserve(s.filas[i].size());
+    for (const auto& x : s.filas[i]) filas[i].emplace_back(x.first, x.second.get_num() * (l / x.second.get_den()));
+    terminos[i] = s.terminos[i].get_num() * (l / s.terminos[i].get_den());
+  }
+}
+
+}  // namespace
+
+bool ResolverDenso(const SistemaExacto& s, SolucionExacta& r) {
+  const std::size_t n = static_cast<std::size_t>(s.n);
+  const std::size_t m = s.filas.size();
+  std::vector<std::vector<std::pair<std::int32_t, Entero>>> filas;
+  std::vector<Entero> b;
+  FilasEnteras(s, filas, b);
+
+  // Rank and pivots modulo a prime, columns in order.
+  std::vector<std::size_t> filasPiv, colsPiv;
+  std::vector<char> esPivote(n, 0);
+  if (m == n) {
+    // A square system is first tried whole: a regular one needs no search.
+    for (std::size_t i = 0; i < n; ++i) {
+      filasPiv.push_back(i);
+      colsPiv.push_back(i);
+    }
+  }
+  bool cuadrado = m == n;
+  fmpz_mat_t A, B, X;
+  fmpz_t den;
+  fmpz_init(den);
+  auto montar = [&]() {
+    const slong k = static_cast<slong>(colsPiv.size());
+    std::vector<long> posPiv(n, -1);
+    for (std::size_t q = 0; q < colsPiv.size(); ++q) posPiv[colsPiv[q]] = static_cast<long>(q);
+    std::vector<long> posLibre(n, -1);
+    slong nl = 0;
+    for (std::size_t c = 0; c < n; ++c)
+      if (posPiv[c] < 0) posLibre[c] = nl++;
+    fmpz_mat_init(A, k, k);
+    fmpz_mat_init(B, k, 1 + nl);
+    fmpz_mat_init(X, k, 1 + nl);
+    for (slong i = 0; i < k; ++i) {
+      const std::size_t f = filasPiv[static_cast<std::size_t>(i)];
+      for (const auto& x : filas[f]) {
+        const std::size_t c = static_cast<std::size_t>(x.first);
+        if (posPiv[c] >= 0)
+          fmpz_set_mpz(fmpz_mat_entry(A, i, posPiv[c]), x.second.get_mpz_t());
+        else
+          fmpz_set_mpz(fmpz_mat_entry(B, i, 1 + posLibre[c]), x.second.get_mpz_t());
+      }
+      fmpz_set_mpz(fmpz_mat_entry(B, i, 0), b[f].get_mpz_t());
+    }
+    return nl;
+  };
+  auto liberar = [&]() {
+    fmpz_mat_clear(A);
+    fmpz_mat_clear(B);
+    fmpz_mat_clear(X);
+  };
+  slong nl = 0;
+  bool resuelto = false;
+  if (cuadrado) {
+    nl = montar();
+    CheckCancel();
+    resuelto = fmpz_mat_solve_dixon_den(X, den, A, B) != 0;
+    if (!resuelto) liberar();
+  }
+  if (!resuelto) {
+    filasPiv.clear();
+    colsPiv.clear();
+    std::vector<std::uint32_t> mat(m * n, 0);
+    for (std::size_t i = 0; i < m; ++i)
+      for (const auto& x : filas[i])
+        mat[i * n + static_cast<std::size_t>(x.first)] =
+            static_cast<std::uint32_t>(mpz_fdiv_ui(x.second.get_mpz_t(), kPrimo));
+    std::vector<std::size_t> orden(m);
+    for (std::size_t i = 0; i < m; ++i) orden[i] = i;
+    std::size_t libreDesde = 0;  // orden[libreDesde..] are not pivot rows yet
+    std::vector<std::size_t> nz;
+    for (std::size_t c = 0; c < n && libreDesde < m; ++c) {
+      std::size_t q = libreDesde;
+      while (q < m && mat[orden[q] * n + c] == 0) ++q;
+      if (q == m) continue;
+      CheckCancel();
+      std::swap(orden[q], orden[libreDesde]);
+      const std::size_t p = orden[libreDesde++];
+      std::uint32_t* fp = &mat[p * n];
+      const std::uint64_t inv = Inverso(fp[c]);
+      nz.clear();
+      for (std::size_t j = c + 1; j < n; ++j)
+        if (fp[j] != 0) nz.push_back(j);
+      for (std::size_t k = libreDesde; k < m; ++k) {
+        std::uint32_t* fs = &mat[orden[k] * n];
+        if (fs[c] == 0) continue;
+        const std::uint64_t f = kPrimo - fs[c] * inv % kPrimo;
+        fs[c] = 0;
+        for (std::size_t j : nz) fs[j] = static_cast<std::uint32_t>((fs[j] + f * fp[j]) % kPrimo);
+      }
+      filasPiv.push_back(p);
+      colsPiv.push_back(c);
+    }
+    nl = montar();
+    CheckCancel();
+    resuelto = colsPiv.empty() || fmpz_mat_solve_dixon_den(X, den, A, B) != 0;
+    if (colsPiv.empty()) fmpz_set_ui(den, 1);
+    if (!resuelto) {
+      liberar();
+      fmpz_clear(den);
+      return false;
+    }
+  }
+  const std::size_t k = colsPiv.size();
+  for (std::size_t c : colsPiv) esPivote[c] = 1;
+  std::vector<std::size_t> libresCol;
+  for (std::size_t c = 0; c < n; ++c)
+    if (!esPivote[c]) libresCol.push_back(c);
+  // Each free column must be a combination of the pivot columns left of it
+  // only: then these pivots are those of the echelon form by columns.
+  bool fiable = true;
+  for (std::size_t q = 0; q < k && fiable; ++q)
+    for (std::size_t l = 0; l < libresCol.size(); ++l)
+      if (libresCol[l] < colsPiv[q] && !fmpz_is_zero(fmpz_mat_entry(X, static_cast<slong>(q), static_cast<slong>(1 + l)))) {
+        fiable = false;
+        break;
+      }
+  // Every other equation must follow from the pivot rows: A(i,P)·X = den·[b | A(i,F)].
+  bool compatible = true;
+  if (fiable) {
+    std::vector<char> usada(m, 0);
+    for (std::size_t f : filasPiv) usada[f] = 1;
+    std::vector<long> posPiv(n, -1), posLibre(n, -1);
+    for (std::size_t q = 0; q < k; ++q) posPiv[colsPiv[q]] = static_cast<long>(q);
+    for (std::size_t l = 0; l < libresCol.size(); ++l) posLibre[libresCol[l]] = static_cast<long>(l);
+    std::vector<std::size_t> resto;
+    for (std::size_t i = 0; i < m; ++i)
+      if (!usada[i]) resto.push_back(i);
+    if (!resto.empty()) {
+      CheckCancel();
+      const slong nr = static_cast<slong>(resto.size());
+      fmpz_mat_t R, RX, D;
+      fmpz_mat_init(R, nr, static_cast<slong>(k));
+      fmpz_mat_init(RX, nr, 1 + nl);
+      fmpz_mat_init(D, nr, 1 + nl);
+      for (slong i = 0; i < nr; ++i) {
+        const std::size_t f = resto[static_cast<std::size_t>(i)];
+        for (const auto& x : filas[f]) {
+          const std::size_t c = static_cast<std::size_t>(x.first);
+          if (posPiv[c] >= 0)
+            fmpz_set_mpz(fmpz_mat_entry(R, i, posPiv[c]), x.second.get_mpz_t());
+          else
+            fmpz_set_mpz(fmpz_mat_entry(D, i, 1 + posLibre[c]), x.second.get_mpz_t());
+        }
+        fmpz_set_mpz(fmpz_mat_entry(D, i, 0), b[f].get_mpz_t());
+      }
+      if (k > 0) fmpz_mat_mul(RX, R, X);
+      fmpz_mat_scalar_mul_fmpz(D, D, den);
+      for (slong i = 0; i < nr && fiable; ++i) {
+        if (!fmpz_equal(fmpz_mat_entry(RX, i, 0), fmpz_mat_entry(D, i, 0))) compatible = false;
+        for (slong j = 1; j < 1 + nl; ++j)
+          if (!fmpz_equal(fmpz_mat_entry(RX, i, j), fmpz_mat_entry(D, i, j))) {
+            fiable = false;
+            break;
+          }
+      }
+      fmpz_mat_clear(R);
+      fmpz_mat_clear(RX);
+      fmpz_mat_clear(D);
+    }
+  }
+  if (!fiable) {
+    liberar();
+    fmpz_clear(den);
+    return false;
+  }
+  r = SolucionExacta();
+  r.rango = static_cast<std::int32_t>(k);
+  r.incompatible = !compatible;
+  if (compatible) {
+    r.pivote.assign(n, 0);
+    r.valor.assign(n, Racional());
+    r.libres.assign(n, FilaExacta());
+    Entero d;
+    fmpz_get_mpz(d.get_mpz_t(), den);
+    for (std::size_t q = 0; q < k; ++q) {
+      const std::size_t c = colsPiv[q];
+      r.pivote[c] = 1;
+      Entero z;
+      fmpz_get_mpz(z.get_mpz_t(), fmpz_mat_entry(X, static_cast<slong>(q), 0));
+      r.valor[c] = Racional(z, d);
+      r.valor[c].canonicalize();
+      for (std::size_t l = 0; l < libresCol.size(); ++l) {
+        const fmpz* e = fmpz_mat_entry(X, static_cast<slong>(q), static_cast<slong>(1 + l));
+        if (fmpz_is_zero(e)) continue;
+        fmpz_get_mpz(z.get_mpz_t(), e);
+        Racional v(-z, d);
+        v.canonicalize();
+        r.libres[c].emplace_back(static_cast<std::int32_t>(libresCol[l]), std::move(v));
+      }
+    }
+  }
+  liberar();
+  fmpz_clear(den);
+  return true;
+}
+
+SolucionExacta ResolverExacto(const SistemaExacto& s) {
+  std::size_t nnz = 0;
+  for (const FilaExacta& f : s.filas) nnz += f.size();
+  const std::size_t celdas = s.filas.size() * static_cast<std::size_t>(s.n);
+  // Dense enough that elimination fills it anyway: the modular method.
+  if (s.n >= 8 && nnz * 4 > celdas && celdas <= 4000000) {
+    SolucionExacta r;
+    if (ResolverDenso(s, r)) return r;
+  }
+  return ResolverDisperso(s);
+}
+
+}  // namespace orvanta

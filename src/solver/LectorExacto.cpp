@@ -1,0 +1,324 @@
+// Exact reading of linear forms: the calculator's grammar and its rules for
+// sums, signs, products, quotients and powers, on rational coefficients.
+#include "solver/LectorExacto.h"
+
+#include <array>
+
+#include "numbers/CNumero.h"
+
+namespace orvanta {
+
+namespace {
+
+constexpr std::int32_t OPR_MAS = 0, OPR_MENOS = 1, OPR_POR = 2, OPR_DIV = 3, OPR_POT = 4,
+                       OPR_ABRE = 5, OPR_CIERRA = 6;
+constexpr int kProfundidadMaxima = 200;
+
+// Windows-1252 upper case, as the calculator compares names.
+constexpr std::array<unsigned char, 256> TablaMayusculas() {
+  std::array<unsigned char, 256> t{};
+  for (int i = 0; i < 256; ++i) t[i] = static_cast<unsigned char>(i);
+  for (int c = 'a'; c <= 'z'; ++c) t[c] = static_cast<unsigned char>(c - 32);
+  for (int c = 0xE0; c <= 0xFE; ++c)
+    if (c != 0xF7) t[c] = static_cast<unsigned char>(c - 32);
+  t[0x9A] = 0x8A;
+  t[0x9C] = 0x8C;
+  t[0x9E] = 0x8E;
+  t[0xFF] = 0x9F;
+  return t;
+}
+constexpr std::array<unsigned char, 256> kMayus = TablaMayusculas();
+
+void ComprobarRango(const Racional& q) {
+  if (sgn(q) != 0 && !EnRangoDouble(q)) throw NoExacto{};
+}
+
+// A value the calculator would write as "1" or "-1" without being it: the
+// calculator's choice between its rules cannot be told exactly.
+bool CasiUno(const Racional& v) {
+  const Racional d = abs(abs(v) - 1);
+  return sgn(d) != 0 && d < Racional(1, Entero("100000000000000"));
+}
+
+// Position of the term with key `clave` in a, or -1.
+long Buscar(const FormaExacta& a, std::int32_t clave) {
+  for (std::size_t i = 0; i < a.t.size(); ++i)
+    if (a.t[i].clave == clave) return static_cast<long>(i);
+  return -1;
+}
+
+}  // namespace
+
+Racional FormaExacta::Valor() const {
+  Racional v;
+  for (const TerminoExacto& x : t) v += x.coef;
+  return v;
+}
+
+FormaExacta FormaExacta::Cero() {
+  FormaExacta f;
+  f.t.push_back(TerminoExacto{});
+  return f;
+}
+
+FormaExacta FormaExacta::Numero(const Racional& q) {
+  FormaExacta f;
+  f.t.push_back(TerminoExacto{-1, std::string(), q});
+  return f;
+}
+
+namespace reglas {
+
+// Like terms are combined; the combined terms come first (in the order of
+// a), then the other terms of a, then those of b; terms that come to 0 and
+// the text "0" itself are left out.
+FormaExacta Suma(FormaExacta a, const FormaExacta& b) {
+  const std::size_t na = a.t.size(), nb = b.t.size();
+  std::vector<long> enA(nb, -1);
+  bool alguno = false;
+  if (na > 16 && nb > 0) {
+    // Long sums: a table of a's keys instead of a scan per term of b.
+    if (!a.conIndice) {
+      a.indice.clear();
+      a.indice.reserve(na * 2);
+      for (std::size_t i = 0; i < na; ++i) a.indice.emplace(a.t[i].clave, static_cast<long>(i));
+      a.conIndice = true;
+    }
+    for (std::size_t j = 0; j < nb; ++j) {
+      const auto p = a.indice.find(b.t[j].clave);
+      if (p != a.indice.end()) {
+        enA[j] = p->second;
+        alguno = true;
+      }
+    }
+  } else {
+    for (std::size_t j = 0; j < nb; ++j) {
+      enA[j] = Buscar(a, b.t[j].clave);
+      alguno = alguno || enA[j] >= 0;
+    }
+  }
+  if (!alguno) {
+    if (a.EsCero()) {
+      a.t.clear();
+      a.conIndice = false;
+    }
+    for (const TerminoExacto& x : b.t) {
+      if (sgn(x.coef) == 0) continue;
+      if (a.conIndice) a.indice.emplace(x.clave, static_cast<long>(a.t.size()));
+      a.t.push_back(x);
+    }
+    if (a.t.empty()) return FormaExacta::Cero();
+    return a;
+  }
+  std::vector<long> enB(na, -1);
+  for (std::size_t j = 0; j < nb; ++j)
+    if (enA[j] >= 0) enB[static_cast<std::size_t>(enA[j])] = static_cast<long>(j);
+  FormaExacta r;
+  r.t.reserve(na + nb);
+  for (std::size_t i = 0; i < na; ++i) {
+    if (enB[i] < 0) continue;
+    Racional s = a.t[i].coef + b.t[static_cast<std::size_t>(enB[i])].coef;
+    if (sgn(s) == 0) continue;
+    ComprobarRango(s);
+    r.t.push_back(TerminoExacto{a.t[i].clave, std::move(a.t[i].nombre), std::move(s)});
+  }
+  for (std::size_t i = 0; i < na; ++i)
+    if (enB[i] < 0 && sgn(a.t[i].coef) != 0) r.t.push_back(std::move(a.t[i]));
+  for (std::size_t j = 0; j < nb; ++j)
+    if (enA[j] < 0 && sgn(b.t[j].coef) != 0) r.t.push_back(b.t[j]);
+  if (r.t.empty()) return FormaExacta::Cero();
+  return r;
+}
+
+FormaExacta Opuesto(FormaExacta a) {
+  for (TerminoExacto& x : a.t) x.coef = -x.coef;
+  return a;
+}
+
+FormaExacta Resta(FormaExacta a, FormaExacta b) { return Suma(std::move(a), Opuesto(std::move(b))); }
+
+// Term by term of a: the products with every term of b form one partial
+// sum, which is added to the result so far (which starts as "0").
+FormaExacta Producto(const FormaExacta& a, const FormaExacta& b) {
+  const bool ca = a.Constante(), cb = b.Constante();
+  if (!ca && !cb) throw NoExacto{};
+  FormaExacta acc = FormaExacta::Cero();
+  FormaExacta parcial;
+  for (const TerminoExacto& x : a.t) {
+    parcial.t.clear();
+    for (const TerminoExacto& y : b.t) {
+      Racional p = x.coef * y.coef;
+      if (sgn(p) == 0) continue;
+      ComprobarRango(p);
+      const TerminoExacto& nombre = x.clave >= 0 ? x : y;
+      parcial.t.push_back(TerminoExacto{nombre.clave, nombre.nombre, std::move(p)});
+    }
+    if (parcial.t.empty()) parcial = FormaExacta::Cero();
+    acc = Suma(std::move(acc), parcial);
+  }
+  return acc;
+}
+
+FormaExacta Cociente(FormaExacta a, const FormaExacta& b) {
+  if (!b.Constante()) throw NoExacto{};
+  const Racional v = b.Valor();
+  if (CasiUno(v)) throw NoExacto{};
+  if (v == 1) return a;
+  if (v == -1) return Opuesto(std::move(a));
+  if (sgn(v) == 0) throw NoExacto{};  // the calculator's division by zero
+  if (a.EsCero()) return FormaExacta::Cero();
+  if (a.Constante()) {
+    Racional q = a.Valor() / v;
+    ComprobarRango(q);
+    return FormaExacta::Numero(q);
+  }
+  Racional inv = 1 / v;
+  ComprobarRango(inv);
+  return Producto(FormaExacta::Numero(inv), a);
+}
+
+FormaExacta Potencia(FormaExacta b, const FormaExacta& e) {
+  if (!e.Constante()) throw NoExacto{};
+  const Racional ev = e.Valor();
+  if (CasiUno(ev)) throw NoExacto{};
+  if (sgn(ev) == 0) return FormaExacta::Numero(1);
+  if (ev == 1) return b;
+  if (b.EsCero()) return FormaExacta::Cero();
+  if (!b.Constante()) throw NoExacto{};
+  const Racional bv = b.Valor();
+  if (CasiUno(bv)) throw NoExacto{};
+  if (bv == 1) return FormaExacta::Numero(1);
+  if (ev.get_den() != 1) throw NoExacto{};
+  const Entero& n = ev.get_num();
+  if (bv == -1) return FormaExacta::Numero(mpz_odd_p(n.get_mpz_t()) ? -1 : 1);
+  const long mag = MagnitudBinaria(bv);
+  const Entero limite = Entero(990) / (mag < 0 ? -mag + 1 : mag + 1);
+  if (abs(n) > limite) throw NoExacto{};
+  const unsigned long k = Entero(abs(n)).get_ui();
+  Racional r;
+  mpz_pow_ui(r.get_num_mpz_t(), bv.get_num_mpz_t(), k);
+  mpz_pow_ui(r.get_den_mpz_t(), bv.get_den_mpz_t(), k);
+  r.canonicalize();
+  if (sgn(n) < 0) r = 1 / r;
+  ComprobarRango(r);
+  return FormaExacta::Numero(r);
+}
+
+}  // namespace reglas
+
+LectorExacto::LectorExacto() {
+  lexico_.IgnorarComentarios(true);
+  lexico_.IgnorarEspacios(true);
+  lexico_.IgnorarFinalesLinea(true);
+  lexico_.SepDecLocal(true);
+  lexico_.Operador_Add(0, "+");
+  lexico_.Operador_Add(1, "-");
+  lexico_.Operador_Add(2, "*");
+  lexico_.Operador_Add(2, "\xB7");
+  lexico_.Operador_Add(3, "/");
+  lexico_.Operador_Add(4, "^");
+  lexico_.Operador_Add(5, "(");
+  lexico_.Operador_Add(6, ")");
+  lexico_.Operador_Add(7, "=");
+}
+
+std::int32_t LectorExacto::Clave(const std::string& nombre) {
+  std::string m(nombre);
+  for (char& ch : m) ch = static_cast<char>(kMayus[static_cast<unsigned char>(ch)]);
+  const auto r = claves_.emplace(std::move(m), static_cast<std::int32_t>(claves_.size()));
+  return r.first->second;
+}
+
+bool LectorExacto::Leer(const std::string& texto, FormaExacta& forma) {
+  CNumero numero;
+  numero.SepDecLocal(true);
+  const std::string s = numero.GetSepDecimal();
+  sep_ = s.empty() ? '.' : s[0];
+  profundidad_ = 0;
+  try {
+    lexico_.Buffer(texto);
+    Siguiente();
+    forma = Expresion();
+    if (token_ != CAnaLex::TOK_FA_) return false;
+    return true;
+  } catch (const NoExacto&) {
+    return false;
+  }
+}
+
+FormaExacta LectorExacto::Expresion() {
+  if (++profundidad_ > kProfundidadMaxima) throw NoExacto{};
+  FormaExacta r = Termino();
+  while (token_ == OPR_MAS || token_ == OPR_MENOS) {
+    const std::int32_t op = token_;
+    Siguiente();
+    FormaExacta d = Termino();
+    r = op == OPR_MAS ? reglas::Suma(std::move(r), d) : reglas::Resta(std::move(r), std::move(d));
+  }
+  --profundidad_;
+  return r;
+}
+
+FormaExacta LectorExacto::Termino() {
+  FormaExacta r = Factor();
+  while (token_ == OPR_POR || token_ == OPR_DIV) {
+    const std::int32_t op = token_;
+    Siguiente();
+    FormaExacta d = Factor();
+    r = op == OPR_POR ? reglas::Producto(r, d) : reglas::Cociente(std::move(r), d);
+  }
+  return r;
+}
+
+// The sign is read below the power, and powers group from the right.
+FormaExacta LectorExacto::Factor() {
+  if (++profundidad_ > kProfundidadMaxima) throw NoExacto{};
+  FormaExacta r = Signo();
+  if (token_ == OPR_POT) {
+    Siguiente();
+    FormaExacta e = Factor();
+    r = reglas::Potencia(std::move(r), e);
+  }
+  --profundidad_;
+  return r;
+}
+
+FormaExacta LectorExacto::Signo() {
+  if (token_ == OPR_MAS || token_ == OPR_MENOS) {
+    if (++profundidad_ > kProfundidadMaxima) throw NoExacto{};
+    const std::int32_t op = token_;
+    Siguiente();
+    FormaExacta r = Signo();
+    --profundidad_;
+    return op == OPR_MENOS ? reglas::Opuesto(std::move(r)) : r;
+  }
+  return Primario();
+}
+
+FormaExacta LectorExacto::Primario() {
+  if (token_ == OPR_ABRE) {
+    Siguiente();
+    FormaExacta r = Expresion();
+    if (token_ != OPR_CIERRA) throw NoExacto{};
+    Siguiente();
+    return r;
+  }
+  if (token_ == CAnaLex::TOK_NUM_) {
+    Racional q;
+    if (!LeerRacional(lexico_.Lex(), sep_, q)) throw NoExacto{};
+    if (sgn(q) != 0 && !EnRangoDouble(q)) throw NoExacto{};
+    Siguiente();
+    return sgn(q) == 0 ? FormaExacta::Cero() : FormaExacta::Numero(q);
+  }
+  if (token_ == CAnaLex::TOK_ID_) {
+    const std::string nombre = lexico_.Lex();
+    if (funConst_.PosFunc(nombre) >= 0 || funConst_.PosConst(nombre) >= 0) throw NoExacto{};
+    FormaExacta r;
+    r.t.push_back(TerminoExacto{Clave(nombre), nombre, Racional(1)});
+    Siguiente();
+    return r;
+  }
+  throw NoExacto{};
+}
+
+}  // namespace orvanta

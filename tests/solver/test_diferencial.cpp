@@ -1,0 +1,24 @@
+// A fast sample of the differential check of the two roads of the solver
+// (the long run is bench/diferencial_solver).
+#include <gtest/gtest.h>
+
+#include "Diferencial.h"
+
+namespace orvanta::diferencial {
+namespace {
+
+TEST(Diferencial, RutaExactaYRutaDeLaCalculadora) {
+  Generador g(20261218);
+  Resumen r;
+  for (int i = 0; i < 3000; ++i) {
+    const char sep = i % 2 ? ',' : '.';
+    const int cifras = (i / 2) % 3 == 0 ? 10 : ((i / 2) % 3 == 1 ? 15 : 2);
+    Comparar(g.Sistema(sep), sep, cifras, (i / 6) % 2 == 1, r);
+  }
+  for (const std::string& f : r.fallos) ADD_FAILURE() << f;
+  EXPECT_GT(r.iguales, r.sistemas / 2);
+  EXPECT_GT(r.exactos, r.sistemas * 9 / 10);
+}
+
+}  // namespace
+}  // namespace orvanta::diferencial
