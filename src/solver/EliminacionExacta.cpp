@@ -4,6 +4,8 @@
 #include "solver/EliminacionExacta.h"
 
 #include <flint/fmpz.h>
+#include <flint/fmpq.h>
+#include <flint/fmpq_mat.h>
 #include <flint/fmpz_mat.h>
 
 #include <algorithm>
@@ -149,6 +151,20 @@ void FilasEnteras(const SistemaExacto& s, std::vector<std::vector<std::pair<std:
   }
 }
 
+// A·X = B for a regular A: Dixon's p-adic lifting, then the rational
+// reconstruction of every entry. False when A is singular.
+bool ResolverRegular(fmpq_mat_t Q, const fmpz_mat_t A, const fmpz_mat_t B) {
+  fmpz_mat_t X;
+  fmpz_t mod;
+  fmpz_mat_init(X, fmpz_mat_nrows(B), fmpz_mat_ncols(B));
+  fmpz_init(mod);
+  const bool ok = fmpz_mat_solve_dixon(X, mod, A, B) != 0;
+  if (ok) fmpq_mat_set_fmpz_mat_mod_fmpz(Q, X, mod);
+  fmpz_mat_clear(X);
+  fmpz_clear(mod);
+  return ok;
+}
+
 }  // namespace
 
 bool ResolverDenso(const SistemaExacto& s, SolucionExacta& r) {
@@ -170,6 +186,7 @@ bool ResolverDenso(const SistemaExacto& s, SolucionExacta& r) {
   }
   bool cuadrado = m == n;
   fmpz_mat_t A, B, X;
+  fmpq_mat_t Q;
   fmpz_t den;
   fmpz_init(den);
   auto montar = [&]() {
@@ -183,6 +200,7 @@ bool ResolverDenso(const SistemaExacto& s, SolucionExacta& r) {
     fmpz_mat_init(A, k, k);
     fmpz_mat_init(B, k, 1 + nl);
     fmpz_mat_init(X, k, 1 + nl);
+    fmpq_mat_init(Q, k, 1 + nl);
     for (slong i = 0; i < k; ++i) {
       const std::size_t f = filasPiv[static_cast<std::size_t>(i)];
       for (const auto& x : filas[f]) {
@@ -200,13 +218,15 @@ bool ResolverDenso(const SistemaExacto& s, SolucionExacta& r) {
     fmpz_mat_clear(A);
     fmpz_mat_clear(B);
     fmpz_mat_clear(X);
+    fmpq_mat_clear(Q);
   };
   slong nl = 0;
   bool resuelto = false;
   if (cuadrado) {
     nl = montar();
     CheckCancel();
-    resuelto = fmpz_mat_solve_dixon_den(X, den, A, B) != 0;
+    // The whole system at once: no other equation to check, no free column.
+    resuelto = ResolverRegular(Q, A, B);
     if (!resuelto) liberar();
   }
   if (!resuelto) {
@@ -245,8 +265,10 @@ bool ResolverDenso(const SistemaExacto& s, SolucionExacta& r) {
     }
     nl = montar();
     CheckCancel();
-    resuelto = colsPiv.empty() || fmpz_mat_solve_dixon_den(X, den, A, B) != 0;
+    resuelto = colsPiv.empty() || ResolverRegular(Q, A, B);
+    // One common denominator for the checks below.
     if (colsPiv.empty()) fmpz_set_ui(den, 1);
+    else if (resuelto) fmpq_mat_get_fmpz_mat_matwise(X, den, Q);
     if (!resuelto) {
       liberar();
       fmpz_clear(den);
@@ -323,22 +345,20 @@ bool ResolverDenso(const SistemaExacto& s, SolucionExacta& r) {
     r.pivote.assign(n, 0);
     r.valor.assign(n, Racional());
     r.libres.assign(n, FilaExacta());
-    Entero d;
-    fmpz_get_mpz(d.get_mpz_t(), den);
+    Racional v;
     for (std::size_t q = 0; q < k; ++q) {
       const std::size_t c = colsPiv[q];
       r.pivote[c] = 1;
-      Entero z;
-      fmpz_get_mpz(z.get_mpz_t(), fmpz_mat_entry(X, static_cast<slong>(q), 0));
-      r.valor[c] = Racional(z, d);
-      r.valor[c].canonicalize();
+      const fmpq* e0 = fmpq_mat_entry(Q, static_cast<slong>(q), 0);
+      fmpz_get_mpz(v.get_num_mpz_t(), fmpq_numref(e0));
+      fmpz_get_mpz(v.get_den_mpz_t(), fmpq_denref(e0));
+      r.valor[c] = v;
       for (std::size_t l = 0; l < libresCol.size(); ++l) {
-        const fmpz* e = fmpz_mat_entry(X, static_cast<slong>(q), static_cast<slong>(1 + l));
-        if (fmpz_is_zero(e)) continue;
-        fmpz_get_mpz(z.get_mpz_t(), e);
-        Racional v(-z, d);
-        v.canonicalize();
-        r.libres[c].emplace_back(static_cast<std::int32_t>(libresCol[l]), std::move(v));
+        const fmpq* e = fmpq_mat_entry(Q, static_cast<slong>(q), static_cast<slong>(1 + l));
+        if (fmpq_is_zero(e)) continue;
+        fmpz_get_mpz(v.get_num_mpz_t(), fmpq_numref(e));
+        fmpz_get_mpz(v.get_den_mpz_t(), fmpq_denref(e));
+        r.libres[c].emplace_back(static_cast<std::int32_t>(libresCol[l]), Racional(-v));
       }
     }
   }

@@ -2,6 +2,7 @@
 // sums, signs, products, quotients and powers, on rational coefficients.
 #include "solver/LectorExacto.h"
 
+#include <algorithm>
 #include <array>
 
 #include "numbers/CNumero.h"
@@ -74,6 +75,32 @@ namespace reglas {
 // the text "0" itself are left out.
 FormaExacta Suma(FormaExacta a, const FormaExacta& b) {
   const std::size_t na = a.t.size(), nb = b.t.size();
+  if (nb == 1 && na <= 16) {
+    // One term added to a short sum (the common case): the same rules
+    // without the tables.
+    const TerminoExacto& y = b.t[0];
+    const long i = Buscar(a, y.clave);
+    if (i < 0) {
+      if (a.EsCero()) a.t.clear();
+      if (sgn(y.coef) != 0) a.t.push_back(y);
+      if (a.t.empty()) return FormaExacta::Cero();
+      a.conIndice = false;
+      return a;
+    }
+    Racional suma = a.t[static_cast<std::size_t>(i)].coef + y.coef;
+    const std::size_t k = static_cast<std::size_t>(i);
+    if (sgn(suma) == 0) {
+      a.t.erase(a.t.begin() + i);
+    } else {
+      ComprobarRango(suma);
+      a.t[k].coef = std::move(suma);
+      // The combined term comes first.
+      std::rotate(a.t.begin(), a.t.begin() + i, a.t.begin() + i + 1);
+    }
+    a.conIndice = false;
+    if (a.t.empty()) return FormaExacta::Cero();
+    return a;
+  }
   std::vector<long> enA(nb, -1);
   bool alguno = false;
   if (na > 16 && nb > 0) {
@@ -142,6 +169,16 @@ FormaExacta Resta(FormaExacta a, FormaExacta b) { return Suma(std::move(a), Opue
 FormaExacta Producto(const FormaExacta& a, const FormaExacta& b) {
   const bool ca = a.Constante(), cb = b.Constante();
   if (!ca && !cb) throw NoExacto{};
+  if (a.t.size() == 1 && b.t.size() == 1) {
+    // A number times a term: one term, or "0".
+    Racional p = a.t[0].coef * b.t[0].coef;
+    if (sgn(p) == 0) return FormaExacta::Cero();
+    ComprobarRango(p);
+    const TerminoExacto& nombre = a.t[0].clave >= 0 ? a.t[0] : b.t[0];
+    FormaExacta r;
+    r.t.push_back(TerminoExacto{nombre.clave, nombre.nombre, std::move(p)});
+    return r;
+  }
   FormaExacta acc = FormaExacta::Cero();
   FormaExacta parcial;
   for (const TerminoExacto& x : a.t) {
@@ -311,10 +348,19 @@ FormaExacta LectorExacto::Primario() {
     return sgn(q) == 0 ? FormaExacta::Cero() : FormaExacta::Numero(q);
   }
   if (token_ == CAnaLex::TOK_ID_) {
-    const std::string nombre = lexico_.Lex();
-    if (funConst_.PosFunc(nombre) >= 0 || funConst_.PosConst(nombre) >= 0) throw NoExacto{};
+    const std::string& nombre = lexico_.Lex();
+    // A spelling met before is an unknown with a known key.
+    std::int32_t clave;
+    const auto vista = incognitas_.find(nombre);
+    if (vista != incognitas_.end()) {
+      clave = vista->second;
+    } else {
+      if (funConst_.PosFunc(nombre) >= 0 || funConst_.PosConst(nombre) >= 0) throw NoExacto{};
+      clave = Clave(nombre);
+      incognitas_.emplace(nombre, clave);
+    }
     FormaExacta r;
-    r.t.push_back(TerminoExacto{Clave(nombre), nombre, Racional(1)});
+    r.t.push_back(TerminoExacto{clave, nombre, Racional(1)});
     Siguiente();
     return r;
   }

@@ -69,7 +69,10 @@ class LectorExacto {
   bool Leer(const std::string& texto, FormaExacta& forma);
   // Upper-case key of a name, as the calculator compares names.
   std::int32_t Clave(const std::string& nombre);
-  void Reiniciar() { claves_.clear(); }
+  void Reiniciar() {
+    claves_.clear();
+    incognitas_.clear();
+  }
 
  private:
   FormaExacta Expresion();
@@ -84,7 +87,8 @@ class LectorExacto {
   std::int32_t token_ = 0;
   int profundidad_ = 0;
   char sep_ = '.';
-  std::unordered_map<std::string, std::int32_t> claves_;
+  std::unordered_map<std::string, std::int32_t> claves_;      // by upper-case name
+  std::unordered_map<std::string, std::int32_t> incognitas_;  // by spelling
 };
 
 }  // namespace orvanta

@@ -39,6 +39,29 @@ std::string TextoEntero(const Entero& z) {
 }  // namespace
 
 bool LeerRacional(std::string_view t, char sep, Racional& valor) {
+  // Short literals without an exponent (the common case) without texts.
+  if (t.size() <= 18) {
+    unsigned long long n = 0, d = 1;
+    std::size_t i = 0;
+    bool conSep = false, bien = !t.empty();
+    for (; i < t.size() && bien; ++i) {
+      const char c = t[i];
+      if (EsDigito(c)) {
+        n = n * 10 + static_cast<unsigned long long>(c - '0');
+        if (conSep) d *= 10;
+      } else if (c == sep && !conSep) {
+        conSep = true;
+      } else {
+        bien = false;
+      }
+    }
+    if (bien && !(t.size() == 1 && conSep)) {
+      mpz_set_ui(valor.get_num_mpz_t(), static_cast<unsigned long>(n));
+      mpz_set_ui(valor.get_den_mpz_t(), static_cast<unsigned long>(d));
+      valor.canonicalize();
+      return true;
+    }
+  }
   std::size_t i = 0;
   std::string digitos;
   long decimales = 0;

@@ -279,6 +279,17 @@ inline void Comparar(const std::string& texto, char sep, int cifras, bool fracci
       }
       if (t != it->second && Terminos(t) != Terminos(it->second)) numero = true;
     }
+    if (!numero && fracciones) {
+      // The fraction conversion can hide a wrong decimal: when the decimal
+      // blocks differ in a number, the calculator's road went wrong there
+      // (a pivot that came out near 1 instead of 1 changes the order of
+      // the calculator's terms too).
+      const auto de = Lineas(Bloque(exacto, texto, false)), da = Lineas(Bloque(actual, texto, false));
+      for (const auto& [nombre, t] : de) {
+        const auto it = da.find(nombre);
+        if (it != da.end() && t != it->second && Terminos(t) != Terminos(it->second)) numero = true;
+      }
+    }
     if (!numero || le.size() != la.size()) fallo(le.size() != la.size() ? "otras incógnitas" : "mismos términos en otro orden");
   }
   SetDecimalSeparator('\0');

@@ -127,9 +127,10 @@ TEST(CSistLin, BloqueDeResultados) {
       {"x+y=1\nx+1@001*y=1@002", {0, 2, 10, 22}, "D\n// x = -1\n// y = 2", nullptr},
       // ...while with Pi the digits decide whether 0.001 and 0.002 count.
       {"x+y=1\nx+1@001*y=1@002+0*Pi", {0, 2}, "I\n// x = 1-y\n// y = y", nullptr},
-      // Rank 2: infinitely many solutions, whatever the digits.
+      // Rank 2: infinitely many solutions, whatever the digits; each number
+      // is its exact value correctly rounded (47/79, 14/79).
       {"-22*x1+x2+4*x3=-13\n4*x1+7*x2-2*x3=3\n-9*x1+4*x2+x3=-5", {10},
-       "I\n// x1 = 0@59493670886076+0@189873417721519*x3\n// x2 = 0@0886075949367089+0@177215189873417*x3\n// x3 = x3",
+       "I\n// x1 = 0@594936708860759+0@189873417721519*x3\n// x2 = 0@0886075949367089+0@177215189873418*x3\n// x3 = x3",
        "I\n// x1 = (47/79)+(15/79)·x3\n// x2 = (7/79)+(14/79)·x3\n// x3 = x3"},
       // Blank lines, comments and an earlier block do not count.
       {"x+y=3\n\n// nota\nx-y=1\n\n// Sistema compatible determinado. Soluciones:\n\n// x = 2\n// y = 1",
