@@ -6,6 +6,7 @@
 #include "platform/Notice.h"
 #include "platform/Text1252.h"
 #include "solver/CSistLinComponentes.h"
+#include "solver/ResultadoExacto.h"
 
 namespace orvanta {
 
@@ -41,7 +42,7 @@ void CSistLin::ResolverSistema(const std::string& texto) {
   // Exact systems take the exact road; every other one the calculator's.
   if (rutaExacta_ && ResolverExacto(sistema)) return;
   exacto_ = false;
-  fracciones_.clear();
+  exactos_.reset();
   DividirSistema(sistema);
   TrasponerMiembros();
   SimplificarEcuaciones();
@@ -57,7 +58,7 @@ std::string CSistLin::Sol(std::int16_t i) const {
     RaisePlatform(ERR_SUBINDICE);
   }
   const std::string& texto = soluciones_[static_cast<std::size_t>(columna)];
-  if (cvNumAFracc_ && exacto_) return fracciones_[static_cast<std::size_t>(columna)];
+  if (cvNumAFracc_ && exacto_) return exactos_->Fraccion(static_cast<std::size_t>(columna));
   return cvNumAFracc_ ? comp_->conversor.CExprToFrac(texto) : texto;
 }
 

@@ -11,6 +11,8 @@
 
 namespace orvanta {
 
+struct ResultadoExacto;
+
 class CSistLin {
  public:
   static constexpr std::int16_t SIS_INCOMPATIBLE = 0;
@@ -113,11 +115,11 @@ class CSistLin {
   std::int32_t errLin_ = 0;
   std::int16_t errCol_ = 0;
   std::int32_t errLen_ = 0;
-  // Exact road: its setting, whether it gave the last results, and their
-  // fraction texts by column.
+  // Exact road: its setting, whether it gave the last results, and those
+  // results kept exactly (for their fraction texts).
   bool rutaExacta_ = true;
   bool exacto_ = false;
-  std::vector<std::string> fracciones_;
+  std::unique_ptr<ResultadoExacto> exactos_;
 };
 
 }  // namespace orvanta

@@ -5,7 +5,6 @@
 // back to the calculator's road.
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include "platform/Cancel.h"
 #include "platform/Error.h"
@@ -13,6 +12,7 @@
 #include "solver/CSistLinComponentes.h"
 #include "solver/EliminacionExacta.h"
 #include "solver/LectorExacto.h"
+#include "solver/ResultadoExacto.h"
 
 namespace orvanta {
 
@@ -209,30 +209,45 @@ void Agregar(std::string& acc, const std::string& pieza) {
   acc += pieza;
 }
 
-// A term's decimal and fraction texts, as the calculator writes the term and
-// the fraction conversion then rewrites its numbers.
-void TextosTermino(const Racional& q, const std::string* nombre, std::string& dec, std::string& frac) {
+// A term's decimal text, as the calculator writes it.
+void TextoTermino(const Racional& q, const std::string* nombre, std::string& dec) {
   const std::string tq = TextoRacional(q);
-  const std::string signo = sgn(q) < 0 ? "-" : "";
   if (nombre == nullptr) {
     Agregar(dec, tq);
-    Agregar(frac, signo + FraccionRacional(q));
   } else if (tq == "1" || tq == "-1") {
-    Agregar(dec, signo + *nombre);
-    Agregar(frac, signo + *nombre);
+    Agregar(dec, (sgn(q) < 0 ? "-" : "") + *nombre);
   } else {
     Agregar(dec, tq + "*" + *nombre);
-    Agregar(frac, signo + FraccionRacional(q) + "\xB7" + *nombre);
   }
 }
 
 }  // namespace
 
+// The decimal text with every number rewritten as its exact fraction and
+// every product sign as the middle dot.
+std::string ResultadoExacto::Fraccion(std::size_t columna) const {
+  std::string frac;
+  for (const auto& [clave, q] : terminos[columna]) {
+    const std::string signo = sgn(q) < 0 ? "-" : "";
+    if (clave < 0) {
+      Agregar(frac, signo + FraccionRacional(q));
+      continue;
+    }
+    const std::string& nombre = nombres[static_cast<std::size_t>(clave)];
+    const std::string tq = TextoRacional(q);
+    if (tq == "1" || tq == "-1")
+      Agregar(frac, signo + nombre);
+    else
+      Agregar(frac, signo + FraccionRacional(q) + "\xB7" + nombre);
+  }
+  return frac.empty() ? std::string("0") : frac;
+}
+
 bool CSistLin::ResolverExacto(const std::string& sistema) {
   DividirSistema(sistema);
   TrasponerMiembros();
   exacto_ = false;
-  fracciones_.clear();
+  exactos_.reset();
   const std::size_t m = ecuaciones_.size();
   std::vector<FormaExacta> formas(m);
   {
@@ -253,29 +268,34 @@ bool CSistLin::ResolverExacto(const std::string& sistema) {
     comp_->columnas.clear();
     numIncog_ = 0;
     for (Ecuacion& e : ecuaciones_) e.coef.clear();
+    // The store is asked once per name of the calculator (one key for all
+    // its spellings, which the store's comparison also takes as one).
+    std::vector<std::int16_t> columnaDe;
     for (std::size_t i = 0; i < m; ++i) {
       FilaExacta& fila = sis.filas[i];
+      fila.reserve(formas[i].t.size());
       for (TerminoExacto& x : formas[i].t) {
         if (x.clave < 0) {
           sis.terminos[i] = -x.coef;
           continue;
         }
-        std::int16_t columna;
-        const auto conocida = comp_->columnas.find(x.nombre);
-        if (conocida != comp_->columnas.end()) {
-          columna = conocida->second;
-        } else {
+        const std::size_t k = static_cast<std::size_t>(x.clave);
+        if (k >= columnaDe.size()) columnaDe.resize(k + 1, -1);
+        std::int16_t columna = columnaDe[k];
+        if (columna < 0) {
           columna = incognitas.OrdNom(x.nombre);
           if (columna == -1) {
             incognitas.AddNom(x.nombre, 0);
             columna = static_cast<std::int16_t>(incognitas.Count() - 1);
           }
-          comp_->columnas.emplace(x.nombre, columna);
+          columnaDe[k] = columna;
         }
         fila.emplace_back(columna, std::move(x.coef));
       }
-      std::sort(fila.begin(), fila.end(),
-                [](const auto& u, const auto& v) { return u.first < v.first; });
+      if (!std::is_sorted(fila.begin(), fila.end(),
+                          [](const auto& u, const auto& v) { return u.first < v.first; }))
+        std::sort(fila.begin(), fila.end(),
+                  [](const auto& u, const auto& v) { return u.first < v.first; });
       // Two of the calculator's names in one column: the calculator's road
       // keeps only the last one; leave such a system to it.
       for (std::size_t k = 1; k < fila.size(); ++k)
@@ -309,54 +329,62 @@ bool CSistLin::ResolverExacto(const std::string& sistema) {
     return true;
   }
   const std::size_t nn = static_cast<std::size_t>(n);
-  std::vector<std::string> dec(nn), frac(nn);
+  std::vector<std::string> dec(nn);
+  auto res = std::make_unique<ResultadoExacto>();
+  res->terminos.resize(nn);
+  res->nombres.resize(nn);
+  for (std::size_t c = 0; c < nn; ++c) res->nombres[c] = NombreColumna(static_cast<std::int16_t>(c));
   if (sol.rango == n) {
     for (std::size_t c = 0; c < nn; ++c) {
-      const Racional& v = sol.valor[c];
-      dec[c] = TextoRacional(v);
-      frac[c] = (sgn(v) < 0 ? "-" : "") + FraccionRacional(v);
+      dec[c] = TextoRacional(sol.valor[c]);
+      res->terminos[c].emplace_back(-1, sol.valor[c]);
     }
     tipoSistema_ = SIS_DETERMINADO;
   } else {
     std::vector<FormaMod> orden;
     if (!OrdenTextos(sis, orden)) return false;
-    std::vector<std::string> nombres(nn);
-    for (std::size_t c = 0; c < nn; ++c) nombres[c] = NombreColumna(static_cast<std::int16_t>(c));
+    const std::vector<std::string>& nombres = res->nombres;
+    std::vector<const Racional*> coef(nn, nullptr);
     for (std::size_t c = 0; c < nn; ++c) {
       if (!sol.pivote[c]) {
-        dec[c] = frac[c] = nombres[c];
+        dec[c] = nombres[c];
+        res->terminos[c].emplace_back(static_cast<std::int32_t>(c), Racional(1));
         continue;
       }
       // The replayed order must hold exactly the exact terms.
-      std::unordered_map<std::int32_t, const Racional*> coef;
-      for (const auto& x : sol.libres[c]) coef.emplace(x.first, &x.second);
+      for (const auto& x : sol.libres[c]) coef[static_cast<std::size_t>(x.first)] = &x.second;
       const FormaMod& f = orden[c];
       std::size_t vistos = 0;
-      bool constante = false;
+      bool constante = false, bien = true;
       for (const TermMod& x : f) {
         if (x.v == 0) continue;
         const Racional* q;
         if (x.clave < 0) {
-          if (sgn(sol.valor[c]) == 0) return false;
           q = &sol.valor[c];
+          bien = bien && sgn(*q) != 0;
           constante = true;
         } else {
-          const auto it = coef.find(x.clave);
-          if (it == coef.end()) return false;
-          q = it->second;
+          q = coef[static_cast<std::size_t>(x.clave)];
+          bien = bien && q != nullptr;
           ++vistos;
         }
+        if (!bien) break;
         std::uint64_t mv;
-        if (Modulo(*q, mv) && mv != x.v) return false;
-        TextosTermino(*q, x.clave < 0 ? nullptr : &nombres[static_cast<std::size_t>(x.clave)], dec[c], frac[c]);
+        if (Modulo(*q, mv) && mv != x.v) {
+          bien = false;
+          break;
+        }
+        TextoTermino(*q, x.clave < 0 ? nullptr : &nombres[static_cast<std::size_t>(x.clave)], dec[c]);
+        res->terminos[c].emplace_back(x.clave, *q);
       }
-      if (vistos != coef.size() || (!constante && sgn(sol.valor[c]) != 0)) return false;
-      if (dec[c].empty()) dec[c] = frac[c] = "0";
+      for (const auto& x : sol.libres[c]) coef[static_cast<std::size_t>(x.first)] = nullptr;
+      if (!bien || vistos != sol.libres[c].size() || (!constante && sgn(sol.valor[c]) != 0)) return false;
+      if (dec[c].empty()) dec[c] = "0";
     }
     tipoSistema_ = SIS_INDETERMINADO;
   }
   soluciones_ = std::move(dec);
-  fracciones_ = std::move(frac);
+  exactos_ = std::move(res);
   exacto_ = true;
   return true;
 }

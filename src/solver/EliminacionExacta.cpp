@@ -7,6 +7,8 @@
 #include <flint/fmpq.h>
 #include <flint/fmpq_mat.h>
 #include <flint/fmpz_mat.h>
+#include <flint/nmod_mat.h>
+#include <flint/ulong_extras.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -122,19 +124,6 @@ SolucionExacta ResolverDisperso(const SistemaExacto& s) {
 
 namespace {
 
-constexpr std::uint64_t kPrimo = 2147483629ULL;  // a prime below 2^31
-
-std::uint64_t Inverso(std::uint64_t a) {
-  // a^(p-2) mod p
-  std::uint64_t r = 1, b = a % kPrimo, e = kPrimo - 2;
-  while (e) {
-    if (e & 1) r = r * b % kPrimo;
-    b = b * b % kPrimo;
-    e >>= 1;
-  }
-  return r;
-}
-
 // Integer rows: every equation multiplied by the common denominator of its
 // coefficients and term (the solutions do not change).
 void FilasEnteras(const SistemaExacto& s, std::vector<std::vector<std::pair<std::int32_t, Entero>>>& filas,
@@ -163,6 +152,57 @@ bool ResolverRegular(fmpq_mat_t Q, const fmpz_mat_t A, const fmpz_mat_t B) {
   fmpz_mat_clear(X);
   fmpz_clear(mod);
   return ok;
+}
+
+// A·X = B for a regular A with many right-hand sides: den = det A, and
+// den·X (integers, bounded by Cramer's rule) found modulo word-size primes
+// and put together by the Chinese remainder theorem. False when A is
+// singular.
+bool ResolverRegularVarios(fmpz_mat_t X, fmpz_t den, const fmpz_mat_t A, const fmpz_mat_t B) {
+  fmpz_mat_det(den, A);
+  if (fmpz_is_zero(den)) return false;
+  fmpz_t N, D, mod;
+  fmpz_init(N);
+  fmpz_init(D);
+  fmpz_init(mod);
+  fmpz_mat_solve_bound(N, D, A, B);
+  const slong bits = static_cast<slong>(fmpz_bits(N)) + 2;
+  const slong k = fmpz_mat_nrows(A), nb = fmpz_mat_ncols(B);
+  fmpz_mat_zero(X);
+  fmpz_one(mod);
+  mp_limb_t p = UWORD(1) << 59;
+  bool primero = true;
+  while (static_cast<slong>(fmpz_bits(mod)) <= bits) {
+    CheckCancel();
+    p = n_nextprime(p, 1);
+    const mp_limb_t dp = fmpz_fdiv_ui(den, p);
+    if (dp == 0) continue;
+    nmod_mat_t Ap, Bp, Xp;
+    nmod_mat_init(Ap, k, k, p);
+    nmod_mat_init(Bp, k, nb, p);
+    nmod_mat_init(Xp, k, nb, p);
+    fmpz_mat_get_nmod_mat(Ap, A);
+    fmpz_mat_get_nmod_mat(Bp, B);
+    const bool ok = nmod_mat_solve(Xp, Ap, Bp) != 0;
+    if (ok) {
+      nmod_mat_scalar_mul(Xp, Xp, dp);
+      if (primero) {
+        fmpz_mat_set_nmod_mat(X, Xp);
+        fmpz_set_ui(mod, p);
+        primero = false;
+      } else {
+        fmpz_mat_CRT_ui(X, X, mod, Xp, 1);
+        fmpz_mul_ui(mod, mod, p);
+      }
+    }
+    nmod_mat_clear(Ap);
+    nmod_mat_clear(Bp);
+    nmod_mat_clear(Xp);
+  }
+  fmpz_clear(N);
+  fmpz_clear(D);
+  fmpz_clear(mod);
+  return true;
 }
 
 }  // namespace
@@ -222,6 +262,19 @@ bool ResolverDenso(const SistemaExacto& s, SolucionExacta& r) {
   };
   slong nl = 0;
   bool resuelto = false;
+  bool conQ = true;  // the results are in Q (else in X / den)
+  if (cuadrado) {
+    // Regular modulo a prime, so regular: solved whole. Otherwise (singular,
+    // or the rare prime that divides the determinant) by its pivots.
+    const mp_limb_t primo = n_nextprime(UWORD(1) << 61, 1);
+    nmod_mat_t M;
+    nmod_mat_init(M, static_cast<slong>(m), static_cast<slong>(n), primo);
+    for (std::size_t i = 0; i < m; ++i)
+      for (const auto& x : filas[i])
+        nmod_mat_entry(M, static_cast<slong>(i), x.first) = mpz_fdiv_ui(x.second.get_mpz_t(), primo);
+    cuadrado = nmod_mat_det(M) != 0;
+    nmod_mat_clear(M);
+  }
   if (cuadrado) {
     nl = montar();
     CheckCancel();
@@ -232,43 +285,49 @@ bool ResolverDenso(const SistemaExacto& s, SolucionExacta& r) {
   if (!resuelto) {
     filasPiv.clear();
     colsPiv.clear();
-    std::vector<std::uint32_t> mat(m * n, 0);
+    // Pivot columns: those of the echelon form modulo a prime; pivot rows:
+    // the pivot columns of the transposed matrix (the first independent
+    // equations), which span all of them modulo the prime.
+    const mp_limb_t primo = n_nextprime(UWORD(1) << 62, 1);
+    nmod_mat_t M, T;
+    nmod_mat_init(M, static_cast<slong>(m), static_cast<slong>(n), primo);
+    nmod_mat_init(T, static_cast<slong>(n), static_cast<slong>(m), primo);
     for (std::size_t i = 0; i < m; ++i)
       for (const auto& x : filas[i])
-        mat[i * n + static_cast<std::size_t>(x.first)] =
-            static_cast<std::uint32_t>(mpz_fdiv_ui(x.second.get_mpz_t(), kPrimo));
-    std::vector<std::size_t> orden(m);
-    for (std::size_t i = 0; i < m; ++i) orden[i] = i;
-    std::size_t libreDesde = 0;  // orden[libreDesde..] are not pivot rows yet
-    std::vector<std::size_t> nz;
-    for (std::size_t c = 0; c < n && libreDesde < m; ++c) {
-      std::size_t q = libreDesde;
-      while (q < m && mat[orden[q] * n + c] == 0) ++q;
-      if (q == m) continue;
-      CheckCancel();
-      std::swap(orden[q], orden[libreDesde]);
-      const std::size_t p = orden[libreDesde++];
-      std::uint32_t* fp = &mat[p * n];
-      const std::uint64_t inv = Inverso(fp[c]);
-      nz.clear();
-      for (std::size_t j = c + 1; j < n; ++j)
-        if (fp[j] != 0) nz.push_back(j);
-      for (std::size_t k = libreDesde; k < m; ++k) {
-        std::uint32_t* fs = &mat[orden[k] * n];
-        if (fs[c] == 0) continue;
-        const std::uint64_t f = kPrimo - fs[c] * inv % kPrimo;
-        fs[c] = 0;
-        for (std::size_t j : nz) fs[j] = static_cast<std::uint32_t>((fs[j] + f * fp[j]) % kPrimo);
+        nmod_mat_entry(M, static_cast<slong>(i), x.first) = mpz_fdiv_ui(x.second.get_mpz_t(), primo);
+    nmod_mat_transpose(T, M);
+    CheckCancel();
+    auto pivotes = [](nmod_mat_t R, std::vector<std::size_t>& cols) {
+      const slong rango = nmod_mat_rref(R);
+      slong j = 0;
+      for (slong i = 0; i < rango; ++i) {
+        while (nmod_mat_entry(R, i, j) == 0) ++j;
+        cols.push_back(static_cast<std::size_t>(j));
       }
-      filasPiv.push_back(p);
-      colsPiv.push_back(c);
+      return rango;
+    };
+    const slong rc = pivotes(M, colsPiv);
+    CheckCancel();
+    const slong rf = pivotes(T, filasPiv);
+    nmod_mat_clear(M);
+    nmod_mat_clear(T);
+    if (rc != rf) {
+      fmpz_clear(den);
+      return false;
     }
     nl = montar();
     CheckCancel();
-    resuelto = colsPiv.empty() || ResolverRegular(Q, A, B);
-    // One common denominator for the checks below.
-    if (colsPiv.empty()) fmpz_set_ui(den, 1);
-    else if (resuelto) fmpq_mat_get_fmpz_mat_matwise(X, den, Q);
+    conQ = nl < 8;
+    if (colsPiv.empty()) {
+      fmpz_set_ui(den, 1);
+      conQ = false;
+    } else if (conQ) {
+      resuelto = ResolverRegular(Q, A, B);
+      // One common denominator for the checks below.
+      if (resuelto) fmpq_mat_get_fmpz_mat_matwise(X, den, Q);
+    } else {
+      resuelto = ResolverRegularVarios(X, den, A, B);
+    }
     if (!resuelto) {
       liberar();
       fmpz_clear(den);
@@ -346,18 +405,35 @@ bool ResolverDenso(const SistemaExacto& s, SolucionExacta& r) {
     r.valor.assign(n, Racional());
     r.libres.assign(n, FilaExacta());
     Racional v;
+    Entero d;
+    fmpz_get_mpz(d.get_mpz_t(), den);
+    // Entry (q, j) of the solution as a rational.
+    auto entrada = [&](std::size_t q, std::size_t j) {
+      if (conQ) {
+        const fmpq* e = fmpq_mat_entry(Q, static_cast<slong>(q), static_cast<slong>(j));
+        fmpz_get_mpz(v.get_num_mpz_t(), fmpq_numref(e));
+        fmpz_get_mpz(v.get_den_mpz_t(), fmpq_denref(e));
+      } else {
+        // Not brought to lowest terms: the texts do not need it, and the
+        // fraction text reduces its own copy.
+        fmpz_get_mpz(v.get_num_mpz_t(), fmpz_mat_entry(X, static_cast<slong>(q), static_cast<slong>(j)));
+        v.get_den() = d;
+        if (sgn(d) < 0) {
+          v.get_num() = -v.get_num();
+          v.get_den() = -v.get_den();
+        }
+      }
+    };
     for (std::size_t q = 0; q < k; ++q) {
       const std::size_t c = colsPiv[q];
       r.pivote[c] = 1;
-      const fmpq* e0 = fmpq_mat_entry(Q, static_cast<slong>(q), 0);
-      fmpz_get_mpz(v.get_num_mpz_t(), fmpq_numref(e0));
-      fmpz_get_mpz(v.get_den_mpz_t(), fmpq_denref(e0));
+      entrada(q, 0);
       r.valor[c] = v;
       for (std::size_t l = 0; l < libresCol.size(); ++l) {
-        const fmpq* e = fmpq_mat_entry(Q, static_cast<slong>(q), static_cast<slong>(1 + l));
-        if (fmpq_is_zero(e)) continue;
-        fmpz_get_mpz(v.get_num_mpz_t(), fmpq_numref(e));
-        fmpz_get_mpz(v.get_den_mpz_t(), fmpq_denref(e));
+        if (conQ ? fmpq_is_zero(fmpq_mat_entry(Q, static_cast<slong>(q), static_cast<slong>(1 + l)))
+                 : fmpz_is_zero(fmpz_mat_entry(X, static_cast<slong>(q), static_cast<slong>(1 + l))))
+          continue;
+        entrada(q, 1 + l);
         r.libres[c].emplace_back(static_cast<std::int32_t>(libresCol[l]), Racional(-v));
       }
     }

@@ -2,6 +2,9 @@
 // significant digits and fraction texts.
 #include "solver/Racional.h"
 
+#include <cmath>
+#include <vector>
+
 #include "platform/NumberText.h"
 
 namespace orvanta {
@@ -111,44 +114,117 @@ bool EnRangoDouble(const Racional& q) {
   return m < 990 && m > -990;
 }
 
+namespace {
+
+// 10^0 .. 10^(kPotencias-1), built once.
+constexpr unsigned long kPotencias = 400;
+const std::vector<Entero>& TablaPotencias() {
+  static const std::vector<Entero> t = [] {
+    std::vector<Entero> v(kPotencias);
+    v[0] = 1;
+    for (unsigned long i = 1; i < kPotencias; ++i) v[i] = v[i - 1] * 10;
+    return v;
+  }();
+  return t;
+}
+
+void MultiplicarPot10(Entero& z, long k) {
+  if (k <= 0) return;
+  if (static_cast<unsigned long>(k) < kPotencias) z *= TablaPotencias()[static_cast<std::size_t>(k)];
+  else z *= Potencia10(static_cast<unsigned long>(k));
+}
+
+// The %G layout of the 15 digits d (no trailing zeros) times 10^x, as text()
+// writes it.
+std::string Disposicion(bool negativo, std::string d, long x, char sep) {
+  std::string s = negativo ? "-" : "";
+  if (x >= -4 && x < 15) {
+    if (x >= 0) {
+      const std::size_t enteros = static_cast<std::size_t>(x) + 1;
+      if (d.size() <= enteros) {
+        s += d;
+        s.append(enteros - d.size(), '0');
+      } else {
+        s.append(d, 0, enteros);
+        s += sep;
+        s.append(d, enteros, std::string::npos);
+      }
+    } else {
+      s += '0';
+      s += sep;
+      s.append(static_cast<std::size_t>(-x - 1), '0');
+      s += d;
+    }
+    return s;
+  }
+  s += d[0];
+  if (d.size() > 1) {
+    s += sep;
+    s.append(d, 1, std::string::npos);
+  }
+  s += 'E';
+  s += x < 0 ? '-' : '+';
+  const long a = x < 0 ? -x : x;
+  if (a < 10) s += '0';
+  s += std::to_string(a);
+  return s;
+}
+
+}  // namespace
+
 std::string TextoRacional(const Racional& q) {
   const int signo = sgn(q);
   if (signo == 0) return "0";
   const Entero a = abs(q.get_num());
   const Entero& b = q.get_den();
-  // e with 10^e <= |q| < 10^(e+1).
-  long e = Digitos(a) - Digitos(b);
-  auto cmpPot = [&](long k) {  // sign of |q| - 10^k
-    if (k >= 0) return cmp(a, b * Potencia10(static_cast<unsigned long>(k)));
-    return cmp(a * Potencia10(static_cast<unsigned long>(-k)), b);
-  };
-  if (cmpPot(e) < 0) --e;
-  else if (cmpPot(e + 1) >= 0) ++e;
-  // N = |q| * 10^(14-e), rounded half to even.
-  const long k = 14 - e;
-  Entero num = a, den = b;
-  if (k >= 0) num *= Potencia10(static_cast<unsigned long>(k));
-  else den *= Potencia10(static_cast<unsigned long>(-k));
-  Entero n, r;
-  mpz_fdiv_qr(n.get_mpz_t(), r.get_mpz_t(), num.get_mpz_t(), den.get_mpz_t());
+  // e with 10^e <= |q| < 10^(e+1), estimated from the binary sizes and then
+  // corrected by the size of the rounded digits.
+  long ea, eb;
+  const double ma = mpz_get_d_2exp(&ea, a.get_mpz_t());
+  const double mb = mpz_get_d_2exp(&eb, b.get_mpz_t());
+  long e = static_cast<long>(std::floor(std::log10(ma / mb) + static_cast<double>(ea - eb) * 0.30102999566398120));
+  Entero n, r, num, den;
+  for (int intento = 0;; ++intento) {
+    // N = |q| * 10^(14-e), rounded half to even.
+    const long k = 14 - e;
+    num = a;
+    den = b;
+    if (k >= 0) MultiplicarPot10(num, k);
+    else MultiplicarPot10(den, -k);
+    mpz_fdiv_qr(n.get_mpz_t(), r.get_mpz_t(), num.get_mpz_t(), den.get_mpz_t());
+    if (intento < 4 && n >= TablaPotencias()[15]) {
+      ++e;
+      continue;
+    }
+    if (intento < 4 && n < TablaPotencias()[14]) {
+      --e;
+      continue;
+    }
+    break;
+  }
   const int c = cmp(Entero(2 * r), den);
   if (c > 0 || (c == 0 && mpz_odd_p(n.get_mpz_t()))) ++n;
-  long exp10 = e - 14;
-  if (n == Potencia10(15)) {
-    n = Potencia10(14);
-    ++exp10;
+  if (n == TablaPotencias()[15]) {
+    n = TablaPotencias()[14];
+    ++e;
   }
-  // Fifteen digits survive the trip through a double, so text() gives the
-  // layout of exactly these digits.
-  std::string s = signo < 0 ? "-" : "";
-  s += n.get_str();
-  s += 'E';
-  s += std::to_string(exp10);
-  return text(value(s, '.'));
+  // Past the largest double, or near the smallest: the double's own rules
+  // (overflow raised, or the value as a double reads and writes it).
+  if (e > 308 || (e == 308 && n >= Entero("179769313486232")) || e < -300) {
+    std::string s = signo < 0 ? "-" : "";
+    s += n.get_str();
+    s += 'E';
+    s += std::to_string(e - 14);
+    return text(value(s, '.'));
+  }
+  std::string d = n.get_str();
+  while (d.size() > 1 && d.back() == '0') d.pop_back();
+  return Disposicion(signo < 0, std::move(d), e, DecimalSeparator());
 }
 
 std::string FraccionRacional(const Racional& q) {
-  const Racional a = abs(q);
+  Racional a = abs(q);
+  a.canonicalize();
   if (a.get_den() == 1) return TextoEntero(a.get_num());
   return "(" + TextoEntero(a.get_num()) + "/" + TextoEntero(a.get_den()) + ")";
 }

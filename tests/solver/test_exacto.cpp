@@ -4,6 +4,7 @@
 // unknowns, and rationals of any size.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "Diferencial.h"
 #include "EntornoPrueba.h"
 #include "platform/Error.h"
+#include "platform/NumberText.h"
 #include "solver/BloqueResultado.h"
 #include "solver/CSistLin.h"
 #include "solver/Racional.h"
@@ -161,6 +163,28 @@ TEST(RutaExacta, NumerosGrandes) {
   EXPECT_GE(mayor, 37u);
 }
 
+// A double is a rational: its text must be the double's own text (both are
+// its exact value correctly rounded to 15 digits, in the same layout).
+TEST(Racional, TextoDeUnDoubleComoElDeText) {
+  std::mt19937_64 azar(5);
+  std::uniform_real_distribution<double> mantisa(1.0, 10.0);
+  std::uniform_int_distribution<int> exponente(-300, 307), digitos(1, 17);
+  for (char sep : {',', '.'}) {
+    prueba::SeparadorFijo fijo(sep);
+    for (int i = 0; i < 20000; ++i) {
+      double v = mantisa(azar) * std::pow(10.0, exponente(azar));
+      if (i % 3 == 0) {
+        // Short decimals, where trailing zeros and the layout matter.
+        const double escala = std::pow(10.0, digitos(azar));
+        v = std::round(mantisa(azar) * escala) / escala * std::pow(10.0, exponente(azar) % 20);
+      }
+      if (i % 2) v = -v;
+      if (!std::isfinite(v) || v == 0) continue;
+      EXPECT_EQ(TextoRacional(Racional(v)), text(v)) << v;
+    }
+  }
+}
+
 TEST(Racional, TextoCorrectamenteRedondeado) {
   prueba::SeparadorFijo fijo('.');
   struct Caso {
@@ -179,8 +203,8 @@ TEST(Racional, TextoCorrectamenteRedondeado) {
   };
   for (const Caso& c : casos) EXPECT_EQ(TextoRacional(c.q), c.texto) << c.q.get_str();
   EXPECT_EQ(FraccionRacional(Racional(-7, 5)), "(7/5)");
-  EXPECT_EQ(FraccionRacional(Racional(Entero("123456789012345678901234567890"), 7)),
-            "(123456789012345678901234567890/7)");
+  EXPECT_EQ(FraccionRacional(Racional(Entero("123456789012345678901234567891"), 7)),
+            "(123456789012345678901234567891/7)");
   Racional grande(Entero("1" + std::string(400, '0')));
   try {
     TextoRacional(grande);
