@@ -41,13 +41,6 @@ bool CasiUno(const Racional& v) {
   return sgn(d) != 0 && d < Racional(1, Entero("100000000000000"));
 }
 
-// Position of the term with key `clave` in a, or -1.
-long Buscar(const FormaExacta& a, std::int32_t clave) {
-  for (std::size_t i = 0; i < a.t.size(); ++i)
-    if (a.t[i].clave == clave) return static_cast<long>(i);
-  return -1;
-}
-
 }  // namespace
 
 Racional FormaExacta::Valor() const {
@@ -68,61 +61,74 @@ FormaExacta FormaExacta::Numero(const Racional& q) {
   return f;
 }
 
+long FormaExacta::Buscar(std::int32_t clave) const {
+  const std::size_t n = t.size();
+  if (n <= 16) {
+    for (std::size_t i = 0; i < n; ++i)
+      if (t[i].clave == clave) return static_cast<long>(i);
+    return -1;
+  }
+  if (!conIndice) {
+    indice.assign(indice.size(), -1);
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::size_t k = static_cast<std::size_t>(t[i].clave + 1);
+      if (k >= indice.size()) indice.resize(k + 1, -1);
+      indice[k] = static_cast<std::int32_t>(i);
+    }
+    conIndice = true;
+  }
+  const std::size_t k = static_cast<std::size_t>(clave + 1);
+  return k < indice.size() ? indice[k] : -1;
+}
+
 namespace reglas {
+
+// One term added (see Suma): combined with its like term, which then comes
+// first, or appended; "0" and terms that come to 0 are left out.
+void SumarTermino(FormaExacta& a, TerminoExacto y) {
+  const long i = a.Buscar(y.clave);
+  if (i < 0) {
+    if (a.EsCero()) {
+      a.t.clear();
+      a.conIndice = false;
+    }
+    if (sgn(y.coef) != 0) {
+      if (a.conIndice) {
+        const std::size_t k = static_cast<std::size_t>(y.clave + 1);
+        if (k >= a.indice.size()) a.indice.resize(k + 1, -1);
+        a.indice[k] = static_cast<std::int32_t>(a.t.size());
+      }
+      a.t.push_back(std::move(y));
+    }
+    if (a.t.empty()) a = FormaExacta::Cero();
+    return;
+  }
+  const std::size_t k = static_cast<std::size_t>(i);
+  a.t[k].coef += y.coef;
+  a.conIndice = false;
+  if (sgn(a.t[k].coef) == 0) {
+    a.t.erase(a.t.begin() + i);
+  } else {
+    ComprobarRango(a.t[k].coef);
+    std::rotate(a.t.begin(), a.t.begin() + i, a.t.begin() + i + 1);
+  }
+  if (a.t.empty()) a = FormaExacta::Cero();
+}
 
 // Like terms are combined; the combined terms come first (in the order of
 // a), then the other terms of a, then those of b; terms that come to 0 and
 // the text "0" itself are left out.
 FormaExacta Suma(FormaExacta a, const FormaExacta& b) {
   const std::size_t na = a.t.size(), nb = b.t.size();
-  if (nb == 1 && na <= 16) {
-    // One term added to a short sum (the common case): the same rules
-    // without the tables.
-    const TerminoExacto& y = b.t[0];
-    const long i = Buscar(a, y.clave);
-    if (i < 0) {
-      if (a.EsCero()) a.t.clear();
-      if (sgn(y.coef) != 0) a.t.push_back(y);
-      if (a.t.empty()) return FormaExacta::Cero();
-      a.conIndice = false;
-      return a;
-    }
-    Racional suma = a.t[static_cast<std::size_t>(i)].coef + y.coef;
-    const std::size_t k = static_cast<std::size_t>(i);
-    if (sgn(suma) == 0) {
-      a.t.erase(a.t.begin() + i);
-    } else {
-      ComprobarRango(suma);
-      a.t[k].coef = std::move(suma);
-      // The combined term comes first.
-      std::rotate(a.t.begin(), a.t.begin() + i, a.t.begin() + i + 1);
-    }
-    a.conIndice = false;
-    if (a.t.empty()) return FormaExacta::Cero();
+  if (nb == 1) {
+    SumarTermino(a, b.t[0]);
     return a;
   }
   std::vector<long> enA(nb, -1);
   bool alguno = false;
-  if (na > 16 && nb > 0) {
-    // Long sums: a table of a's keys instead of a scan per term of b.
-    if (!a.conIndice) {
-      a.indice.clear();
-      a.indice.reserve(na * 2);
-      for (std::size_t i = 0; i < na; ++i) a.indice.emplace(a.t[i].clave, static_cast<long>(i));
-      a.conIndice = true;
-    }
-    for (std::size_t j = 0; j < nb; ++j) {
-      const auto p = a.indice.find(b.t[j].clave);
-      if (p != a.indice.end()) {
-        enA[j] = p->second;
-        alguno = true;
-      }
-    }
-  } else {
-    for (std::size_t j = 0; j < nb; ++j) {
-      enA[j] = Buscar(a, b.t[j].clave);
-      alguno = alguno || enA[j] >= 0;
-    }
+  for (std::size_t j = 0; j < nb; ++j) {
+    enA[j] = a.Buscar(b.t[j].clave);
+    alguno = alguno || enA[j] >= 0;
   }
   if (!alguno) {
     if (a.EsCero()) {
@@ -131,7 +137,11 @@ FormaExacta Suma(FormaExacta a, const FormaExacta& b) {
     }
     for (const TerminoExacto& x : b.t) {
       if (sgn(x.coef) == 0) continue;
-      if (a.conIndice) a.indice.emplace(x.clave, static_cast<long>(a.t.size()));
+      if (a.conIndice) {
+        const std::size_t k = static_cast<std::size_t>(x.clave + 1);
+        if (k >= a.indice.size()) a.indice.resize(k + 1, -1);
+        a.indice[k] = static_cast<std::int32_t>(a.t.size());
+      }
       a.t.push_back(x);
     }
     if (a.t.empty()) return FormaExacta::Cero();
@@ -290,7 +300,12 @@ FormaExacta LectorExacto::Expresion() {
     const std::int32_t op = token_;
     Siguiente();
     FormaExacta d = Termino();
-    r = op == OPR_MAS ? reglas::Suma(std::move(r), d) : reglas::Resta(std::move(r), std::move(d));
+    if (d.t.size() == 1) {
+      if (op == OPR_MENOS) d.t[0].coef = -d.t[0].coef;
+      reglas::SumarTermino(r, std::move(d.t[0]));
+    } else {
+      r = op == OPR_MAS ? reglas::Suma(std::move(r), d) : reglas::Resta(std::move(r), std::move(d));
+    }
   }
   --profundidad_;
   return r;
@@ -302,6 +317,24 @@ FormaExacta LectorExacto::Termino() {
     const std::int32_t op = token_;
     Siguiente();
     FormaExacta d = Factor();
+    if (op == OPR_POR && r.t.size() == 1 && d.t.size() == 1) {
+      // A term times a term, in place: one term or "0".
+      TerminoExacto& x = r.t[0];
+      TerminoExacto& y = d.t[0];
+      if (x.clave >= 0 && y.clave >= 0) throw NoExacto{};
+      x.coef *= y.coef;
+      if (sgn(x.coef) == 0) {
+        r = FormaExacta::Cero();
+        continue;
+      }
+      ComprobarRango(x.coef);
+      if (x.clave < 0) {
+        x.clave = y.clave;
+        x.nombre = std::move(y.nombre);
+      }
+      r.conIndice = false;
+      continue;
+    }
     r = op == OPR_POR ? reglas::Producto(r, d) : reglas::Cociente(std::move(r), d);
   }
   return r;
@@ -345,7 +378,9 @@ FormaExacta LectorExacto::Primario() {
     if (!LeerRacional(lexico_.Lex(), sep_, q)) throw NoExacto{};
     if (sgn(q) != 0 && !EnRangoDouble(q)) throw NoExacto{};
     Siguiente();
-    return sgn(q) == 0 ? FormaExacta::Cero() : FormaExacta::Numero(q);
+    FormaExacta r;
+    r.t.push_back(TerminoExacto{-1, std::string(), std::move(q)});
+    return r;
   }
   if (token_ == CAnaLex::TOK_ID_) {
     const std::string& nombre = lexico_.Lex();

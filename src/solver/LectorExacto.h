@@ -42,10 +42,12 @@ struct FormaExacta {
   Racional Valor() const;
   static FormaExacta Cero();
   static FormaExacta Numero(const Racional& q);
-  // Position of each key in a long form, kept while terms are only
-  // appended (a sum that grows term by term then costs the added terms).
-  mutable std::unordered_map<std::int32_t, long> indice;
+  // Position of each key (key + 1) in a long form, kept while terms are
+  // only appended: a sum that grows term by term then costs the added terms.
+  mutable std::vector<std::int32_t> indice;
   mutable bool conIndice = false;
+  // Position of the term with key `clave`, or -1.
+  long Buscar(std::int32_t clave) const;
 };
 
 // The calculator's rules on linear forms. Each one answers what the
@@ -53,6 +55,8 @@ struct FormaExacta {
 // where the result would not be linear or not exact.
 struct NoExacto {};
 namespace reglas {
+// a + y for a single term y, in place.
+void SumarTermino(FormaExacta& a, TerminoExacto y);
 FormaExacta Suma(FormaExacta a, const FormaExacta& b);
 FormaExacta Opuesto(FormaExacta a);
 FormaExacta Resta(FormaExacta a, FormaExacta b);

@@ -61,7 +61,7 @@ bool LeerRacional(std::string_view t, char sep, Racional& valor) {
     if (bien && !(t.size() == 1 && conSep)) {
       mpz_set_ui(valor.get_num_mpz_t(), static_cast<unsigned long>(n));
       mpz_set_ui(valor.get_den_mpz_t(), static_cast<unsigned long>(d));
-      valor.canonicalize();
+      if (d != 1) valor.canonicalize();
       return true;
     }
   }
