@@ -48,6 +48,12 @@ void SumarEscalado(FilaExacta& a, const FilaExacta& b, const Racional& f, FilaEx
 }  // namespace
 
 SolucionExacta ResolverDisperso(const SistemaExacto& s) {
+  SolucionExacta r;
+  ResolverDisperso(s, 0, r);
+  return r;
+}
+
+bool ResolverDisperso(const SistemaExacto& s, std::size_t limite, SolucionExacta& resultado) {
   const std::int32_t n = s.n;
   const std::size_t m = s.filas.size();
   std::vector<FilaExacta> filas = s.filas;
@@ -63,6 +69,8 @@ SolucionExacta ResolverDisperso(const SistemaExacto& s) {
   }
   std::vector<long> filaPivote(static_cast<std::size_t>(n), -1);
   FilaExacta tmp;
+  std::size_t ocupadas = 0;  // non-zeros of the rows still to be reduced
+  for (const FilaExacta& f : filas) ocupadas += f.size();
   for (std::int32_t c = 0; c < n; ++c) {
     std::vector<std::size_t>& cand = porColumna[static_cast<std::size_t>(c)];
     if (cand.empty()) continue;
@@ -77,7 +85,11 @@ SolucionExacta ResolverDisperso(const SistemaExacto& s) {
       const std::size_t q = cand[k];
       if (q == p) continue;
       const Racional f = filas[q][0].second / filas[p][0].second;
+      ocupadas -= filas[q].size();
       RestarFila(filas[q], filas[p], f, tmp);
+      ocupadas += filas[q].size();
+      // Filled in past the limit: the dense method does better.
+      if (limite != 0 && ocupadas > limite) return false;
       t[q] -= f * t[p];
       if (filas[q].empty()) {
         if (sgn(t[q]) != 0) r.incompatible = true;
@@ -89,7 +101,10 @@ SolucionExacta ResolverDisperso(const SistemaExacto& s) {
     cand.shrink_to_fit();
     ++r.rango;
   }
-  if (r.incompatible) return r;
+  if (r.incompatible) {
+    resultado = std::move(r);
+    return true;
+  }
   r.pivote.assign(static_cast<std::size_t>(n), 0);
   r.valor.assign(static_cast<std::size_t>(n), Racional());
   r.libres.assign(static_cast<std::size_t>(n), FilaExacta());
@@ -119,7 +134,8 @@ SolucionExacta ResolverDisperso(const SistemaExacto& s) {
     r.valor[static_cast<std::size_t>(c)] = std::move(v);
     r.libres[static_cast<std::size_t>(c)] = std::move(libres);
   }
-  return r;
+  resultado = std::move(r);
+  return true;
 }
 
 namespace {
@@ -447,11 +463,14 @@ SolucionExacta ResolverExacto(const SistemaExacto& s) {
   std::size_t nnz = 0;
   for (const FilaExacta& f : s.filas) nnz += f.size();
   const std::size_t celdas = s.filas.size() * static_cast<std::size_t>(s.n);
-  // Dense enough that elimination fills it anyway: the modular method.
-  if (s.n >= 8 && nnz * 4 > celdas && celdas <= 4000000) {
-    SolucionExacta r;
-    if (ResolverDenso(s, r)) return r;
-  }
+  SolucionExacta r;
+  const bool grande = s.n >= 8 && celdas <= 4000000;
+  // Dense: the modular method. Sparse: elimination by columns, unless it
+  // fills the matrix in (then the modular method after all).
+  if (grande && nnz * 4 > celdas && ResolverDenso(s, r)) return r;
+  if (!grande) return ResolverDisperso(s);
+  if (ResolverDisperso(s, std::max(celdas / 4, nnz * 4), r)) return r;
+  if (ResolverDenso(s, r)) return r;
   return ResolverDisperso(s);
 }
 

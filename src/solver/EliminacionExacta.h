@@ -40,6 +40,9 @@ SolucionExacta ResolverExacto(const SistemaExacto& s);
 
 // The sparse method alone (also the fallback of the dense one).
 SolucionExacta ResolverDisperso(const SistemaExacto& s);
+// The same, giving up (false) once the rows to reduce hold more than
+// `limite` non-zeros (0: no limit).
+bool ResolverDisperso(const SistemaExacto& s, std::size_t limite, SolucionExacta& r);
 
 // The dense method alone; false when its modular steps cannot be trusted.
 bool ResolverDenso(const SistemaExacto& s, SolucionExacta& r);
