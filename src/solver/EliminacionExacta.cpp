@@ -469,7 +469,7 @@ SolucionExacta ResolverExacto(const SistemaExacto& s) {
   // fills the matrix in (then the modular method after all).
   if (grande && nnz * 4 > celdas && ResolverDenso(s, r)) return r;
   if (!grande) return ResolverDisperso(s);
-  if (ResolverDisperso(s, std::max(celdas / 4, nnz * 4), r)) return r;
+  if (ResolverDisperso(s, nnz * 2 + 8 * static_cast<std::size_t>(s.n), r)) return r;
   if (ResolverDenso(s, r)) return r;
   return ResolverDisperso(s);
 }
