@@ -465,9 +465,12 @@ SolucionExacta ResolverExacto(const SistemaExacto& s) {
   const std::size_t celdas = s.filas.size() * static_cast<std::size_t>(s.n);
   SolucionExacta r;
   const bool grande = s.n >= 8 && celdas <= 4000000;
-  // Dense: the modular method. Sparse: elimination by columns, unless it
+  // Dense, or of a moderate size and more than three non-zeros a row (where
+  // the sparse method's numbers grow as fast as the dense method's
+  // work): the modular method. Otherwise elimination by columns, unless it
   // fills the matrix in (then the modular method after all).
-  if (grande && nnz * 4 > celdas && ResolverDenso(s, r)) return r;
+  const bool denso = nnz * 4 > celdas || (s.n <= 300 && nnz > 3 * s.filas.size());
+  if (grande && denso && ResolverDenso(s, r)) return r;
   if (!grande) return ResolverDisperso(s);
   if (ResolverDisperso(s, nnz * 2 + 8 * static_cast<std::size_t>(s.n), r)) return r;
   if (ResolverDenso(s, r)) return r;
