@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <flint/ulong_extras.h>
+
 #include "platform/Cancel.h"
 #include "platform/Error.h"
 #include "platform/NumberText.h"
@@ -40,7 +42,7 @@ std::uint64_t Inv(std::uint64_t a) {
 bool Modulo(const Racional& q, std::uint64_t& v) {
   const std::uint64_t d = mpz_fdiv_ui(q.get_den_mpz_t(), P);
   if (d == 0) return false;
-  v = mpz_fdiv_ui(q.get_num_mpz_t(), P) * Inv(d) % P;
+  v = mpz_fdiv_ui(q.get_num_mpz_t(), P) * n_invmod(d, P) % P;
   return true;
 }
 
@@ -85,6 +87,25 @@ FormaMod SumaMod(const FormaMod& a, const FormaMod& b, std::vector<long>& pos) {
     if ((!alguno || !usadoB[j]) && b[j].v != 0) r.push_back(b[j]);
   if (r.empty()) return CeroMod();
   return r;
+}
+
+// a + [clave: v] in place (see reglas::SumarTermino).
+void SumarTerminoMod(FormaMod& a, std::int32_t clave, std::uint32_t v) {
+  std::size_t i = 0;
+  while (i < a.size() && a[i].clave != clave) ++i;
+  if (i == a.size()) {
+    if (EsCeroMod(a)) a.clear();
+    if (v != 0) a.push_back({clave, v});
+    if (a.empty()) a = CeroMod();
+    return;
+  }
+  a[i].v = static_cast<std::uint32_t>((a[i].v + static_cast<std::uint64_t>(v)) % P);
+  if (a[i].v == 0) {
+    a.erase(a.begin() + static_cast<long>(i));
+    if (a.empty()) a = CeroMod();
+  } else {
+    std::rotate(a.begin(), a.begin() + static_cast<long>(i), a.begin() + static_cast<long>(i) + 1);
+  }
 }
 
 // k * f as the calculator multiplies a number by a sum: the partial
@@ -188,7 +209,16 @@ bool OrdenTextos(const SistemaExacto& s, std::vector<FormaMod>& S) {
     FormaMod sc = t[ii] == 0 ? CeroMod() : FormaMod{{-1, t[ii]}};
     for (std::size_t j = c + 1; j < n; ++j) {
       if (S[j].empty()) S[j] = FormaMod{{static_cast<std::int32_t>(j), 1}};
-      sc = SumaMod(sc, OpuestoMod(ProductoMod(a[ii * n + j], S[j], pos)), pos);
+      const std::uint64_t k = a[ii * n + j];
+      if (k == 0) {
+        // Minus 0 times anything is "0", and adding "0" brings the
+        // constant to the front.
+        SumarTerminoMod(sc, -1, 0);
+      } else if (S[j].size() == 1) {
+        SumarTerminoMod(sc, S[j][0].clave, static_cast<std::uint32_t>((P - k * S[j][0].v % P) % P));
+      } else {
+        sc = SumaMod(sc, OpuestoMod(ProductoMod(k, S[j], pos)), pos);
+      }
     }
     const std::string piv = text(d[ii * n + c]);
     if (piv == "1") {
