@@ -273,7 +273,9 @@ std::string ResultadoExacto::Fraccion(std::size_t columna) const {
   return frac.empty() ? std::string("0") : frac;
 }
 
-bool CSistLin::ResolverExacto(const std::string& sistema) {
+// Kept out of line: its locals must not enlarge the frame under which the
+// calculator's road recurses when the system is handed back to it.
+[[gnu::noinline]] bool CSistLin::ResolverExacto(const std::string& sistema) {
   DividirSistema(sistema);
   TrasponerMiembros();
   exacto_ = false;

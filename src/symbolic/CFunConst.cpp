@@ -45,11 +45,19 @@ CFunConst::CFunConst() {
 }
 
 std::int16_t CFunConst::PosFunc(const std::string& nombre) const {
-  return checked::to16(Funciones.PosNom(nombre));
+  const auto r = posFunc_.find(nombre);
+  if (r != posFunc_.end()) return r->second;
+  const std::int16_t p = checked::to16(Funciones.PosNom(nombre));
+  if (posFunc_.size() < kMaxRecordados) posFunc_.emplace(nombre, p);
+  return p;
 }
 
 std::int16_t CFunConst::PosConst(const std::string& nombre) const {
-  return checked::to16(Constantes.PosNom(nombre));
+  const auto r = posConst_.find(nombre);
+  if (r != posConst_.end()) return r->second;
+  const std::int16_t p = checked::to16(Constantes.PosNom(nombre));
+  if (posConst_.size() < kMaxRecordados) posConst_.emplace(nombre, p);
+  return p;
 }
 
 std::int16_t CFunConst::IndFunc(const std::string& nombre) const {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include "numbers/CAlmaNomb.h"
 
@@ -81,6 +82,12 @@ class CFunConst {
 
   CAlmaNomb Funciones;
   CAlmaNomb Constantes;
+  // Answers of PosFunc and PosConst by spelling: the two stores never change
+  // after construction, and a long system asks about the same names again
+  // and again (each collated search costs far more than a table lookup).
+  // Bounded, so that a text of many different names cannot grow it.
+  static constexpr std::size_t kMaxRecordados = 4096;
+  mutable std::unordered_map<std::string, std::int16_t> posFunc_, posConst_;
 };
 
 }  // namespace orvanta
