@@ -1,6 +1,6 @@
 // Differential check of the two roads of the solver: generated systems
 // (determinate, rank-deficient, incompatible; plain or messy with decimals,
-// quotients and parentheses; either separator) are solved on the exact road
+// quotients, powers and parentheses; either separator) are solved on the exact road
 // and on the calculator's road. Wherever the blocks differ, the exact one
 // must be right (its fractions satisfy every equation exactly, and two
 // independent exact eliminations agree on kind and rank) and the
@@ -91,7 +91,15 @@ class Generador {
       if (k == 1) return nm;
       return std::to_string(k) + "*" + nm;
     }
-    switch (Uniforme(0, 5)) {
+    switch (Uniforme(0, 9)) {
+      case 6:  // powers of numbers, a product then a quotient
+        return "2^2*" + nm + "*" + std::to_string(k) + "/4";
+      case 7:
+        return "(" + std::to_string(k) + "*" + nm + ")^1";
+      case 8:
+        return "-(-(" + std::to_string(k) + "*" + nm + "))";
+      case 9:  // a name to the power 0 is 1
+        return std::to_string(k) + "*" + nm + "+" + nm + "^0-1";
       case 0: {  // k/d * d
         const int d = Uniforme(2, 7);
         return "(" + std::to_string(k * d) + "*" + nm + ")/" + std::to_string(d);
