@@ -282,6 +282,7 @@ bool LectorExacto::Leer(const std::string& texto, FormaExacta& forma) {
   const std::string s = numero.GetSepDecimal();
   sep_ = s.empty() ? '.' : s[0];
   profundidad_ = 0;
+  longitud_ = texto.size();
   try {
     lexico_.Buffer(texto);
     Siguiente();
@@ -296,6 +297,9 @@ bool LectorExacto::Leer(const std::string& texto, FormaExacta& forma) {
 FormaExacta LectorExacto::Expresion() {
   if (++profundidad_ > kProfundidadMaxima) throw NoExacto{};
   FormaExacta r = Termino();
+  // Room for the terms of a long sum at once (a term is some six
+  // characters): every reallocation would move each rational.
+  if (profundidad_ == 1) r.t.reserve(longitud_ / 6 + 1);
   while (token_ == OPR_MAS || token_ == OPR_MENOS) {
     const std::int32_t op = token_;
     Siguiente();
@@ -374,12 +378,13 @@ FormaExacta LectorExacto::Primario() {
     return r;
   }
   if (token_ == CAnaLex::TOK_NUM_) {
-    Racional q;
+    // Read straight into its term: moving a rational costs an allocation.
+    FormaExacta r;
+    r.t.emplace_back();
+    Racional& q = r.t.back().coef;
     if (!LeerRacional(lexico_.Lex(), sep_, q)) throw NoExacto{};
     if (sgn(q) != 0 && !EnRangoDouble(q)) throw NoExacto{};
     Siguiente();
-    FormaExacta r;
-    r.t.push_back(TerminoExacto{-1, std::string(), std::move(q)});
     return r;
   }
   if (token_ == CAnaLex::TOK_ID_) {
@@ -395,7 +400,10 @@ FormaExacta LectorExacto::Primario() {
       incognitas_.emplace(nombre, clave);
     }
     FormaExacta r;
-    r.t.push_back(TerminoExacto{clave, nombre, Racional(1)});
+    r.t.emplace_back();
+    r.t.back().clave = clave;
+    r.t.back().nombre = nombre;
+    r.t.back().coef = 1;
     Siguiente();
     return r;
   }

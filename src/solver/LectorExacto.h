@@ -90,6 +90,7 @@ class LectorExacto {
   CFunConst funConst_;
   std::int32_t token_ = 0;
   int profundidad_ = 0;
+  std::size_t longitud_ = 0;  // of the text being read
   char sep_ = '.';
   std::unordered_map<std::string, std::int32_t> claves_;      // by upper-case name
   std::unordered_map<std::string, std::int32_t> incognitas_;  // by spelling
