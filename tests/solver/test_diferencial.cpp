@@ -7,10 +7,18 @@
 namespace orvanta::diferencial {
 namespace {
 
+// Under the sanitizers every solve is many times slower: a smaller sample
+// there keeps the CI run short (the full sample runs in the plain build).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kSistemas = 600;
+#else
+constexpr int kSistemas = 3000;
+#endif
+
 TEST(Diferencial, RutaExactaYRutaDeLaCalculadora) {
   Generador g(20261218);
   Resumen r;
-  for (int i = 0; i < 3000; ++i) {
+  for (int i = 0; i < kSistemas; ++i) {
     const char sep = i % 2 ? ',' : '.';
     const int cifras = (i / 2) % 3 == 0 ? 10 : ((i / 2) % 3 == 1 ? 15 : 2);
     Comparar(g.Sistema(sep), sep, cifras, (i / 6) % 2 == 1, r);
