@@ -108,6 +108,38 @@ void SumarTerminoMod(FormaMod& a, std::int32_t clave, std::uint32_t v) {
   }
 }
 
+// sc - k·f in place, as the calculator reads «sc-k*(f)» (see SumaMod and
+// ProductoMod): the product has its constant first, then the terms of f;
+// the terms of sc that meet one of them come first. pos is a scratch table
+// by key + 1 (all -1 on entry and on exit); tmp and usado scratch storage.
+void RestarProductoMod(FormaMod& sc, std::uint64_t k, const FormaMod& f, std::vector<long>& pos,
+                       FormaMod& tmp, std::vector<char>& usado) {
+  long constante = -1;
+  for (std::size_t t = 0; t < f.size(); ++t) {
+    pos[static_cast<std::size_t>(f[t].clave + 1)] = static_cast<long>(t);
+    if (f[t].clave < 0) constante = static_cast<long>(t);
+  }
+  usado.assign(f.size(), 0);
+  tmp.clear();
+  auto menos = [&](std::size_t t) { return static_cast<std::uint32_t>((P - k * f[t].v % P) % P); };
+  for (const TermMod& x : sc) {
+    const long t = pos[static_cast<std::size_t>(x.clave + 1)];
+    if (t < 0) continue;
+    usado[static_cast<std::size_t>(t)] = 1;
+    const std::uint32_t v = static_cast<std::uint32_t>((x.v + static_cast<std::uint64_t>(menos(static_cast<std::size_t>(t)))) % P);
+    if (v != 0) tmp.push_back({x.clave, v});
+  }
+  for (const TermMod& x : sc)
+    if (pos[static_cast<std::size_t>(x.clave + 1)] < 0 && x.v != 0) tmp.push_back(x);
+  if (constante >= 0 && !usado[static_cast<std::size_t>(constante)])
+    tmp.push_back({-1, menos(static_cast<std::size_t>(constante))});
+  for (std::size_t t = 0; t < f.size(); ++t)
+    if (static_cast<long>(t) != constante && !usado[t]) tmp.push_back({f[t].clave, menos(t)});
+  for (const TermMod& x : f) pos[static_cast<std::size_t>(x.clave + 1)] = -1;
+  if (tmp.empty()) tmp = CeroMod();
+  sc.swap(tmp);
+}
+
 // k * f as the calculator multiplies a number by a sum: the partial
 // products added to "0" (a constant term comes first).
 FormaMod ProductoMod(std::uint64_t k, const FormaMod& f, std::vector<long>& pos) {
@@ -202,6 +234,8 @@ bool OrdenTextos(const SistemaExacto& s, std::vector<FormaMod>& S) {
   }
   S.assign(n, FormaMod());
   std::vector<long> pos(n + 1, -1);
+  FormaMod tmp;
+  std::vector<char> usado;
   for (std::size_t ii = k; ii-- > 0;) {
     CheckCancel();
     const std::size_t c = primera(ii);
@@ -217,7 +251,7 @@ bool OrdenTextos(const SistemaExacto& s, std::vector<FormaMod>& S) {
       } else if (S[j].size() == 1) {
         SumarTerminoMod(sc, S[j][0].clave, static_cast<std::uint32_t>((P - k * S[j][0].v % P) % P));
       } else {
-        sc = SumaMod(sc, OpuestoMod(ProductoMod(k, S[j], pos)), pos);
+        RestarProductoMod(sc, k, S[j], pos, tmp, usado);
       }
     }
     const std::string piv = text(d[ii * n + c]);
