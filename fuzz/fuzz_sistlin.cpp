@@ -176,6 +176,7 @@ void Comprobar(CSistLin& s, const std::string& q) {
 // «A-(B)», every unknown replaced by the exact form of its fraction text.
 void SustituirExacto(CSistLin& s, const std::string& texto, const std::string& q) {
   namespace r = orvanta::reglas;
+  const orvanta::LectorExacto::SinLimites sinLimites;
   orvanta::CSintaxExp sx;
   if (!sx.SintaxSist(texto)) fuzz::Fallo("el comprobador rechaza un sistema resuelto: " + q);
   const std::string& sist = sx.Sist();
@@ -240,11 +241,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
       Comprobar(sist, q);
       if (sist.ResueltoExacto()) {
-        try {
-          SustituirExacto(sist, s, q);
-        } catch (const orvanta::NoExacto&) {
-          // a substituted product past the double range: nothing to check
-        }
+        SustituirExacto(sist, s, q);
         continue;
       }
       if (cifras == 10 && sist.TipoSistema() != CSistLin::SIS_INCOMPATIBLE) Sustituir(sist, s, sep, q);

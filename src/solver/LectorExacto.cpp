@@ -30,8 +30,11 @@ constexpr std::array<unsigned char, 256> TablaMayusculas() {
 }
 constexpr std::array<unsigned char, 256> kMayus = TablaMayusculas();
 
+// Off only while a check reads exact texts back (LectorExacto::SinLimites).
+thread_local bool tLimites = true;
+
 void ComprobarRango(const Racional& q) {
-  if (sgn(q) != 0 && !EnRangoDouble(q)) throw NoExacto{};
+  if (tLimites && sgn(q) != 0 && !EnRangoDouble(q)) throw NoExacto{};
 }
 
 // A value the calculator would write as "1" or "-1" without being it: the
@@ -253,6 +256,9 @@ FormaExacta Potencia(FormaExacta b, const FormaExacta& e) {
 
 }  // namespace reglas
 
+LectorExacto::SinLimites::SinLimites() : antes_(tLimites) { tLimites = false; }
+LectorExacto::SinLimites::~SinLimites() { tLimites = antes_; }
+
 LectorExacto::LectorExacto() {
   lexico_.IgnorarComentarios(true);
   lexico_.IgnorarEspacios(true);
@@ -383,7 +389,7 @@ FormaExacta LectorExacto::Primario() {
     r.t.emplace_back();
     Racional& q = r.t.back().coef;
     if (!LeerRacional(lexico_.Lex(), sep_, q)) throw NoExacto{};
-    if (sgn(q) != 0 && !EnRangoDouble(q)) throw NoExacto{};
+    ComprobarRango(q);
     Siguiente();
     return r;
   }

@@ -71,6 +71,18 @@ class LectorExacto {
   // Reads one prepared equation; false when it is not exact. The separator
   // is the one in force.
   bool Leer(const std::string& texto, FormaExacta& forma);
+  // While one lives on a thread, the rules there take numbers of any size
+  // (for reading exact results back; the solver itself never uses it).
+  class SinLimites {
+   public:
+    SinLimites();
+    ~SinLimites();
+    SinLimites(const SinLimites&) = delete;
+    SinLimites& operator=(const SinLimites&) = delete;
+
+   private:
+    bool antes_;
+  };
   // Upper-case key of a name, as the calculator compares names.
   std::int32_t Clave(const std::string& nombre);
   void Reiniciar() {

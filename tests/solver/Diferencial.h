@@ -181,6 +181,7 @@ inline std::multiset<std::string> Terminos(const std::string& t) {
 // Whether the exact road's fractions satisfy every equation exactly.
 inline bool SustitucionExacta(CSistLin& s, const std::string& texto) {
   namespace rg = orvanta::reglas;
+  const LectorExacto::SinLimites sinLimites;
   CSintaxExp sx;
   if (!sx.SintaxSist(texto)) return false;
   const std::string sist = sx.Sist();
