@@ -168,10 +168,13 @@ bool OrdenTextos(const SistemaExacto& s, std::vector<FormaMod>& S) {
   std::vector<double> d(m * n, 0.0);
   for (std::size_t i = 0; i < m; ++i) {
     std::uint64_t v;
-    for (const auto& x : s.filas[i]) {
+    const bool conSombra = i < s.sombras.size() && s.sombras[i].size() == s.filas[i].size();
+    for (std::size_t k = 0; k < s.filas[i].size(); ++k) {
+      const auto& x = s.filas[i][k];
       if (!Modulo(x.second, v)) return false;
       a[i * n + static_cast<std::size_t>(x.first)] = static_cast<std::uint32_t>(v);
-      d[i * n + static_cast<std::size_t>(x.first)] = x.second.get_d();
+      // The calculator's own value where known.
+      d[i * n + static_cast<std::size_t>(x.first)] = conSombra ? s.sombras[i][k] : x.second.get_d();
     }
     if (!Modulo(s.terminos[i], v)) return false;
     t[i] = static_cast<std::uint32_t>(v);
@@ -213,6 +216,9 @@ bool OrdenTextos(const SistemaExacto& s, std::vector<FormaMod>& S) {
     }
     const std::uint32_t* fp = &a[i * n];
     const double* dp = &d[i * n];
+    // The calculator's road would hold a pivot of 0 here (its doubles lost
+    // what the rationals keep): its course cannot be replayed.
+    if (!(std::fabs(dp[c]) > 0.0) || !std::isfinite(dp[c])) return false;
     const std::uint64_t inv = Inv(fp[c]);
     nz.clear();
     for (std::size_t j = c + 1; j < n; ++j)
@@ -254,6 +260,7 @@ bool OrdenTextos(const SistemaExacto& s, std::vector<FormaMod>& S) {
         RestarProductoMod(sc, k, S[j], pos, tmp, usado);
       }
     }
+    if (!std::isfinite(d[ii * n + c])) return false;
     const std::string piv = text(d[ii * n + c]);
     if (piv == "1") {
     } else if (piv == "-1") {
@@ -326,6 +333,7 @@ std::string ResultadoExacto::Fraccion(std::size_t columna) const {
   SistemaExacto sis;
   sis.filas.resize(m);
   sis.terminos.resize(m);
+  sis.sombras.resize(m);
   try {
     // Columns by first appearance in the terms, as LeerEcuaciones numbers
     // them from the simplified texts.
@@ -339,7 +347,9 @@ std::string ResultadoExacto::Fraccion(std::size_t columna) const {
     std::vector<std::int16_t> columnaDe;
     for (std::size_t i = 0; i < m; ++i) {
       FilaExacta& fila = sis.filas[i];
+      std::vector<double>& sombra = sis.sombras[i];
       fila.reserve(formas[i].t.size());
+      sombra.reserve(formas[i].t.size());
       for (TerminoExacto& x : formas[i].t) {
         if (x.clave < 0) {
           sis.terminos[i] = -x.coef;
@@ -357,11 +367,25 @@ std::string ResultadoExacto::Fraccion(std::size_t columna) const {
           columnaDe[k] = columna;
         }
         fila.emplace_back(columna, std::move(x.coef));
+        sombra.push_back(x.calc);
       }
       if (!std::is_sorted(fila.begin(), fila.end(),
-                          [](const auto& u, const auto& v) { return u.first < v.first; }))
-        std::sort(fila.begin(), fila.end(),
-                  [](const auto& u, const auto& v) { return u.first < v.first; });
+                          [](const auto& u, const auto& v) { return u.first < v.first; })) {
+        std::vector<std::size_t> orden(fila.size());
+        for (std::size_t k = 0; k < orden.size(); ++k) orden[k] = k;
+        std::sort(orden.begin(), orden.end(),
+                  [&](std::size_t u, std::size_t v) { return fila[u].first < fila[v].first; });
+        FilaExacta f2;
+        std::vector<double> s2;
+        f2.reserve(fila.size());
+        s2.reserve(fila.size());
+        for (std::size_t k : orden) {
+          f2.push_back(std::move(fila[k]));
+          s2.push_back(sombra[k]);
+        }
+        fila.swap(f2);
+        sombra.swap(s2);
+      }
       // Two of the calculator's names in one column: the calculator's road
       // keeps only the last one; leave such a system to it.
       for (std::size_t k = 1; k < fila.size(); ++k)

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "numbers/CNumero.h"
+#include "platform/NumberText.h"
 
 namespace orvanta {
 
@@ -37,6 +39,23 @@ void ComprobarRango(const Racional& q) {
   if (tLimites && sgn(q) != 0 && !EnRangoDouble(q)) throw NoExacto{};
 }
 
+// What the calculator keeps of a computed double: its 15-digit text, read
+// back. (Past the double range, met only by checks that read exact texts
+// back, it is left as it is.)
+double R15(double x) {
+  if (!(std::fabs(x) < 1e300)) return x;
+  return value(text(x, '.'), '.');
+}
+
+// A product of two coefficients as the calculator forms it.
+double ProductoCalc(double a, double b) {
+  if (a == 1.0) return b;
+  if (b == 1.0) return a;
+  if (a == -1.0) return -b;
+  if (b == -1.0) return -a;
+  return R15(a * b);
+}
+
 // A value the calculator would write as "1" or "-1" without being it: the
 // calculator's choice between its rules cannot be told exactly.
 bool CasiUno(const Racional& v) {
@@ -52,15 +71,21 @@ Racional FormaExacta::Valor() const {
   return v;
 }
 
+double FormaExacta::ValorCalc() const {
+  double v = 0.0;
+  for (const TerminoExacto& x : t) v += x.calc;
+  return v;
+}
+
 FormaExacta FormaExacta::Cero() {
   FormaExacta f;
   f.t.push_back(TerminoExacto{});
   return f;
 }
 
-FormaExacta FormaExacta::Numero(const Racional& q) {
+FormaExacta FormaExacta::Numero(const Racional& q, double calc) {
   FormaExacta f;
-  f.t.push_back(TerminoExacto{-1, std::string(), q});
+  f.t.push_back(TerminoExacto{-1, std::string(), q, calc});
   return f;
 }
 
@@ -108,6 +133,7 @@ void SumarTermino(FormaExacta& a, TerminoExacto y) {
   }
   const std::size_t k = static_cast<std::size_t>(i);
   a.t[k].coef += y.coef;
+  a.t[k].calc = R15(a.t[k].calc + y.calc);
   a.conIndice = false;
   if (sgn(a.t[k].coef) == 0) {
     a.t.erase(a.t.begin() + i);
@@ -157,10 +183,11 @@ FormaExacta Suma(FormaExacta a, const FormaExacta& b) {
   r.t.reserve(na + nb);
   for (std::size_t i = 0; i < na; ++i) {
     if (enB[i] < 0) continue;
-    Racional s = a.t[i].coef + b.t[static_cast<std::size_t>(enB[i])].coef;
+    const TerminoExacto& y = b.t[static_cast<std::size_t>(enB[i])];
+    Racional s = a.t[i].coef + y.coef;
     if (sgn(s) == 0) continue;
     ComprobarRango(s);
-    r.t.push_back(TerminoExacto{a.t[i].clave, std::move(a.t[i].nombre), std::move(s)});
+    r.t.push_back(TerminoExacto{a.t[i].clave, std::move(a.t[i].nombre), std::move(s), R15(a.t[i].calc + y.calc)});
   }
   for (std::size_t i = 0; i < na; ++i)
     if (enB[i] < 0 && sgn(a.t[i].coef) != 0) r.t.push_back(std::move(a.t[i]));
@@ -171,9 +198,13 @@ FormaExacta Suma(FormaExacta a, const FormaExacta& b) {
 }
 
 FormaExacta Opuesto(FormaExacta a) {
-  for (TerminoExacto& x : a.t) x.coef = -x.coef;
+  for (TerminoExacto& x : a.t) {
+    x.coef = -x.coef;
+    x.calc = -x.calc;
+  }
   return a;
 }
+
 
 FormaExacta Resta(FormaExacta a, FormaExacta b) { return Suma(std::move(a), Opuesto(std::move(b))); }
 
@@ -189,7 +220,7 @@ FormaExacta Producto(const FormaExacta& a, const FormaExacta& b) {
     ComprobarRango(p);
     const TerminoExacto& nombre = a.t[0].clave >= 0 ? a.t[0] : b.t[0];
     FormaExacta r;
-    r.t.push_back(TerminoExacto{nombre.clave, nombre.nombre, std::move(p)});
+    r.t.push_back(TerminoExacto{nombre.clave, nombre.nombre, std::move(p), ProductoCalc(a.t[0].calc, b.t[0].calc)});
     return r;
   }
   FormaExacta acc = FormaExacta::Cero();
@@ -201,7 +232,7 @@ FormaExacta Producto(const FormaExacta& a, const FormaExacta& b) {
       if (sgn(p) == 0) continue;
       ComprobarRango(p);
       const TerminoExacto& nombre = x.clave >= 0 ? x : y;
-      parcial.t.push_back(TerminoExacto{nombre.clave, nombre.nombre, std::move(p)});
+      parcial.t.push_back(TerminoExacto{nombre.clave, nombre.nombre, std::move(p), ProductoCalc(x.calc, y.calc)});
     }
     if (parcial.t.empty()) parcial = FormaExacta::Cero();
     acc = Suma(std::move(acc), parcial);
@@ -209,38 +240,46 @@ FormaExacta Producto(const FormaExacta& a, const FormaExacta& b) {
   return acc;
 }
 
+// The calculator's choices follow its own value of the divisor; the
+// values here stay exact.
 FormaExacta Cociente(FormaExacta a, const FormaExacta& b) {
   if (!b.Constante()) throw NoExacto{};
   const Racional v = b.Valor();
-  if (CasiUno(v)) throw NoExacto{};
-  if (v == 1) return a;
-  if (v == -1) return Opuesto(std::move(a));
+  const double vc = b.ValorCalc();
   if (sgn(v) == 0) throw NoExacto{};  // the calculator's division by zero
+  if (vc == 1.0 || vc == -1.0) {
+    // The calculator keeps the dividend (or its opposite) as it is.
+    for (TerminoExacto& x : a.t) {
+      if (v != 1) x.coef /= v;
+      if (vc == -1.0) x.calc = -x.calc;
+    }
+    return a;
+  }
   if (a.EsCero()) return FormaExacta::Cero();
   if (a.Constante()) {
     Racional q = a.Valor() / v;
     ComprobarRango(q);
-    return FormaExacta::Numero(q);
+    return FormaExacta::Numero(q, R15(a.ValorCalc() / vc));
   }
   Racional inv = 1 / v;
   ComprobarRango(inv);
-  return Producto(FormaExacta::Numero(inv), a);
+  return Producto(FormaExacta::Numero(inv, R15(1.0 / vc)), a);
 }
 
 FormaExacta Potencia(FormaExacta b, const FormaExacta& e) {
   if (!e.Constante()) throw NoExacto{};
   const Racional ev = e.Valor();
   if (CasiUno(ev)) throw NoExacto{};
-  if (sgn(ev) == 0) return FormaExacta::Numero(1);
+  if (sgn(ev) == 0) return FormaExacta::Numero(1, 1.0);
   if (ev == 1) return b;
   if (b.EsCero()) return FormaExacta::Cero();
   if (!b.Constante()) throw NoExacto{};
   const Racional bv = b.Valor();
   if (CasiUno(bv)) throw NoExacto{};
-  if (bv == 1) return FormaExacta::Numero(1);
+  if (bv == 1) return FormaExacta::Numero(1, 1.0);
   if (ev.get_den() != 1) throw NoExacto{};
   const Entero& n = ev.get_num();
-  if (bv == -1) return FormaExacta::Numero(mpz_odd_p(n.get_mpz_t()) ? -1 : 1);
+  if (bv == -1) return FormaExacta::Numero(mpz_odd_p(n.get_mpz_t()) ? -1 : 1, mpz_odd_p(n.get_mpz_t()) ? -1.0 : 1.0);
   const long mag = MagnitudBinaria(bv);
   const Entero limite = Entero(990) / (mag < 0 ? -mag + 1 : mag + 1);
   if (abs(n) > limite) throw NoExacto{};
@@ -251,7 +290,7 @@ FormaExacta Potencia(FormaExacta b, const FormaExacta& e) {
   r.canonicalize();
   if (sgn(n) < 0) r = 1 / r;
   ComprobarRango(r);
-  return FormaExacta::Numero(r);
+  return FormaExacta::Numero(r, R15(std::pow(b.ValorCalc(), e.ValorCalc())));
 }
 
 }  // namespace reglas
@@ -311,7 +350,10 @@ FormaExacta LectorExacto::Expresion() {
     Siguiente();
     FormaExacta d = Termino();
     if (d.t.size() == 1) {
-      if (op == OPR_MENOS) d.t[0].coef = -d.t[0].coef;
+      if (op == OPR_MENOS) {
+        d.t[0].coef = -d.t[0].coef;
+        d.t[0].calc = -d.t[0].calc;
+      }
       reglas::SumarTermino(r, std::move(d.t[0]));
     } else {
       r = op == OPR_MAS ? reglas::Suma(std::move(r), d) : reglas::Resta(std::move(r), std::move(d));
@@ -333,6 +375,7 @@ FormaExacta LectorExacto::Termino() {
       TerminoExacto& y = d.t[0];
       if (x.clave >= 0 && y.clave >= 0) throw NoExacto{};
       x.coef *= y.coef;
+      x.calc = ProductoCalc(x.calc, y.calc);
       if (sgn(x.coef) == 0) {
         r = FormaExacta::Cero();
         continue;
@@ -388,8 +431,13 @@ FormaExacta LectorExacto::Primario() {
     FormaExacta r;
     r.t.emplace_back();
     Racional& q = r.t.back().coef;
-    if (!LeerRacional(lexico_.Lex(), sep_, q)) throw NoExacto{};
+    const std::string& lex = lexico_.Lex();
+    if (!LeerRacional(lex, sep_, q)) throw NoExacto{};
     ComprobarRango(q);
+    // The calculator keeps the literal's double at 15 digits.
+    double& c = r.t.back().calc;
+    c = value(lex, sep_);
+    if (lex.size() > 15) c = R15(c);
     Siguiente();
     return r;
   }
@@ -410,6 +458,7 @@ FormaExacta LectorExacto::Primario() {
     r.t.back().clave = clave;
     r.t.back().nombre = nombre;
     r.t.back().coef = 1;
+    r.t.back().calc = 1.0;
     Siguiente();
     return r;
   }

@@ -26,6 +26,11 @@ struct TerminoExacto {
   std::int32_t clave = -1;
   std::string nombre;  // spelling, for an unknown
   Racional coef;
+  // The coefficient as the calculator holds it: a double rounded to 15
+  // significant digits at every step. It decides nothing here but is
+  // handed to the replay of the calculator's road (whose choices it
+  // drives, such as whether a pivot is written as "1").
+  double calc = 0.0;
 };
 
 // Terms in the calculator's order. The form of "0" is a single constant
@@ -38,10 +43,11 @@ struct FormaExacta {
       if (x.clave >= 0) return false;
     return true;
   }
-  // Value of a form without unknowns.
+  // Value of a form without unknowns, exact and as the calculator holds it.
   Racional Valor() const;
+  double ValorCalc() const;
   static FormaExacta Cero();
-  static FormaExacta Numero(const Racional& q);
+  static FormaExacta Numero(const Racional& q, double calc = 0.0);
   // Position of each key (key + 1) in a long form, kept while terms are
   // only appended: a sum that grows term by term then costs the added terms.
   mutable std::vector<std::int32_t> indice;
