@@ -305,8 +305,9 @@ std::string ResultadoExacto::Fraccion(std::size_t columna) const {
       continue;
     }
     const std::string& nombre = nombres[static_cast<std::size_t>(clave)];
-    const std::string tq = TextoRacional(q);
-    if (tq == "1" || tq == "-1")
+    // Only an exact 1 goes unwritten: a coefficient that merely rounds to 1
+    // keeps its fraction (the decimal text has no room for it).
+    if (cmp(abs(q.get_num()), q.get_den()) == 0)
       Agregar(frac, signo + nombre);
     else
       Agregar(frac, signo + FraccionRacional(q) + "\xB7" + nombre);

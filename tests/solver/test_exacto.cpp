@@ -73,6 +73,10 @@ TEST(RutaExacta, RespuestasExactas) {
       {"x+2*y+2*z=1", "I\n// x = 1-2*y-2*z\n// y = y\n// z = z", "I\n// x = 1-2\xB7y-2\xB7z\n// y = y\n// z = z"},
       {"2*x+y+z=1", "I\n// x = 0@5-0@5*y-0@5*z\n// y = y\n// z = z",
        "I\n// x = (1/2)-(1/2)\xB7y-(1/2)\xB7z\n// y = y\n// z = z"},
+      // A coefficient that rounds to 1 is left out of the decimal text, not
+      // out of the exact fraction.
+      {"x-1@00000000000000000001*y=0", "I\n// x = y\n// y = y",
+       "I\n// x = (100000000000000000001/1E+20)\xB7y\n// y = y"},
       // Every unknown lost, with a contradiction among the equations.
       {"x=x+1", "INC", nullptr},
       {"x=x\nx=x+1", "INC", nullptr},
