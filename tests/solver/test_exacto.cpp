@@ -165,6 +165,32 @@ TEST(RutaExacta, NumerosGrandes) {
     mayor = std::max(mayor, f.find('/') == std::string::npos ? 0 : f.find('/') - f.find('(') - 1);
   }
   EXPECT_GE(mayor, 37u);
+
+  // Coefficients of 25 digits (past the machine-word lifting, to FLINT's),
+  // and a rank-deficient one of the same size.
+  std::uniform_int_distribution<int> dig(0, 9);
+  auto numero = [&] {
+    std::string d = std::to_string(1 + dig(azar) % 9);
+    for (int k = 0; k < 24; ++k) d += static_cast<char>('0' + dig(azar));
+    return d;
+  };
+  for (int deficiente = 0; deficiente < 2; ++deficiente) {
+    std::string u;
+    std::vector<std::string> filas;
+    for (int i = 0; i < 12; ++i) {
+      std::string f;
+      for (int j = 0; j < 12; ++j) f += (j ? "+" : "") + numero() + "*y" + std::to_string(j + 1);
+      filas.push_back(f + "=" + numero());
+    }
+    if (deficiente) filas[11] = "2*(" + filas[0].substr(0, filas[0].find('=')) + ")=2*(" + filas[0].substr(filas[0].find('=') + 1) + ")";
+    for (int i = 0; i < 12; ++i) u += filas[static_cast<std::size_t>(i)] + (i < 11 ? "\r\n" : "");
+    CSistLin g;
+    g.ResolverSistema(u);
+    EXPECT_TRUE(g.ResueltoExacto());
+    EXPECT_EQ(g.TipoSistema(), deficiente ? CSistLin::SIS_INDETERMINADO : CSistLin::SIS_DETERMINADO);
+    EXPECT_EQ(g.Rango(), deficiente ? 11 : 12);
+    EXPECT_TRUE(diferencial::SustitucionExacta(g, u));
+  }
 }
 
 // A double is a rational: its text must be the double's own text (both are
