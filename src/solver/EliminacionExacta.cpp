@@ -149,10 +149,26 @@ void FilasEnteras(const SistemaExacto& s, std::vector<std::vector<std::pair<std:
   terminos.assign(m, Entero());
   for (std::size_t i = 0; i < m; ++i) {
     Entero l = s.terminos[i].get_den();
-    for (const auto& x : s.filas[i]) mpz_lcm(l.get_mpz_t(), l.get_mpz_t(), x.second.get_den_mpz_t());
-    filas[i].reserve(s.filas[i].size());
-    for (const auto& x : s.filas[i]) filas[i].emplace_back(x.first, x.second.get_num() * (l / x.second.get_den()));
-    terminos[i] = s.terminos[i].get_num() * (l / s.terminos[i].get_den());
+    bool enteros = l == 1;
+    for (const auto& x : s.filas[i]) {
+      if (x.second.get_den() == 1) continue;
+      enteros = false;
+      mpz_lcm(l.get_mpz_t(), l.get_mpz_t(), x.second.get_den_mpz_t());
+    }
+    filas[i].resize(s.filas[i].size());
+    Entero f;
+    for (std::size_t k = 0; k < s.filas[i].size(); ++k) {
+      const auto& x = s.filas[i][k];
+      filas[i][k].first = x.first;
+      if (enteros) {
+        filas[i][k].second = x.second.get_num();  // a row of integers as it is
+      } else {
+        mpz_divexact(f.get_mpz_t(), l.get_mpz_t(), x.second.get_den_mpz_t());
+        mpz_mul(filas[i][k].second.get_mpz_t(), x.second.get_num_mpz_t(), f.get_mpz_t());
+      }
+    }
+    mpz_divexact(f.get_mpz_t(), l.get_mpz_t(), s.terminos[i].get_den_mpz_t());
+    mpz_mul(terminos[i].get_mpz_t(), s.terminos[i].get_num_mpz_t(), f.get_mpz_t());
   }
 }
 
