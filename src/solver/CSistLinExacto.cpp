@@ -325,10 +325,16 @@ std::string ResultadoExacto::Fraccion(std::size_t columna) const {
   const std::size_t m = ecuaciones_.size();
   std::vector<FormaExacta> formas(m);
   {
+    // A rational costs far more memory than a double: past this many terms
+    // the system is left to the calculator's road (and its size guard).
+    constexpr std::size_t kMaxTerminos = 1000000;
+    std::size_t terminos = 0;
     LectorExacto lector;
     for (std::size_t i = 0; i < m; ++i) {
       CheckCancel();
       if (!lector.Leer(ecuaciones_[i].texto, formas[i])) return false;
+      terminos += formas[i].t.size();
+      if (terminos > kMaxTerminos) return false;
     }
   }
   SistemaExacto sis;
