@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <atomic>
+#include <chrono>
 #include <random>
+#include <thread>
 #include <string>
 #include <vector>
 
 #include "Diferencial.h"
 #include "EntornoPrueba.h"
+#include "platform/Cancel.h"
 #include "platform/Error.h"
 #include "platform/NumberText.h"
 #include "solver/BloqueResultado.h"
@@ -195,6 +199,37 @@ TEST(RutaExacta, NumerosGrandes) {
 
 // A double is a rational: its text must be the double's own text (both are
 // its exact value correctly rounded to 15 digits, in the same layout).
+// The exact road can be cancelled: before it starts and while it runs.
+TEST(RutaExacta, SeCancela) {
+  prueba::SeparadorFijo fijo('.');
+  std::mt19937 azar(3);
+  std::uniform_int_distribution<int> c(-9, 9);
+  std::string t;
+  const int n = 300;
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) t += (j ? "+" : "") + std::to_string(i == j ? 91 : c(azar)) + "*x" + std::to_string(j + 1);
+    t += "=" + std::to_string(c(azar)) + (i + 1 < n ? "\r\n" : "");
+  }
+  for (int antes = 1; antes >= 0; --antes) {
+    std::atomic<bool> cancelar(antes == 1);
+    std::thread hilo([&] {
+      if (!antes) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        cancelar = true;
+      }
+    });
+    CSistLin s;
+    try {
+      CancelScope ambito(&cancelar);
+      s.ResolverSistema(t);
+      ADD_FAILURE() << "not cancelled";
+    } catch (const Error& e) {
+      EXPECT_EQ(e.Number(), ERR_INTERRUPCION) << e.Description();
+    }
+    hilo.join();
+  }
+}
+
 TEST(Racional, TextoDeUnDoubleComoElDeText) {
   std::mt19937_64 azar(5);
   std::uniform_real_distribution<double> mantisa(1.0, 10.0);
