@@ -368,6 +368,40 @@ FormaExacta LectorExacto::Termino() {
   while (token_ == OPR_POR || token_ == OPR_DIV) {
     const std::int32_t op = token_;
     Siguiente();
+    if (op == OPR_POR && token_ == CAnaLex::TOK_ID_ && r.t.size() == 1 && r.t[0].clave < 0) {
+      // A number times a known unknown not raised to a power («3*x», the
+      // common term): the unknown goes into the number's term at once.
+      const auto vista = incognitas_.find(lexico_.Lex());
+      if (vista != incognitas_.end()) {
+        std::string nombre = lexico_.Lex();
+        Siguiente();
+        if (token_ != OPR_POT) {
+          TerminoExacto& x = r.t[0];
+          if (sgn(x.coef) == 0) {
+            r = FormaExacta::Cero();
+          } else {
+            x.clave = vista->second;
+            x.nombre = std::move(nombre);
+          }
+          r.conIndice = false;
+          continue;
+        }
+        // Raised to a power: as Factor reads it.
+        FormaExacta b;
+        b.t.emplace_back();
+        b.t.back().clave = vista->second;
+        b.t.back().nombre = std::move(nombre);
+        b.t.back().coef = 1;
+        b.t.back().calc = 1.0;
+        Siguiente();
+        if (++profundidad_ > kProfundidadMaxima) throw NoExacto{};
+        FormaExacta e = Factor();
+        --profundidad_;
+        FormaExacta d = reglas::Potencia(std::move(b), e);
+        r = reglas::Producto(r, d);
+        continue;
+      }
+    }
     FormaExacta d = Factor();
     if (op == OPR_POR && r.t.size() == 1 && d.t.size() == 1) {
       // A term times a term, in place: one term or "0".
