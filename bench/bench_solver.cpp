@@ -1,10 +1,13 @@
 // ResolverSistema on generated systems: dense determinate, indeterminate of
-// rank n/2, and "messy" systems (terms on both sides, parentheses, quotients
-// by numbers, decimals).
+// rank n/2, tridiagonal, "messy" systems (terms on both sides, parentheses,
+// quotients by numbers, decimals), and a system with functions (which takes
+// the calculator's road). The exact systems are also timed on the
+// calculator's road (…Calculadora) for comparison.
 //
 //   bench_solver                         run the benchmarks
-//   bench_solver --generar TIPO N FILE   write one generated document
-//                                        (TIPO: denso, indeterminado, mixto)
+//   bench_solver --generar TIPO N FILE   write one generated document (TIPO:
+//                                        denso, indeterminado, mixto,
+//                                        tridiagonal, funciones)
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -106,10 +109,48 @@ std::string Mixto(int n, unsigned semilla = 3) {
   return t;
 }
 
+// n equations «-x(i-1)+4*x(i)-x(i+1)=k»: one solution, 3n non-zeros.
+std::string Tridiagonal(int n, unsigned semilla = 4) {
+  std::mt19937 azar(semilla);
+  std::uniform_int_distribution<int> c(-9, 9);
+  std::string t;
+  for (int i = 0; i < n; ++i) {
+    bool primero = true;
+    if (i > 0) {
+      t += Termino(-1, i - 1, primero);
+      primero = false;
+    }
+    t += Termino(4, i, primero);
+    if (i + 1 < n) t += Termino(-1, i + 1, false);
+    t += "=" + std::to_string(c(azar));
+    if (i + 1 < n) t += "\r\n";
+  }
+  return t;
+}
+
+// The dense system with its diagonal written through a function
+// («(91+Ln(1))*x1»): the calculator's road.
+std::string Funciones(int n) {
+  std::string t = Denso(n), r;
+  r.reserve(t.size() * 2);
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (t.compare(i, 3, "91*") == 0 && (i == 0 || t[i - 1] == '-' || t[i - 1] == '+')) {
+      r += "(91+Ln(1))*";
+      i += 2;
+    } else {
+      r += t[i];
+    }
+  }
+  return r;
+}
+
+bool gExacta = true;
+
 void Resolver(benchmark::State& state, const std::string& texto, int tipo) {
   std::int32_t obtenido = -1;
   for (auto _ : state) {
     CSistLin s;
+    s.RutaExacta(gExacta);
     s.ResolverSistema(texto);
     obtenido = s.TipoSistema();
     benchmark::DoNotOptimize(obtenido);
@@ -121,7 +162,24 @@ void Resolver(benchmark::State& state, const std::string& texto, int tipo) {
 void BM_Denso(benchmark::State& state) {
   Resolver(state, Denso(static_cast<int>(state.range(0))), CSistLin::SIS_DETERMINADO);
 }
-BENCHMARK(BM_Denso)->Arg(10)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_Denso)->Arg(10)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_DensoCalculadora(benchmark::State& state) {
+  gExacta = false;
+  Resolver(state, Denso(static_cast<int>(state.range(0))), CSistLin::SIS_DETERMINADO);
+  gExacta = true;
+}
+BENCHMARK(BM_DensoCalculadora)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+
+void BM_Tridiagonal(benchmark::State& state) {
+  Resolver(state, Tridiagonal(static_cast<int>(state.range(0))), CSistLin::SIS_DETERMINADO);
+}
+BENCHMARK(BM_Tridiagonal)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_Funciones(benchmark::State& state) {
+  Resolver(state, Funciones(static_cast<int>(state.range(0))), CSistLin::SIS_DETERMINADO);
+}
+BENCHMARK(BM_Funciones)->Arg(100)->Unit(benchmark::kMillisecond);
 
 void BM_Indeterminado(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
@@ -136,7 +194,14 @@ void BM_Indeterminado(benchmark::State& state) {
   }
   Resolver(state, texto, CSistLin::SIS_INDETERMINADO);
 }
-BENCHMARK(BM_Indeterminado)->Arg(20)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_Indeterminado)->Arg(20)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_IndeterminadoCalculadora(benchmark::State& state) {
+  gExacta = false;
+  Resolver(state, Indeterminado(static_cast<int>(state.range(0))), CSistLin::SIS_INDETERMINADO);
+  gExacta = true;
+}
+BENCHMARK(BM_IndeterminadoCalculadora)->Arg(100)->Unit(benchmark::kMillisecond);
 
 void BM_Mixto(benchmark::State& state) {
   Resolver(state, Mixto(static_cast<int>(state.range(0))), -1);
@@ -190,7 +255,11 @@ int main(int argc, char** argv) {
     const std::string tipo = argv[2];
     const int n = std::atoi(argv[3]);
     if (n < 2 || n > 10000) return 2;
-    const std::string texto = tipo == "denso" ? Denso(n) : tipo == "indeterminado" ? Indeterminado(n) : Mixto(n);
+    const std::string texto = tipo == "denso"           ? Denso(n)
+                              : tipo == "indeterminado" ? Indeterminado(n)
+                              : tipo == "tridiagonal"   ? Tridiagonal(n)
+                              : tipo == "funciones"     ? Funciones(n)
+                                                        : Mixto(n);
     std::ofstream(argv[4], std::ios::binary) << texto;
     return 0;
   }

@@ -10,7 +10,11 @@
 //  - for an incompatible one, reading a solution raises an orvanta::Error;
 //  - the solution satisfies every equation of the checked system (with
 //    infinitely many, for chosen values of the free unknowns), as far as an
-//    evaluator of its own (Evaluador.h) can read the equations.
+//    evaluator of its own (Evaluador.h) can read the equations;
+//  - a system solved on the exact road is checked exactly: its fraction
+//    texts, read back as rationals and put into every equation's exact
+//    linear form, leave 0 in every equation (as an identity in the free
+//    unknowns); an incompatible one without unknowns has a contradiction.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -24,6 +28,7 @@
 #include "numbers/CUtil.h"
 #include "platform/Locale.h"
 #include "solver/CSistLin.h"
+#include "solver/LectorExacto.h"
 
 using orvanta::CSistLin;
 
@@ -167,6 +172,56 @@ void Comprobar(CSistLin& s, const std::string& q) {
     fuzz::Exigir(libres >= n - rango, "faltan incógnitas libres: " + q);
 }
 
+// Exact substitution: every equation «A=B» read as the exact form of
+// «A-(B)», every unknown replaced by the exact form of its fraction text.
+void SustituirExacto(CSistLin& s, const std::string& texto, const std::string& q) {
+  namespace r = orvanta::reglas;
+  const orvanta::LectorExacto::SinLimites sinLimites;
+  orvanta::CSintaxExp sx;
+  if (!sx.SintaxSist(texto)) fuzz::Fallo("el comprobador rechaza un sistema resuelto: " + q);
+  const std::string& sist = sx.Sist();
+  orvanta::LectorExacto lector;
+  std::map<std::int32_t, orvanta::FormaExacta> valores;
+  if (s.TipoSistema() != CSistLin::SIS_INCOMPATIBLE) {
+    s.CvNumAFracc(true);
+    for (int i = 0; i < s.NSols(); ++i) {
+      const auto k = static_cast<std::int16_t>(i);
+      orvanta::FormaExacta f;
+      const std::string sol = s.Sol(k);
+      if (!lector.Leer(sol, f)) fuzz::Fallo("fracciones ilegibles \"" + fuzz::Mostrar(sol) + "\": " + q);
+      valores[lector.Clave(s.IdIncog(k))] = f;
+    }
+  }
+  bool contradiccion = false;
+  std::size_t ini = 0;
+  while (ini <= sist.size()) {
+    std::size_t fin = sist.find("\r\n", ini);
+    if (fin == std::string::npos) fin = sist.size();
+    std::string ec = sist.substr(ini, fin - ini);
+    const std::size_t igual = ec.find('=');
+    ec = ec.substr(0, igual) + "-(" + ec.substr(igual + 1) + ")";
+    orvanta::FormaExacta f;
+    if (!lector.Leer(ec, f)) fuzz::Fallo("una ecuación no exacta en la ruta exacta: " + q);
+    if (s.NSols() == 0) {
+      contradiccion = contradiccion || !f.EsCero();
+    } else if (s.TipoSistema() != CSistLin::SIS_INCOMPATIBLE) {
+      orvanta::FormaExacta acc = orvanta::FormaExacta::Cero();
+      for (const orvanta::TerminoExacto& t : f.t) {
+        if (t.clave < 0) {
+          acc = r::Suma(std::move(acc), orvanta::FormaExacta::Numero(t.coef));
+        } else {
+          const auto v = valores.find(t.clave);
+          if (v == valores.end()) fuzz::Fallo("una incógnita sin solución: " + q);
+          acc = r::Suma(std::move(acc), r::Producto(orvanta::FormaExacta::Numero(t.coef), v->second));
+        }
+      }
+      fuzz::Exigir(acc.EsCero(), "la solución exacta no cumple «" + fuzz::Mostrar(ec) + "»: " + q);
+    }
+    ini = fin + 2;
+  }
+  if (s.NSols() == 0) fuzz::Exigir(contradiccion, "incompatible sin contradicción: " + q);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -185,6 +240,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         continue;
       }
       Comprobar(sist, q);
+      if (sist.ResueltoExacto()) {
+        SustituirExacto(sist, s, q);
+        continue;
+      }
       if (cifras == 10 && sist.TipoSistema() != CSistLin::SIS_INCOMPATIBLE) Sustituir(sist, s, sep, q);
     }
   });

@@ -8,6 +8,7 @@
 #include "platform/Text1252.h"
 #include "solver/CSistLinComponentes.h"
 #include "solver/ErrorSintaxis.h"
+#include "solver/ResultadoExacto.h"
 
 namespace orvanta {
 
@@ -58,6 +59,10 @@ void CSistLin::ResolverSistema(const std::string& texto) {
                         errCol_, errLen_);
   }
   const std::string sistema = sintaxis.Sist();
+  // Exact systems take the exact road; every other one the calculator's.
+  if (rutaExacta_ && ResolverExacto(sistema)) return;
+  exacto_ = false;
+  exactos_.reset();
   DividirSistema(sistema);
   TrasponerMiembros();
   SimplificarEcuaciones();
@@ -73,6 +78,7 @@ std::string CSistLin::Sol(std::int16_t i) const {
     RaisePlatform(ERR_SUBINDICE);
   }
   const std::string& texto = soluciones_[static_cast<std::size_t>(columna)];
+  if (cvNumAFracc_ && exacto_) return exactos_->Fraccion(static_cast<std::size_t>(columna));
   return cvNumAFracc_ ? comp_->conversor.CExprToFrac(texto) : texto;
 }
 

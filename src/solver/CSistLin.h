@@ -11,6 +11,8 @@
 
 namespace orvanta {
 
+struct ResultadoExacto;
+
 class CSistLin {
  public:
   static constexpr std::int16_t SIS_INCOMPATIBLE = 0;
@@ -60,6 +62,12 @@ class CSistLin {
   void ModoReferencia(bool valor);
 
   std::int32_t TipoSistema() const { return tipoSistema_; }
+  // Exact road (on by default): a system of exact linear forms is solved
+  // with rationals; off, every system takes the calculator's road.
+  bool RutaExacta() const { return rutaExacta_; }
+  void RutaExacta(bool valor) { rutaExacta_ = valor; }
+  // Whether the last solve took the exact road.
+  bool ResueltoExacto() const { return exacto_; }
   std::int16_t Rango() const { return rango_; }
 
   // Position of the fault found by the last failed syntax check (line,
@@ -107,6 +115,9 @@ class CSistLin {
   bool HayContradiccion();
   void Clasificar();
   std::int16_t PrimeraColumna(std::int16_t fila) const;
+  // The exact road (CSistLinExacto.cpp): false hands the system to the
+  // calculator's road.
+  bool ResolverExacto(const std::string& sistema);
   // Solution texts.
   void ResolverDeterminado();
   void ResolverIndeterminado();
@@ -133,6 +144,11 @@ class CSistLin {
   std::int32_t errLin_ = 0;
   std::int16_t errCol_ = 0;
   std::int32_t errLen_ = 0;
+  // Exact road: its setting, whether it gave the last results, and those
+  // results kept exactly (for their fraction texts).
+  bool rutaExacta_ = true;
+  bool exacto_ = false;
+  std::unique_ptr<ResultadoExacto> exactos_;
 };
 
 }  // namespace orvanta

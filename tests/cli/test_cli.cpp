@@ -85,8 +85,10 @@ TEST(Cli, OpcionesDeResolucion) {
       {{"--separador-decimal", ","}, "2*x=1", "// x = 0,5\n"},
       {{"--separador-decimal=."}, "2*x=1", "// x = 0.5\n"},
       {{"--fracciones", "--separador-decimal", ","}, "2*x=1", "// x = (1/2)\n"},
-      {{"--separador-decimal", ".", "--cifras", "2"}, "x+y=1\r\nx+1.001*y=1.002",
+      {{"--separador-decimal", ".", "--cifras", "2"}, "x+y=1\r\nx+1.001*y=1.002+0*Pi",
        "// Sistema compatible indeterminado"},
+      {{"--separador-decimal", ".", "--cifras", "2"}, "x+y=1\r\nx+1.001*y=1.002",
+       "// Sistema compatible determinado"},
       {{"--separador-decimal", ".", "--cifras=10"}, "x+y=1\r\nx+1.001*y=1.002",
        "// Sistema compatible determinado"},
   };

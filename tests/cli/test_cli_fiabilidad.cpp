@@ -80,14 +80,15 @@ long long BytesLeidos(pid_t pid) {
   return -1;
 }
 
-// A document whose solve takes a while (a single equation in `n` unknowns:
-// its solution texts are built term by term), padded with comment lines to
+// A document whose solve takes a while (a single equation in `n` unknowns,
+// kept on the calculator's road by its «0*Pi»: its solution texts are built
+// term by term there), padded with comment lines to
 // about `relleno` bytes so that its reading is seen in /proc.
 std::string DocumentoLento(int n, std::size_t relleno = 512 * 1024) {
   std::string t;
   while (t.size() < relleno) t += "// " + std::string(200, 'c') + "\r\n";
   for (int i = 1; i <= n; ++i) t += (i > 1 ? "+x" : "x") + std::to_string(i);
-  return t + "=1";
+  return t + "=1+0*Pi";
 }
 
 // Waits until the child has read `bytes` bytes; false if it ended first.

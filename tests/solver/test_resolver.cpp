@@ -132,17 +132,23 @@ TEST(CSistLin, BloqueDeResultados) {
       {"x-x=0\nx+y=2\nx-y=0", {10}, "D\n// x = 1\n// y = 1", nullptr},
       {"1/x=2", {10}, "D\n// x = 0@5", "D\n// x = (1/2)"},
       {"x/2=1", {10}, "D\n// x = 2", nullptr},
-      // Row 2 has no x: elimination passes it by, yet its 1E-12 still rounds
-      // to zero at 10 digits, so z (not y) is its pivot.
-      {"x+y=1\n1E-12*y+z=2\ny+z=3", {0, 10}, "D\n// x = 0\n// y = 1\n// z = 2", nullptr},
+      // With Pi the system takes the calculator's road, where the rounding
+      // digits count. Row 2 has no x: elimination passes it by, yet its 1E-12
+      // still rounds to zero at 10 digits, so z (not y) is its pivot.
+      {"x+y=1\n1E-12*y+z=2+0*Pi\ny+z=3", {0, 10}, "D\n// x = 0\n// y = 1\n// z = 2", nullptr},
       // So does the independent term of a row of zeros.
-      {"x=1\n0=1E-15", {0, 10}, "D\n// x = 1", nullptr},
-      {"x=1\n0=1E-15", {22}, "\n\n// Sistema incompatible", nullptr},
-      // The rounding digits decide whether 0.001 and 0.002 count.
-      {"x+y=1\nx+1@001*y=1@002", {0, 2}, "I\n// x = 1-y\n// y = y", nullptr},
-      // Rank 2: infinitely many solutions, whatever the digits.
+      {"x=1\n0=1E-15+0*Pi", {0, 10}, "D\n// x = 1", nullptr},
+      {"x=1\n0=1E-15+0*Pi", {22}, "\n\n// Sistema incompatible", nullptr},
+      // Exact, the same systems are solved without rounding.
+      {"x=1\n0=1E-15", {0, 10, 22}, "\n\n// Sistema incompatible", nullptr},
+      // An exact system is solved without rounding, whatever the digits...
+      {"x+y=1\nx+1@001*y=1@002", {0, 2, 10, 22}, "D\n// x = -1\n// y = 2", nullptr},
+      // ...while with Pi the digits decide whether 0.001 and 0.002 count.
+      {"x+y=1\nx+1@001*y=1@002+0*Pi", {0, 2}, "I\n// x = 1-y\n// y = y", nullptr},
+      // Rank 2: infinitely many solutions, whatever the digits; each number
+      // is its exact value correctly rounded (47/79, 14/79).
       {"-22*x1+x2+4*x3=-13\n4*x1+7*x2-2*x3=3\n-9*x1+4*x2+x3=-5", {10},
-       "I\n// x1 = 0@59493670886076+0@189873417721519*x3\n// x2 = 0@0886075949367089+0@177215189873417*x3\n// x3 = x3",
+       "I\n// x1 = 0@594936708860759+0@189873417721519*x3\n// x2 = 0@0886075949367089+0@177215189873418*x3\n// x3 = x3",
        "I\n// x1 = (47/79)+(15/79)·x3\n// x2 = (7/79)+(14/79)·x3\n// x3 = x3"},
       // Blank lines, comments and an earlier block do not count.
       {"x+y=3\n\n// nota\nx-y=1\n\n// Sistema compatible determinado. Soluciones:\n\n// x = 2\n// y = 1",

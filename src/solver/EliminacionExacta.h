@@ -1,0 +1,53 @@
+// Exact elimination of a linear system with rational coefficients: rank,
+// compatibility, pivot columns (those of the row-echelon form with the
+// columns taken in order, which is unique) and every pivot unknown as an
+// exact expression in the free ones.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "solver/Racional.h"
+
+namespace orvanta {
+
+using FilaExacta = std::vector<std::pair<std::int32_t, Racional>>;  // (column, value), by column
+
+struct SistemaExacto {
+  std::int32_t n = 0;               // unknowns
+  std::vector<FilaExacta> filas;    // one per equation
+  std::vector<Racional> terminos;   // right-hand sides
+  // The coefficients as the calculator's road holds them (doubles), in the
+  // order of filas; only the replay of that road's texts reads them.
+  std::vector<std::vector<double>> sombras;
+};
+
+struct SolucionExacta {
+  std::int32_t rango = 0;
+  bool incompatible = false;
+  // For a compatible system, per column: whether it is a pivot, and then
+  // x(c) = valor(c) + sum of coef * x(f) over its free columns f. These
+  // rationals have a positive denominator but need not be in lowest terms
+  // (read them with sgn, TextoRacional, FraccionRacional; no arithmetic).
+  std::vector<char> pivote;
+  std::vector<Racional> valor;
+  std::vector<FilaExacta> libres;
+};
+
+// Chooses the method by size and density: a sparse elimination whose cost
+// follows the non-zeros, or for dense systems the rank and pivots modulo a
+// prime and a p-adic solve of the pivot block for all right-hand sides at
+// once, checked exactly against every equation.
+SolucionExacta ResolverExacto(const SistemaExacto& s);
+
+// The sparse method alone (also the fallback of the dense one).
+SolucionExacta ResolverDisperso(const SistemaExacto& s);
+// The same, giving up (false) once the rows to reduce hold more than
+// `limite` non-zeros (0: no limit).
+bool ResolverDisperso(const SistemaExacto& s, std::size_t limite, SolucionExacta& r);
+
+// The dense method alone; false when its modular steps cannot be trusted.
+bool ResolverDenso(const SistemaExacto& s, SolucionExacta& r);
+
+}  // namespace orvanta
