@@ -8,6 +8,7 @@
 
 #include "conversions/CConverMat.h"
 #include "numbers/CNumero.h"
+#include "EntornoPrueba.h"
 #include "platform/Error.h"
 #include "platform/Locale.h"
 #include "platform/NumberText.h"
@@ -15,26 +16,8 @@
 namespace orvanta {
 namespace {
 
-template <class F>
-std::int32_t NumeroDeError(F&& f) {
-  try {
-    f();
-  } catch (const Error& e) {
-    return e.Number();
-  }
-  return 0;
-}
-
-class LimitesConversiones : public ::testing::TestWithParam<char> {
- protected:
-  void SetUp() override { SetDecimalSeparator(GetParam()); }
-  void TearDown() override { SetDecimalSeparator('\0'); }
-  std::string Num(std::string s) const {
-    for (char& c : s)
-      if (c == '.') c = GetParam();
-    return s;
-  }
-};
+using prueba::NumeroDeError;
+class LimitesConversiones : public prueba::ConCadaSeparador {};
 INSTANTIATE_TEST_SUITE_P(Ambos, LimitesConversiones, ::testing::Values('.', ','));
 
 constexpr double kMax = std::numeric_limits<double>::max();
