@@ -272,7 +272,11 @@ FormaExacta Potencia(FormaExacta b, const FormaExacta& e) {
   if (CasiUno(ev)) throw NoExacto{};
   if (sgn(ev) == 0) return FormaExacta::Numero(1, 1.0);
   if (ev == 1) return b;
-  if (b.EsCero()) return FormaExacta::Cero();
+  // 0 to a negative power is the calculator's division by zero.
+  if (b.EsCero()) {
+    if (sgn(ev) < 0) throw NoExacto{};
+    return FormaExacta::Cero();
+  }
   if (!b.Constante()) throw NoExacto{};
   const Racional bv = b.Valor();
   if (CasiUno(bv)) throw NoExacto{};

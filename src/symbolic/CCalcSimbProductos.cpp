@@ -190,7 +190,12 @@ std::string CCalcSimb::Potencia(Vista b, Vista e) const {
   CheckStack();
   if (e == "0") return "1";
   if (e == "1") return std::string(b);
-  if (b == "0") return "0";
+  if (b == "0") {
+    // Computing with numbers, 0 to a negative power is 1/0: a division by
+    // zero, never 0.
+    if (calcExpNum_ && EsNumero(e) && value(e, sep_) < 0.0) RaiseErr(ERR_DIVISION_CERO);
+    return "0";
+  }
   if (b == "1") return "1";
   return PotenciaGeneral(b, e);
 }

@@ -201,6 +201,9 @@ TEST(CCalcSimbReglas, FallosNumericos) {
       {"Cociente", "x", "0", ERROR_BASE + CCalcSimb::ERR_DIVISION_CERO},
       {"Cociente", "0", "0", ERROR_BASE + CCalcSimb::ERR_DIVISION_CERO},
       {"Potencia", "-8", "0.5", ERR_ARGUMENTO},
+      // 0 to a negative power divides by 0, like a divisor "0".
+      {"Potencia", "0", "-1", ERROR_BASE + CCalcSimb::ERR_DIVISION_CERO},
+      {"Potencia", "0", "-0.5", ERROR_BASE + CCalcSimb::ERR_DIVISION_CERO},
       {"Potencia", "1E+300", "2", ERR_DESBORDAMIENTO},
       {"ReducirProducto", "1E+300*1E+300", "", ERR_DESBORDAMIENTO},
       {"SumaPolinomios", "1E+308", "1E+308", ERR_DESBORDAMIENTO},
