@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <clocale>
 #include <cstring>
 #include <memory>
@@ -18,9 +19,29 @@ namespace orvanta::cli {
 
 namespace {
 
+// The character set named by the locale variable in force for LC_CTYPE
+// («es_ES.UTF-8» names «UTF-8»); "" when it names none.
+std::string JuegoNombrado() {
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* valor = std::getenv(variable);
+    if (valor == nullptr || *valor == '\0') continue;
+    std::string nombre(valor);
+    const std::size_t punto = nombre.find('.');
+    if (punto == std::string::npos) return "";
+    return nombre.substr(punto + 1, nombre.find('@', punto) - punto - 1);
+  }
+  return "";
+}
+
 std::string JuegoDelTerminal() {
   static const std::string juego = [] {
-    std::setlocale(LC_CTYPE, "");
+    // A locale that the C library has not generated (a Spanish desktop's
+    // «es_ES.UTF-8» on a machine with only C.UTF-8) leaves the C library in
+    // ASCII; the terminal still uses the set that the locale's name gives.
+    if (std::setlocale(LC_CTYPE, "") == nullptr) {
+      const std::string nombrado = JuegoNombrado();
+      if (!nombrado.empty()) return nombrado;
+    }
     const char* nombre = nl_langinfo(CODESET);
     return std::string(nombre != nullptr ? nombre : "");
   }();

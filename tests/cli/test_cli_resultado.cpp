@@ -41,10 +41,17 @@ TEST(Cli, ErrorEnElOtroSeparadorDecimal) {
       {{"--separador-decimal", ","}, "C", "x + y = 1.5\ny = 2\n",
        "Error en l?nea 1, columna 10: Se esperaba fin de archivo. El separador decimal en uso "
        "es la coma (?,?).\n"},
+      // A locale the C library lacks still names the terminal's set.
+      {{"--separador-decimal", ","}, "xx_YY.UTF-8", "x + y = 1.5\ny = 2\n",
+       "Error en línea 1, columna 10: Se esperaba fin de archivo. El separador decimal en uso "
+       "es la coma («,»).\n"},
+      {{"--separador-decimal", ","}, "xx_YY.ISO-8859-1", "x + y = 1.5\ny = 2\n",
+       "Error en l\xEDnea 1, columna 10: Se esperaba fin de archivo. El separador decimal en uso "
+       "es la coma (\xAB,\xBB).\n"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.locale + " " + c.sistema);
-    const bool numerico = c.locale != "C" && c.locale != "C.UTF-8";
+    const bool numerico = c.locale != "C" && c.locale != "C.UTF-8" && c.locale.rfind("xx_", 0) != 0;
     const prueba::Salida s =
         numerico ? prueba::EjecutarPrograma((prueba::CarpetaProgramas() / "orvanta-resolver").string(),
                                             c.args, c.sistema,
