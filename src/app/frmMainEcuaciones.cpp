@@ -31,7 +31,7 @@ void frmMain::mnResolver_Click() {
   // while the worker reads it.
   separadorAnterior_ = '\0';
   if (separador_ != SeparadorDecimal::Automatico) {
-    separadorAnterior_ = DecimalSeparator();
+    separadorAnterior_ = DecimalSeparatorOverride();
     SetDecimalSeparator(separador_ == SeparadorDecimal::Coma ? ',' : '.');
   }
   inicioResolucion_ = QDateTime::currentMSecsSinceEpoch();

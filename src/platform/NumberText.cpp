@@ -30,6 +30,8 @@ char DecimalSeparator() {
 
 void SetDecimalSeparator(char c) { g_separator_override = c; }
 
+char DecimalSeparatorOverride() { return g_separator_override; }
+
 std::string text(double v) { return text(v, DecimalSeparator()); }
 
 std::string text(double v, char separator) {

@@ -31,5 +31,7 @@ char DecimalSeparator();
 // Tests (and the command-line option) fix the separator; '\0' removes the
 // override.
 void SetDecimalSeparator(char c);
+// The override itself: '\0' while none is set (so that it can be put back).
+char DecimalSeparatorOverride();
 
 }  // namespace orvanta

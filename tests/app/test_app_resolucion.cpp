@@ -333,8 +333,13 @@ class PruebaResolucion : public QObject {
     QVERIFY2(b->svc.mensajes.isEmpty(), qPrintable(b->svc.mensajes.value(0).texto));
     QVERIFY2(Editor(v())->toPlainText().endsWith(solucion), qPrintable(Editor(v())->toPlainText()));
     // The setting applies to the solve only: afterwards the process has the
-    // separator it had.
+    // separator it had, and no override where it had none.
     QCOMPARE(DecimalSeparator(), delSistema);
+    QCOMPARE(DecimalSeparatorOverride(), delSistema);
+    SetDecimalSeparator('\0');
+    Editor(v())->setPlainText(sistema);
+    QVERIFY(Resolver(v()));
+    QCOMPARE(DecimalSeparatorOverride(), '\0');
   }
 
   void separadorDecimalEnLaConfiguracion() {
