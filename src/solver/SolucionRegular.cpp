@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/Cancel.h"
@@ -55,7 +56,9 @@ std::uint64_t Punto(const std::uint32_t* a, const std::uint32_t* b, std::size_t 
 Regular DixonPalabras(fmpz_mat_t Xs, fmpz_t den, const fmpz_mat_t A, const fmpz_mat_t B) {
   const slong n = fmpz_mat_nrows(A);
   if (n < 2 || n > 4000 || fmpz_mat_ncols(B) != 1) return Regular::NoSabe;
-  if (fmpz_mat_max_bits(A) > 20 || fmpz_mat_max_bits(B) > 40) return Regular::NoSabe;
+  // (fmpz_mat_max_bits is negative when an entry is: its size is the
+  // absolute value.)
+  if (std::labs(fmpz_mat_max_bits(A)) > 20 || std::labs(fmpz_mat_max_bits(B)) > 40) return Regular::NoSabe;
   const std::size_t N = static_cast<std::size_t>(n);
   constexpr std::int64_t kDesplazamiento = std::int64_t{1} << 20;
   // A + 2^20, so that its products with the digits are unsigned.
