@@ -265,10 +265,10 @@ bool ResolverDenso(const SistemaExacto& s, SolucionExacta& r) {
         // P·M = L·U with U in row echelon form: its pivot columns are those
         // of the echelon form, and rows P[0..r) are independent and span
         // all of them modulo the prime.
+        CheckCancel();
         nmod_mat_t M;
         modular(M, n_nextprime(UWORD(1) << 26, 1));
         std::vector<slong> perm(m);
-        CheckCancel();
         const slong rango = nmod_mat_lu(perm.data(), M, 0);
         slong j = 0;
         for (slong i = 0; i < rango; ++i) {
