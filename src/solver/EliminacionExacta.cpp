@@ -6,7 +6,6 @@
 
 #include <flint/fmpz.h>
 #include <flint/fmpq.h>
-#include <flint/fmpq_mat.h>
 #include <flint/fmpz_mat.h>
 #include <flint/nmod_mat.h>
 #include <flint/ulong_extras.h>
@@ -184,17 +183,7 @@ bool ResolverDenso(const SistemaExacto& s, SolucionExacta& r) {
 
   // Rank and pivots modulo a prime, columns in order.
   std::vector<std::size_t> filasPiv, colsPiv;
-  std::vector<char> esPivote(n, 0);
-  if (m == n) {
-    // A square system is first tried whole: a regular one needs no search.
-    for (std::size_t i = 0; i < n; ++i) {
-      filasPiv.push_back(i);
-      colsPiv.push_back(i);
-    }
-  }
-  bool cuadrado = m == n;
   fmpz_mat_t A, B, X;
-  fmpq_mat_t Q;
   fmpz_t den;
   fmpz_init(den);
   auto montar = [&]() {
@@ -208,7 +197,6 @@ bool ResolverDenso(const SistemaExacto& s, SolucionExacta& r) {
     fmpz_mat_init(A, k, k);
     fmpz_mat_init(B, k, 1 + nl);
     fmpz_mat_init(X, k, 1 + nl);
-    fmpq_mat_init(Q, k, 1 + nl);
     for (slong i = 0; i < k; ++i) {
       const std::size_t f = filasPiv[static_cast<std::size_t>(i)];
       for (const auto& x : filas[f]) {
@@ -226,142 +214,176 @@ bool ResolverDenso(const SistemaExacto& s, SolucionExacta& r) {
     fmpz_mat_clear(A);
     fmpz_mat_clear(B);
     fmpz_mat_clear(X);
-    fmpq_mat_clear(Q);
+  };
+  // The matrix modulo a prime.
+  auto modular = [&](nmod_mat_t M, mp_limb_t primo) {
+    nmod_mat_init(M, static_cast<slong>(m), static_cast<slong>(n), primo);
+    for (std::size_t i = 0; i < m; ++i)
+      for (const auto& x : filas[i])
+        nmod_mat_entry(M, static_cast<slong>(i), x.first) = mpz_fdiv_ui(x.second.get_mpz_t(), primo);
   };
   slong nl = 0;
   bool resuelto = false;
-  bool conQ = true;  // the results are in Q (else in X / den)
-  if (cuadrado) {
-    // Regular modulo a prime, so regular: solved whole. Otherwise (singular,
-    // or the rare prime that divides the determinant) by its pivots.
-    const mp_limb_t primo = n_nextprime(UWORD(1) << 61, 1);
-    nmod_mat_t M;
-    nmod_mat_init(M, static_cast<slong>(m), static_cast<slong>(n), primo);
-    for (std::size_t i = 0; i < m; ++i)
-      for (const auto& x : filas[i])
-        nmod_mat_entry(M, static_cast<slong>(i), x.first) = mpz_fdiv_ui(x.second.get_mpz_t(), primo);
-    cuadrado = nmod_mat_det(M) != 0;
-    nmod_mat_clear(M);
-  }
-  if (cuadrado) {
+  if (m == n) {
+    // A square system is first tried whole: a regular one needs no search.
+    for (std::size_t i = 0; i < n; ++i) {
+      filasPiv.push_back(i);
+      colsPiv.push_back(i);
+    }
     nl = montar();
     CheckCancel();
-    // The whole system at once: no other equation to check, no free column.
-    resuelto = ResolverRegular(Q, A, B);
+    // The lifting's own decomposition modulo its prime tells a regular
+    // matrix; one singular modulo that prime goes to the search by pivots.
+    const Regular palabras = ResolverRegularPalabras(X, den, A, B);
+    if (palabras == Regular::Resuelto) {
+      resuelto = true;
+    } else if (palabras == Regular::NoSabe) {
+      // Regular modulo a prime, so regular: solved whole. Otherwise (singular,
+      // or the rare prime that divides the determinant) by its pivots.
+      nmod_mat_t M;
+      modular(M, n_nextprime(UWORD(1) << 61, 1));
+      const bool regular = nmod_mat_det(M) != 0;
+      nmod_mat_clear(M);
+      CheckCancel();
+      // The whole system at once: no other equation to check, no free column.
+      if (regular) resuelto = ResolverRegular(X, den, A, B);
+    }
     if (!resuelto) liberar();
   }
-  if (!resuelto) {
-    filasPiv.clear();
-    colsPiv.clear();
-    // Pivot columns: those of the echelon form modulo a prime; pivot rows:
-    // the pivot columns of the transposed matrix (the first independent
-    // equations), which span all of them modulo the prime.
-    const mp_limb_t primo = n_nextprime(UWORD(1) << 62, 1);
-    nmod_mat_t M, T;
-    nmod_mat_init(M, static_cast<slong>(m), static_cast<slong>(n), primo);
-    nmod_mat_init(T, static_cast<slong>(n), static_cast<slong>(m), primo);
-    for (std::size_t i = 0; i < m; ++i)
-      for (const auto& x : filas[i])
-        nmod_mat_entry(M, static_cast<slong>(i), x.first) = mpz_fdiv_ui(x.second.get_mpz_t(), primo);
-    nmod_mat_transpose(T, M);
-    CheckCancel();
-    auto pivotes = [](nmod_mat_t R, std::vector<std::size_t>& cols) {
-      const slong rango = nmod_mat_rref(R);
-      slong j = 0;
-      for (slong i = 0; i < rango; ++i) {
-        while (nmod_mat_entry(R, i, j) == 0) ++j;
-        cols.push_back(static_cast<std::size_t>(j));
-      }
-      return rango;
-    };
-    const slong rc = pivotes(M, colsPiv);
-    CheckCancel();
-    const slong rf = pivotes(T, filasPiv);
-    nmod_mat_clear(M);
-    nmod_mat_clear(T);
-    if (rc != rf) {
-      fmpz_clear(den);
-      return false;
-    }
-    nl = montar();
-    CheckCancel();
-    conQ = nl < 8;
-    if (colsPiv.empty()) {
-      fmpz_set_ui(den, 1);
-      conQ = false;
-    } else if (conQ) {
-      resuelto = ResolverRegular(Q, A, B);
-      // One common denominator for the checks below.
-      if (resuelto) fmpq_mat_get_fmpz_mat_matwise(X, den, Q);
-    } else {
-      resuelto = ResolverRegularVarios(X, den, A, B);
-    }
-    if (!resuelto) {
-      liberar();
-      fmpz_clear(den);
-      return false;
-    }
-  }
-  const std::size_t k = colsPiv.size();
-  for (std::size_t c : colsPiv) esPivote[c] = 1;
+  std::size_t k = 0;
   std::vector<std::size_t> libresCol;
-  for (std::size_t c = 0; c < n; ++c)
-    if (!esPivote[c]) libresCol.push_back(c);
-  // Each free column must be a combination of the pivot columns left of it
-  // only: then these pivots are those of the echelon form by columns.
-  bool fiable = true;
-  for (std::size_t q = 0; q < k && fiable; ++q)
-    for (std::size_t l = 0; l < libresCol.size(); ++l)
-      if (libresCol[l] < colsPiv[q] && !fmpz_is_zero(fmpz_mat_entry(X, static_cast<slong>(q), static_cast<slong>(1 + l)))) {
-        fiable = false;
-        break;
-      }
-  // Every other equation must follow from the pivot rows: A(i,P)·X = den·[b | A(i,F)].
   bool compatible = true;
-  if (fiable) {
-    std::vector<char> usada(m, 0);
-    for (std::size_t f : filasPiv) usada[f] = 1;
-    std::vector<long> posPiv(n, -1), posLibre(n, -1);
-    for (std::size_t q = 0; q < k; ++q) posPiv[colsPiv[q]] = static_cast<long>(q);
-    for (std::size_t l = 0; l < libresCol.size(); ++l) posLibre[libresCol[l]] = static_cast<long>(l);
-    std::vector<std::size_t> resto;
-    for (std::size_t i = 0; i < m; ++i)
-      if (!usada[i]) resto.push_back(i);
-    if (!resto.empty()) {
-      CheckCancel();
-      const slong nr = static_cast<slong>(resto.size());
-      fmpz_mat_t R, RX, D;
-      fmpz_mat_init(R, nr, static_cast<slong>(k));
-      fmpz_mat_init(RX, nr, 1 + nl);
-      fmpz_mat_init(D, nr, 1 + nl);
-      for (slong i = 0; i < nr; ++i) {
-        const std::size_t f = resto[static_cast<std::size_t>(i)];
-        for (const auto& x : filas[f]) {
-          const std::size_t c = static_cast<std::size_t>(x.first);
-          if (posPiv[c] >= 0)
-            fmpz_set_mpz(fmpz_mat_entry(R, i, posPiv[c]), x.second.get_mpz_t());
-          else
-            fmpz_set_mpz(fmpz_mat_entry(D, i, 1 + posLibre[c]), x.second.get_mpz_t());
+  // Two tries at the pivots: one decomposition modulo a prime below 2^27
+  // (fast single-word arithmetic), then, should its pivots fail the exact
+  // checks (a prime that divides a minor), the echelon forms of the matrix
+  // and of its transpose modulo a prime near 2^62.
+  for (int intento = 0; intento < 2; ++intento) {
+    if (!resuelto) {
+      filasPiv.clear();
+      colsPiv.clear();
+      if (intento == 0) {
+        // P·M = L·U with U in row echelon form: its pivot columns are those
+        // of the echelon form, and rows P[0..r) are independent and span
+        // all of them modulo the prime.
+        CheckCancel();
+        nmod_mat_t M;
+        modular(M, n_nextprime(UWORD(1) << 26, 1));
+        std::vector<slong> perm(m);
+        const slong rango = nmod_mat_lu(perm.data(), M, 0);
+        slong j = 0;
+        for (slong i = 0; i < rango; ++i) {
+          while (j < static_cast<slong>(n) && nmod_mat_entry(M, i, j) == 0) ++j;
+          if (j == static_cast<slong>(n)) break;
+          colsPiv.push_back(static_cast<std::size_t>(j++));
+          filasPiv.push_back(static_cast<std::size_t>(perm[static_cast<std::size_t>(i)]));
         }
-        fmpz_set_mpz(fmpz_mat_entry(D, i, 0), b[f].get_mpz_t());
-      }
-      if (k > 0) fmpz_mat_mul(RX, R, X);
-      fmpz_mat_scalar_mul_fmpz(D, D, den);
-      for (slong i = 0; i < nr && fiable; ++i) {
-        if (!fmpz_equal(fmpz_mat_entry(RX, i, 0), fmpz_mat_entry(D, i, 0))) compatible = false;
-        for (slong j = 1; j < 1 + nl; ++j)
-          if (!fmpz_equal(fmpz_mat_entry(RX, i, j), fmpz_mat_entry(D, i, j))) {
-            fiable = false;
-            break;
+        nmod_mat_clear(M);
+        if (static_cast<slong>(colsPiv.size()) != rango) continue;
+      } else {
+        // Pivot columns: those of the echelon form modulo a prime; pivot
+        // rows: the pivot columns of the transposed matrix (the first
+        // independent equations), which span all of them modulo the prime.
+        const mp_limb_t primo = n_nextprime(UWORD(1) << 62, 1);
+        nmod_mat_t M, T;
+        modular(M, primo);
+        nmod_mat_init(T, static_cast<slong>(n), static_cast<slong>(m), primo);
+        nmod_mat_transpose(T, M);
+        CheckCancel();
+        auto pivotes = [](nmod_mat_t R, std::vector<std::size_t>& cols) {
+          const slong rango = nmod_mat_rref(R);
+          slong j = 0;
+          for (slong i = 0; i < rango; ++i) {
+            while (nmod_mat_entry(R, i, j) == 0) ++j;
+            cols.push_back(static_cast<std::size_t>(j));
           }
+          return rango;
+        };
+        const slong rc = pivotes(M, colsPiv);
+        CheckCancel();
+        const slong rf = pivotes(T, filasPiv);
+        nmod_mat_clear(M);
+        nmod_mat_clear(T);
+        if (rc != rf) break;
       }
-      fmpz_mat_clear(R);
-      fmpz_mat_clear(RX);
-      fmpz_mat_clear(D);
+      nl = montar();
+      CheckCancel();
+      if (colsPiv.empty()) {
+        fmpz_set_ui(den, 1);
+      } else if (nl < 8) {
+        resuelto = ResolverRegular(X, den, A, B);
+      } else {
+        resuelto = ResolverRegularVarios(X, den, A, B);
+      }
+      if (colsPiv.empty()) resuelto = true;
+      if (!resuelto) {
+        liberar();
+        continue;
+      }
     }
-  }
-  if (!fiable) {
+    k = colsPiv.size();
+    std::vector<char> esPivote(n, 0);
+    for (std::size_t c : colsPiv) esPivote[c] = 1;
+    libresCol.clear();
+    for (std::size_t c = 0; c < n; ++c)
+      if (!esPivote[c]) libresCol.push_back(c);
+    // Each free column must be a combination of the pivot columns left of it
+    // only: then these pivots are those of the echelon form by columns.
+    bool fiable = true;
+    for (std::size_t q = 0; q < k && fiable; ++q)
+      for (std::size_t l = 0; l < libresCol.size(); ++l)
+        if (libresCol[l] < colsPiv[q] && !fmpz_is_zero(fmpz_mat_entry(X, static_cast<slong>(q), static_cast<slong>(1 + l)))) {
+          fiable = false;
+          break;
+        }
+    // Every other equation must follow from the pivot rows: A(i,P)·X = den·[b | A(i,F)].
+    compatible = true;
+    if (fiable) {
+      std::vector<char> usada(m, 0);
+      for (std::size_t f : filasPiv) usada[f] = 1;
+      std::vector<long> posPiv(n, -1), posLibre(n, -1);
+      for (std::size_t q = 0; q < k; ++q) posPiv[colsPiv[q]] = static_cast<long>(q);
+      for (std::size_t l = 0; l < libresCol.size(); ++l) posLibre[libresCol[l]] = static_cast<long>(l);
+      std::vector<std::size_t> resto;
+      for (std::size_t i = 0; i < m; ++i)
+        if (!usada[i]) resto.push_back(i);
+      if (!resto.empty()) {
+        CheckCancel();
+        const slong nr = static_cast<slong>(resto.size());
+        fmpz_mat_t R, RX, D;
+        fmpz_mat_init(R, nr, static_cast<slong>(k));
+        fmpz_mat_init(RX, nr, 1 + nl);
+        fmpz_mat_init(D, nr, 1 + nl);
+        for (slong i = 0; i < nr; ++i) {
+          const std::size_t f = resto[static_cast<std::size_t>(i)];
+          for (const auto& x : filas[f]) {
+            const std::size_t c = static_cast<std::size_t>(x.first);
+            if (posPiv[c] >= 0)
+              fmpz_set_mpz(fmpz_mat_entry(R, i, posPiv[c]), x.second.get_mpz_t());
+            else
+              fmpz_set_mpz(fmpz_mat_entry(D, i, 1 + posLibre[c]), x.second.get_mpz_t());
+          }
+          fmpz_set_mpz(fmpz_mat_entry(D, i, 0), b[f].get_mpz_t());
+        }
+        if (k > 0) fmpz_mat_mul(RX, R, X);
+        fmpz_mat_scalar_mul_fmpz(D, D, den);
+        for (slong i = 0; i < nr && fiable; ++i) {
+          if (!fmpz_equal(fmpz_mat_entry(RX, i, 0), fmpz_mat_entry(D, i, 0))) compatible = false;
+          for (slong j = 1; j < 1 + nl; ++j)
+            if (!fmpz_equal(fmpz_mat_entry(RX, i, j), fmpz_mat_entry(D, i, j))) {
+              fiable = false;
+              break;
+            }
+        }
+        fmpz_mat_clear(R);
+        fmpz_mat_clear(RX);
+        fmpz_mat_clear(D);
+      }
+    }
+    if (fiable) break;
     liberar();
+    resuelto = false;
+  }
+  if (!resuelto) {
     fmpz_clear(den);
     return false;
   }
@@ -377,19 +399,13 @@ bool ResolverDenso(const SistemaExacto& s, SolucionExacta& r) {
     fmpz_get_mpz(d.get_mpz_t(), den);
     // Entry (q, j) of the solution as a rational.
     auto entrada = [&](std::size_t q, std::size_t j) {
-      if (conQ) {
-        const fmpq* e = fmpq_mat_entry(Q, static_cast<slong>(q), static_cast<slong>(j));
-        fmpz_get_mpz(v.get_num_mpz_t(), fmpq_numref(e));
-        fmpz_get_mpz(v.get_den_mpz_t(), fmpq_denref(e));
-      } else {
-        // Not brought to lowest terms: the texts do not need it, and the
-        // fraction text reduces its own copy.
-        fmpz_get_mpz(v.get_num_mpz_t(), fmpz_mat_entry(X, static_cast<slong>(q), static_cast<slong>(j)));
-        v.get_den() = d;
-        if (sgn(d) < 0) {
-          v.get_num() = -v.get_num();
-          v.get_den() = -v.get_den();
-        }
+      // Not brought to lowest terms: the texts do not need it, and the
+      // fraction text reduces its own copy.
+      fmpz_get_mpz(v.get_num_mpz_t(), fmpz_mat_entry(X, static_cast<slong>(q), static_cast<slong>(j)));
+      v.get_den() = d;
+      if (sgn(d) < 0) {
+        v.get_num() = -v.get_num();
+        v.get_den() = -v.get_den();
       }
     };
     for (std::size_t q = 0; q < k; ++q) {
@@ -398,9 +414,7 @@ bool ResolverDenso(const SistemaExacto& s, SolucionExacta& r) {
       entrada(q, 0);
       r.valor[c] = v;
       for (std::size_t l = 0; l < libresCol.size(); ++l) {
-        if (conQ ? fmpq_is_zero(fmpq_mat_entry(Q, static_cast<slong>(q), static_cast<slong>(1 + l)))
-                 : fmpz_is_zero(fmpz_mat_entry(X, static_cast<slong>(q), static_cast<slong>(1 + l))))
-          continue;
+        if (fmpz_is_zero(fmpz_mat_entry(X, static_cast<slong>(q), static_cast<slong>(1 + l)))) continue;
         entrada(q, 1 + l);
         r.libres[c].emplace_back(static_cast<std::int32_t>(libresCol[l]), Racional(-v));
       }

@@ -8,8 +8,15 @@
 
 namespace orvanta {
 
-// X = A^-1·B entry by entry as rationals. False when A is singular.
-bool ResolverRegular(fmpq_mat_t Q, const fmpz_mat_t A, const fmpz_mat_t B);
+// A^-1·B = X/den with integers X and a common denominator den > 0 (not
+// necessarily the least). False when A is singular.
+bool ResolverRegular(fmpz_mat_t X, fmpz_t den, const fmpz_mat_t A, const fmpz_mat_t B);
+
+// The same by Dixon's lifting in machine words alone, for one right-hand
+// side: Resuelto, Singular (A is singular modulo the lifting's prime, so
+// most likely singular), or NoSabe (the words do not suffice).
+enum class Regular { Resuelto, Singular, NoSabe };
+Regular ResolverRegularPalabras(fmpz_mat_t X, fmpz_t den, const fmpz_mat_t A, const fmpz_mat_t B);
 
 // den = det A and X = den·A^-1·B (integers). False when A is singular.
 bool ResolverRegularVarios(fmpz_mat_t X, fmpz_t den, const fmpz_mat_t A, const fmpz_mat_t B);

@@ -195,6 +195,25 @@ TEST(RutaExacta, NumerosGrandes) {
     EXPECT_EQ(g.Rango(), deficiente ? 11 : 12);
     EXPECT_TRUE(diferencial::SustitucionExacta(g, u));
   }
+
+  // Small coefficients of both signs but one of 17 digits: 91 plus 2^32
+  // times the machine-word lifting's prime (16777259), the same as 91 in
+  // the low 32 bits and modulo that prime. It must not be solved as if it
+  // were 91.
+  std::string v;
+  for (int i = 0; i < 12; ++i) {
+    for (int j = 0; j < 12; ++j) {
+      const int a = i == j ? 91 : c(azar) % 10;
+      v += (j && a >= 0 ? "+" : "") + (i == 2 && j == 2 ? std::string("72057778721521755") : std::to_string(a)) +
+           "*z" + std::to_string(j + 1);
+    }
+    v += "=" + std::to_string(c(azar) % 10) + (i < 11 ? "\r\n" : "");
+  }
+  CSistLin h;
+  h.ResolverSistema(v);
+  ASSERT_TRUE(h.ResueltoExacto());
+  ASSERT_EQ(h.TipoSistema(), CSistLin::SIS_DETERMINADO);
+  EXPECT_TRUE(diferencial::SustitucionExacta(h, v));
 }
 
 // A double is a rational: its text must be the double's own text (both are
