@@ -8,6 +8,7 @@
 
 #include "numbers/CNumero.h"
 #include "platform/NumberText.h"
+#include "symbolic/CCalcSimb.h"
 
 namespace orvanta {
 
@@ -302,21 +303,8 @@ FormaExacta Potencia(FormaExacta b, const FormaExacta& e) {
 LectorExacto::SinLimites::SinLimites() : antes_(tLimites) { tLimites = false; }
 LectorExacto::SinLimites::~SinLimites() { tLimites = antes_; }
 
-LectorExacto::LectorExacto() {
-  lexico_.IgnorarComentarios(true);
-  lexico_.IgnorarEspacios(true);
-  lexico_.IgnorarFinalesLinea(true);
-  lexico_.SepDecLocal(true);
-  lexico_.Operador_Add(0, "+");
-  lexico_.Operador_Add(1, "-");
-  lexico_.Operador_Add(2, "*");
-  lexico_.Operador_Add(2, "\xB7");
-  lexico_.Operador_Add(3, "/");
-  lexico_.Operador_Add(4, "^");
-  lexico_.Operador_Add(5, "(");
-  lexico_.Operador_Add(6, ")");
-  lexico_.Operador_Add(7, "=");
-}
+// The same tokens as the calculator, so that both read a text alike.
+LectorExacto::LectorExacto() { CCalcSimb::ConfigurarLexico(lexico_); }
 
 std::int32_t LectorExacto::Clave(const std::string& nombre) {
   std::string m(nombre);

@@ -24,6 +24,12 @@ namespace orvanta {
 class CCalcSimb {
  public:
   CCalcSimb();
+
+  // Sets up `lexico` as the calculator reads expressions: comments, spaces
+  // and line ends skipped, the locale's separator, and the operators with
+  // the calculator's indices. Readers that must see the same tokens (the
+  // solver's exact reader) use it too.
+  static void ConfigurarLexico(CAnaLex& lexico);
   CCalcSimb(const CCalcSimb&) = delete;
   CCalcSimb& operator=(const CCalcSimb&) = delete;
 

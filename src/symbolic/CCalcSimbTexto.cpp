@@ -43,22 +43,26 @@ constexpr TablaCaracteres kEnCoeficiente("()*\xB7^");
 
 }  // namespace
 
+void CCalcSimb::ConfigurarLexico(CAnaLex& lexico) {
+  lexico.IgnorarComentarios(true);
+  lexico.IgnorarEspacios(true);
+  lexico.IgnorarFinalesLinea(true);
+  lexico.SepDecLocal(true);
+  lexico.Operador_Add(0, "+");
+  lexico.Operador_Add(1, "-");
+  lexico.Operador_Add(2, "*");
+  lexico.Operador_Add(2, "\xB7");
+  lexico.Operador_Add(3, "/");
+  lexico.Operador_Add(4, "^");
+  lexico.Operador_Add(5, "(");
+  lexico.Operador_Add(6, ")");
+  lexico.Operador_Add(7, "=");
+}
+
 CCalcSimb::CCalcSimb() {
-  Lexico.IgnorarComentarios(true);
-  Lexico.IgnorarEspacios(true);
-  Lexico.IgnorarFinalesLinea(true);
-  Lexico.SepDecLocal(true);
+  ConfigurarLexico(Lexico);
   numero_.SepDecLocal(true);
   util_.SepDecLocal(true);
-  Lexico.Operador_Add(0, "+");
-  Lexico.Operador_Add(1, "-");
-  Lexico.Operador_Add(2, "*");
-  Lexico.Operador_Add(2, "\xB7");
-  Lexico.Operador_Add(3, "/");
-  Lexico.Operador_Add(4, "^");
-  Lexico.Operador_Add(5, "(");
-  Lexico.Operador_Add(6, ")");
-  Lexico.Operador_Add(7, "=");
   calcExpNum_ = false;
   resolveConst_ = false;
   LeerSeparador();
