@@ -28,7 +28,7 @@
 #include "numbers/CUtil.h"
 #include "platform/Locale.h"
 #include "solver/CSistLin.h"
-#include "solver/LectorExacto.h"
+#include "exact/LectorExacto.h"
 
 using orvanta::CSistLin;
 

@@ -12,8 +12,8 @@
 #include "platform/Error.h"
 #include "platform/NumberText.h"
 #include "solver/CSistLinComponentes.h"
-#include "solver/EliminacionExacta.h"
-#include "solver/LectorExacto.h"
+#include "exact/EliminacionExacta.h"
+#include "exact/LectorExacto.h"
 #include "solver/ResultadoExacto.h"
 
 namespace orvanta {

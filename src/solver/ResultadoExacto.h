@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "solver/Racional.h"
+#include "exact/Racional.h"
 
 namespace orvanta {
 

@@ -1,7 +1,8 @@
 # Checks that every include of the engine, the front ends and their tests
 # points down the order of the layers:
-#   platform -> numbers -> lexer -> symbolic, conversions -> analysis
-#   -> solver -> cli, app
+#   platform -> numbers, document -> lexer -> symbolic, conversions
+#   -> analysis -> exact -> solver -> methods -> render -> cli, app
+# (document holds the files on disk and needs only the platform).
 # A folder may include its own headers and those of any folder below it;
 # folders on the same level (symbolic and conversions, cli and app) do not
 # include each other. A test that includes a fuzz target's source takes on
@@ -12,14 +13,18 @@ endif()
 
 set(rank_platform 0)
 set(rank_numbers 1)
+set(rank_document 1)
 set(rank_lexer 2)
 set(rank_symbolic 3)
 set(rank_conversions 3)
 set(rank_analysis 4)
-set(rank_solver 5)
-set(rank_cli 6)
-set(rank_app 6)
-set(LAYERS platform numbers lexer symbolic conversions analysis solver cli app)
+set(rank_exact 5)
+set(rank_solver 6)
+set(rank_methods 7)
+set(rank_render 8)
+set(rank_cli 9)
+set(rank_app 9)
+set(LAYERS platform numbers document lexer symbolic conversions analysis exact solver methods render cli app)
 
 set(violations "")
 set(checked 0)

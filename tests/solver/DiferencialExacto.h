@@ -20,7 +20,7 @@
 #include "platform/NumberText.h"
 #include "solver/BloqueResultado.h"
 #include "solver/CSistLin.h"
-#include "solver/LectorExacto.h"
+#include "exact/LectorExacto.h"
 
 namespace orvanta::diferencial {
 

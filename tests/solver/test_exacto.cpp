@@ -19,7 +19,7 @@
 #include "platform/NumberText.h"
 #include "solver/BloqueResultado.h"
 #include "solver/CSistLin.h"
-#include "solver/Racional.h"
+#include "exact/Racional.h"
 
 namespace orvanta {
 namespace {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "lexer/CAnaLex.h"
-#include "solver/Racional.h"
+#include "exact/Racional.h"
 #include "symbolic/CFunConst.h"
 
 namespace orvanta {

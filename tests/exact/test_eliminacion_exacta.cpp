@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "solver/EliminacionExacta.h"
+#include "exact/EliminacionExacta.h"
 
 namespace orvanta {
 namespace {

@@ -1,6 +1,6 @@
 // Exact numbers of the solver: reading of literals, rounding to 15
 // significant digits and fraction texts.
-#include "solver/Racional.h"
+#include "exact/Racional.h"
 
 #include <cmath>
 #include <vector>

@@ -1,7 +1,7 @@
 // Solutions of A·X = B for a regular integer matrix: Dixon's lifting in
 // machine words (or FLINT's own), and the multimodular solve for many
 // right-hand sides.
-#include "solver/SolucionRegular.h"
+#include "exact/SolucionRegular.h"
 
 #include <flint/fmpq.h>
 #include <flint/fmpz.h>

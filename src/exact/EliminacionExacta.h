@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "solver/Racional.h"
+#include "exact/Racional.h"
 
 namespace orvanta {
 

@@ -1,6 +1,6 @@
 // Exact reading of linear forms: the calculator's grammar and its rules for
 // sums, signs, products, quotients and powers, on rational coefficients.
-#include "solver/LectorExacto.h"
+#include "exact/LectorExacto.h"
 
 #include <algorithm>
 #include <array>

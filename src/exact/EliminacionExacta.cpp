@@ -1,8 +1,8 @@
 // Exact elimination: a sparse rational elimination by columns in order, and
 // a dense method on FLINT (rank and pivots modulo a word-size prime, then a
 // Dixon p-adic solve of the pivot block, verified exactly).
-#include "solver/EliminacionExacta.h"
-#include "solver/SolucionRegular.h"
+#include "exact/EliminacionExacta.h"
+#include "exact/SolucionRegular.h"
 
 #include <flint/fmpz.h>
 #include <flint/fmpq.h>
