@@ -18,7 +18,7 @@
 #include "analysis/CSintaxExp.h"
 #include "platform/Error.h"
 #include "platform/NumberText.h"
-#include "solver/BloqueResultado.h"
+#include "render/BloqueResultado.h"
 #include "solver/CSistLin.h"
 #include "exact/LectorExacto.h"
 
@@ -181,7 +181,6 @@ inline std::multiset<std::string> Terminos(const std::string& t) {
 // Whether the exact road's fractions satisfy every equation exactly.
 inline bool SustitucionExacta(CSistLin& s, const std::string& texto) {
   namespace rg = orvanta::reglas;
-  const LectorExacto::SinLimites sinLimites;
   CSintaxExp sx;
   if (!sx.SintaxSist(texto)) return false;
   const std::string sist = sx.Sist();
@@ -190,7 +189,7 @@ inline bool SustitucionExacta(CSistLin& s, const std::string& texto) {
   s.CvNumAFracc(true);
   for (int i = 0; i < s.NSols(); ++i) {
     FormaExacta f;
-    if (!lector.Leer(s.Sol(static_cast<std::int16_t>(i)), f)) return false;
+    if (lector.Leer(s.Sol(static_cast<std::int16_t>(i)), orvanta::DecimalSeparator(), f) != orvanta::LectorExacto::Lectura::Exacta) return false;
     valores[lector.Clave(s.IdIncog(static_cast<std::int16_t>(i)))] = f;
   }
   std::size_t ini = 0;
@@ -201,7 +200,7 @@ inline bool SustitucionExacta(CSistLin& s, const std::string& texto) {
     const std::size_t igual = ec.find('=');
     ec = ec.substr(0, igual) + "-(" + ec.substr(igual + 1) + ")";
     FormaExacta f;
-    if (!lector.Leer(ec, f)) return false;
+    if (lector.Leer(ec, orvanta::DecimalSeparator(), f) != orvanta::LectorExacto::Lectura::Exacta) return false;
     FormaExacta acc = FormaExacta::Cero();
     for (const TerminoExacto& t : f.t) {
       if (t.clave < 0) {

@@ -15,7 +15,7 @@
 #include "platform/Notice.h"
 #include "platform/NumberText.h"
 #include "platform/Text1252.h"
-#include "solver/BloqueResultado.h"
+#include "render/BloqueResultado.h"
 #include "solver/CSistLin.h"
 
 namespace orvanta {

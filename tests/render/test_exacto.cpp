@@ -17,7 +17,7 @@
 #include "platform/Cancel.h"
 #include "platform/Error.h"
 #include "platform/NumberText.h"
-#include "solver/BloqueResultado.h"
+#include "render/BloqueResultado.h"
 #include "solver/CSistLin.h"
 #include "exact/Racional.h"
 
