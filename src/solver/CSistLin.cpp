@@ -60,6 +60,8 @@ void CSistLin::ResolverSistema(const std::string& texto) {
   Resultado r = Calcular(texto, o);
   resultado_ = std::move(r);
   resuelto_ = true;
+  tipoSistema_ = resultado_.tipo;
+  rango_ = static_cast<std::int16_t>(resultado_.rangoCoeficientes);
 }
 
 Resultado CSistLin::Calcular(std::string_view texto, const Opciones& o) {
@@ -154,6 +156,8 @@ void CSistLin::NombrarColumnas(Resultado& r) const {
 }
 
 std::string CSistLin::Sol(std::int16_t i) const {
+  // An index outside the list is the name store's own error.
+  comp_->incognitas.ListSort(i);
   if (!resuelto_ || i < 0 || static_cast<std::size_t>(i) >= resultado_.ordenAlfabetico.size()) {
     RaisePlatform(ERR_SUBINDICE);
   }

@@ -68,14 +68,14 @@ class CSistLin {
   bool ModoReferencia() const { return modoReferencia_; }
   void ModoReferencia(bool valor);
 
-  std::int32_t TipoSistema() const { return resultado_.tipo; }
+  std::int32_t TipoSistema() const { return tipoSistema_; }
   // Exact road (on by default): a system of exact linear forms is solved
   // with rationals; off, every system takes the calculator's road.
   bool RutaExacta() const { return rutaExacta_; }
   void RutaExacta(bool valor) { rutaExacta_ = valor; }
   // Whether the last solve took the exact road.
   bool ResueltoExacto() const { return resuelto_ && resultado_.Exacto(); }
-  std::int16_t Rango() const { return static_cast<std::int16_t>(resultado_.rangoCoeficientes); }
+  std::int16_t Rango() const { return rango_; }
 
   // Position of the fault found by the last failed syntax check (line,
   // column, length of the faulty token), for selecting it in an editor.

@@ -4,8 +4,8 @@
 // and on the calculator's road. Wherever the blocks differ, the exact one
 // must be right (its fractions satisfy every equation exactly, and two
 // independent exact eliminations agree on kind and rank) and the
-// calculator's must differ in a number, not only in the order of the same
-// terms. Used by a fast test and by the long run in bench/.
+// calculator's must differ in a number, or only in the order of the same
+// terms (counted apart). Used by a fast test and by the long run in bench/.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +26,10 @@ namespace orvanta::diferencial {
 
 struct Resumen {
   long sistemas = 0, iguales = 0, distintos = 0, errores = 0, exactos = 0;
+  // Blocks that differ only in the order of the same terms: the exact
+  // road writes the constant first, then the free unknowns in the block's
+  // order; the calculator's road in the order its sums met the terms.
+  long soloOrden = 0;
   std::vector<std::string> fallos;
 };
 
@@ -298,7 +302,8 @@ inline void Comparar(const std::string& texto, char sep, int cifras, bool fracci
         if (it != da.end() && t != it->second && Terminos(t) != Terminos(it->second)) numero = true;
       }
     }
-    if (!numero || le.size() != la.size()) fallo(le.size() != la.size() ? "otras incógnitas" : "mismos términos en otro orden");
+    if (le.size() != la.size()) fallo("otras incógnitas");
+    else if (!numero) ++res.soloOrden;
   }
   SetDecimalSeparator('\0');
 }
