@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "solver/Resultado.h"
+#include "symbolic/CFunConst.h"
 
 namespace orvanta {
 
@@ -133,6 +134,10 @@ class CSistLin {
   std::vector<std::int32_t> OrdenDeAparicion(const std::string& sistema) const;
   // Denominators with unknowns checked against the answer.
   void ComprobarDenominadores(Resultado& r);
+  bool TieneIncognitas(const std::string& expresion) const;
+  // The expression with every unknown that has a solution replaced by it,
+  // simplified; false when the calculator cannot simplify it.
+  bool Sustituir(const std::string& expresion, const Resultado& r, std::string& valor);
   // Solution texts.
   void ResolverDeterminado();
   void ResolverIndeterminado();
@@ -166,6 +171,8 @@ class CSistLin {
   // Per equation (by index), the denominator with unknowns that preparation
   // dropped, if any.
   std::vector<std::string> denominadores_;
+  // Names of functions and constants, which are not unknowns.
+  CFunConst funciones_;
 };
 
 }  // namespace orvanta
