@@ -5,13 +5,33 @@
 // each checked exactly.
 //
 //   diferencial_solver [N [SEED]]     N defaults to 100000
+//   diferencial_solver --documentos DIR N [SEED]
+//       writes the same systems (plain ones as d*.txt, awkward ones as r*.txt,
+//       CR LF, the separator in the name's parity) for comparing two builds
+//       of orvanta-resolver with bench/comparar-exactos.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
 
 #include "render/DiferencialExacto.h"
 
 int main(int argc, char** argv) {
   using namespace orvanta::diferencial;
+  if (argc >= 4 && std::strcmp(argv[1], "--documentos") == 0) {
+    const std::string dir = argv[2];
+    const long n = std::atol(argv[3]);
+    Generador g(argc > 4 ? std::strtoul(argv[4], nullptr, 10) : 1);
+    for (long i = 0; i < n; ++i) {
+      const char sep = i % 2 ? ',' : '.';
+      for (const char* clase : {"d", "r"}) {
+        std::ofstream f(dir + "/" + clase + std::to_string(i) + ".txt", std::ios::binary);
+        f << (*clase == 'd' ? g.Sistema(sep) : g.SistemaRaro(sep)) << "\r\n";
+      }
+    }
+    return 0;
+  }
   const long n = argc > 1 ? std::atol(argv[1]) : 100000;
   const unsigned long semilla = argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 1;
   Generador g(semilla);
