@@ -282,6 +282,38 @@ TEST_F(Carpeta, UnaSenalDetieneLaResolucionSinTocarNada) {
   }
 }
 
+// Exact work stops soon after the signal, wherever it is: the elimination
+// of a chain whose values grow to tens of thousands of digits, and the
+// writing of their fraction texts (150 MB of them).
+TEST_F(Carpeta, UnaSenalDetieneElTrabajoExactoEnseguida) {
+  std::mt19937_64 azar(7);
+  auto decimal = [&] {
+    std::string d = std::to_string(1 + azar() % 9) + ".";
+    for (int k = 0; k < 40; ++k) d += static_cast<char>('0' + azar() % 10);
+    return d;
+  };
+  std::string texto;
+  for (int i = 1; i < 2000; ++i)
+    texto += decimal() + "*x" + std::to_string(i) + "+" + decimal() + "*x" + std::to_string(i + 1) + "=1\r\n";
+  texto += "x2000=" + decimal() + "\r\n";
+  const std::string doc = Crear("cadena.txt", texto);
+  const int err = open((dir_ / "..err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  const int out = open((dir_ / "..out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  const pid_t pid = Lanzar({"--fracciones", doc}, -1, out, err);
+  close(err);
+  close(out);
+  ASSERT_TRUE(EsperarLectura(pid, texto.size()));
+  std::this_thread::sleep_for(1s);
+  const auto antes = std::chrono::steady_clock::now();
+  kill(pid, SIGINT);
+  EXPECT_EQ(Esperar(pid, 20s), 130);
+  // Measured at a few milliseconds; the bound leaves room for a loaded
+  // machine and the sanitizers.
+  EXPECT_LT(std::chrono::steady_clock::now() - antes, 500ms);
+  EXPECT_EQ(Leer((dir_ / "..err").string()), "Operación cancelada por el usuario\n");
+  EXPECT_EQ(Leer((dir_ / "..out").string()), "");
+}
+
 // Waiting for standard input (a terminal, a pipe that stays open) ends on
 // the signal too.
 TEST_F(Carpeta, UnaSenalDetieneLaEsperaDeLaEntrada) {
