@@ -3,11 +3,24 @@
 #include "render/BloqueResultado.h"
 
 #include "conversions/CConverMat.h"
+#include "methods/Geometria.h"
 #include "platform/Cancel.h"
 #include "platform/Text1252.h"
 #include "solver/TextoSolucion.h"
 
 namespace orvanta {
+
+namespace {
+
+// The geometric position as the block's last line, when the solve asked
+// for it and the system has 2 or 3 unknowns.
+std::string LineaGeometrica(const Resultado& r, bool fracciones) {
+  if (!r.interpretacionGeometrica) return {};
+  const std::optional<InterpretacionGeometrica> g = Interpretar(r, fracciones);
+  return g ? "\r\n// " + g->texto : std::string();
+}
+
+}  // namespace
 
 std::string BloqueResultado(const Resultado& r, bool fracciones) {
   std::string bloque = "\r\n\r\n// Sistema ";
@@ -18,7 +31,7 @@ std::string BloqueResultado(const Resultado& r, bool fracciones) {
                                : T("\r\n// La única solución posible anula el denominador ")) +
                 r.denominadorNulo + T(" de la ecuación nº ") + std::to_string(r.ecuacionIndefinida);
     }
-    return bloque;
+    return bloque + LineaGeometrica(r, fracciones);
   }
   bloque += r.tipo == Resultado::SIS_DETERMINADO ? "compatible determinado. Soluciones:\r\n"
                                                  : "compatible indeterminado. Soluciones:\r\n";
@@ -29,7 +42,7 @@ std::string BloqueResultado(const Resultado& r, bool fracciones) {
     bloque += "\r\n// " + r.incognitas[columna] + " = " + TextoSolucion(r, columna, fracciones, conversor);
   }
   for (const Condicion& k : r.condiciones) bloque += "\r\n// con " + k.denominador + " distinto de 0";
-  return bloque;
+  return bloque + LineaGeometrica(r, fracciones);
 }
 
 std::string BloqueResultado(const Resultado& r) { return BloqueResultado(r, r.fracciones); }

@@ -11,9 +11,10 @@ namespace orvanta {
 // "\r\n\r\n// Sistema " and the verdict, then, for a compatible system, one
 // "\r\n// name = text" line per unknown in the block's order, and one
 // "\r\n// con ... distinto de 0" line per denominator the answer must not
-// make 0 (Windows-1252, CR LF). Numbers as fractions when `fracciones`
-// (by default, as the solve was asked). Raises the cancellation error when
-// asked to stop.
+// make 0, and when the solve asked for it one "\r\n// " line with the
+// geometric position of a system of 2 or 3 unknowns (Windows-1252, CR LF).
+// Numbers as fractions when `fracciones` (by default, as the solve was
+// asked). Raises the cancellation error when asked to stop.
 std::string BloqueResultado(const Resultado& r, bool fracciones);
 std::string BloqueResultado(const Resultado& r);
 // The block of the solver's last solve, with its current fraction setting.

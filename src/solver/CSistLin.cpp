@@ -96,12 +96,16 @@ Resultado CSistLin::Calcular(std::string_view texto, const Opciones& o) {
   Resultado r;
   r.separador = DecimalSeparator();
   r.fracciones = o.fracciones;
+  r.cifrasRedondeo = o.cifrasRedondeo;
+  r.interpretacionGeometrica = o.interpretacionGeometrica;
   denominadores_.clear();
   // Exact systems take the exact road; every other one the calculator's.
   if (!(o.rutaExacta && ResolverExacto(sistema, r))) {
     r = Resultado();
     r.separador = DecimalSeparator();
     r.fracciones = o.fracciones;
+    r.cifrasRedondeo = o.cifrasRedondeo;
+    r.interpretacionGeometrica = o.interpretacionGeometrica;
     ResolverDoble(sistema, r);
   }
   return r;

@@ -28,6 +28,9 @@ struct Opciones {
   bool rutaExacta = true;
   // The double road's reference mode (slow, for differential tests).
   bool modoReferencia = false;
+  // The result block ends with the geometric position of the equations
+  // (systems of 2 or 3 unknowns).
+  bool interpretacionGeometrica = false;
 };
 
 enum class Camino { Exacto, Doble };
@@ -79,6 +82,10 @@ struct Resultado {
   // The separator and fraction setting the texts are written with.
   char separador = '.';
   bool fracciones = false;
+  // The decimal places of the zero rules and whether the block tells the
+  // geometric position, as the solve was asked.
+  std::int16_t cifrasRedondeo = 10;
+  bool interpretacionGeometrica = false;
 
   // Names by column (the solver's columns, in which the matrix is given).
   std::vector<std::string> incognitas;
