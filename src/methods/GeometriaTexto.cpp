@@ -4,6 +4,7 @@
 // note on the equations that read 0 = 0.
 #include "conversions/CConverMat.h"
 #include "methods/Geometria.h"
+#include "platform/NumberText.h"
 #include "platform/Text1252.h"
 #include "solver/TextoSolucion.h"
 
@@ -41,7 +42,7 @@ std::string Rectas(const PosicionGeometrica& p, const std::string& punto) {
   if (p.codigo == c::PUNTO) {
     std::string t = p.figuras == 2 ? "Las dos rectas se cortan en el punto " + punto
                                    : "Las " + n + " rectas pasan por el punto " + punto;
-    return p.hayCoincidentes ? t + T(" (dos o más coinciden)") : t;
+    return p.hayCoincidentes ? t + T("; dos o más coinciden") : t;
   }
   if (p.codigo == c::COINCIDENTES) {
     if (p.figuras == 1) return T("La ecuación es una recta: todos sus puntos son solución");
@@ -66,7 +67,7 @@ std::string Planos(const PosicionGeometrica& p, const std::string& punto) {
   if (p.codigo == c::PUNTO) {
     std::string t = p.figuras == 3 ? "Los tres planos se cortan en el punto " + punto
                                    : "Los " + n + " planos pasan por el punto " + punto;
-    return p.hayCoincidentes ? t + T(" (dos o más coinciden)") : t;
+    return p.hayCoincidentes ? t + T("; dos o más coinciden") : t;
   }
   if (p.codigo == c::RECTA_HAZ) {
     if (p.figuras == 2) return "Los dos planos se cortan en una recta" + todos;
@@ -121,12 +122,23 @@ std::optional<InterpretacionGeometrica> Interpretar(const Resultado& r, bool fra
   std::optional<PosicionGeometrica> p = ClasificarPosicion(r, fracciones);
   if (!p) return std::nullopt;
   std::vector<std::string> punto;
-  if (p->codigo == codigo_geometria::PUNTO && r.soluciones.size() == r.NumIncognitas()) {
-    CConverMat conversor;
-    for (const std::int32_t c : r.ordenBloque)
-      punto.push_back(TextoSolucion(r, static_cast<std::size_t>(c), fracciones, conversor));
+  if (p->codigo == codigo_geometria::PUNTO) {
+    if (r.soluciones.size() == r.NumIncognitas()) {
+      CConverMat conversor;
+      for (const std::int32_t c : r.ordenBloque)
+        punto.push_back(TextoSolucion(r, static_cast<std::size_t>(c), fracciones, conversor));
+    } else {
+      // The point that a denominator excludes is no solution, so the
+      // solve gives no text of it: the one the calculator's road gives.
+      const FiguraGeometrica f = Figura(r);
+      for (int k = 0; k < f.dimension; ++k) punto.push_back(text(f.punto[static_cast<std::size_t>(k)], r.separador));
+    }
   }
-  return InterpretacionGeometrica{p->codigo, TextoPosicion(*p, punto, r.separador)};
+  std::string texto = TextoPosicion(*p, punto, r.separador);
+  if (r.ecuacionIndefinida > 0)
+    texto += (r.todasAnulan ? ", pero todos anulan el denominador " : ", pero ese punto anula el denominador ") +
+             r.denominadorNulo + T(" de la ecuación nº ") + std::to_string(r.ecuacionIndefinida);
+  return InterpretacionGeometrica{p->codigo, std::move(texto)};
 }
 
 std::optional<InterpretacionGeometrica> Interpretar(const Resultado& r) { return Interpretar(r, r.fracciones); }
