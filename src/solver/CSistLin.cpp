@@ -108,6 +108,13 @@ Resultado CSistLin::Calcular(std::string_view texto, const Opciones& o) {
     r.interpretacionGeometrica = o.interpretacionGeometrica;
     ResolverDoble(sistema, r);
   }
+  // The equations' texts, one per row, for the views that name them.
+  for (std::size_t inicio = 0;;) {
+    const std::size_t fin = sistema.find("\r\n", inicio);
+    r.ecuaciones.push_back(sistema.substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio));
+    if (fin == std::string::npos) break;
+    inicio = fin + 2;
+  }
   return r;
 }
 

@@ -100,6 +100,9 @@ struct Resultado {
   // the exact road, doubles on the double road.
   std::vector<FilaExactaAmpliada> matrizExacta;
   std::vector<FilaDobleAmpliada> matrizDoble;
+  // The text of each equation, one per row of the matrix, as the syntax
+  // check wrote it (blanks and comments gone).
+  std::vector<std::string> ecuaciones;
 
   // For a compatible system, one per column.
   std::vector<SolucionIncognita> soluciones;
