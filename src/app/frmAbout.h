@@ -1,5 +1,5 @@
-// frmAbout: title, version and description of the program, and a button
-// that shows the system information dialog.
+// frmAbout: title, version, description and licence of the program, and a
+// button that shows the system information dialog.
 #pragma once
 
 #include <QDialog>
@@ -31,6 +31,7 @@ class frmAbout : public QDialog {
   QLabel* lblTitle;
   QLabel* lblVersion;
   QLabel* lblDescription;
+  QLabel* lblLicense;
   QPushButton* cmdOK;
   QPushButton* cmdSysInfo;
 

@@ -514,6 +514,8 @@ class PruebaVentana : public QObject {
     QCOMPARE(a->lblVersion->text(), QStringLiteral("Versión 1.0.0"));
     QCOMPARE(a->lblDescription->text(),
              QStringLiteral("Programa para análisis y resolución de sistemas de ecuaciones lineales"));
+    QVERIFY(a->lblLicense->text().contains(
+        QStringLiteral("Licencia Pública General de GNU (GPL), versión 3 o posterior")));
     QCOMPARE(a->cmdOK->text(), QStringLiteral("Aceptar"));
     QCOMPARE(a->cmdSysInfo->text(), QStringLiteral("&Información del sistema..."));
     QVERIFY(!a->picIcon->pixmap().isNull());

@@ -85,13 +85,13 @@ set(expected
     "-rwxr-xr-x usr/bin/orvanta"
     "-rwxr-xr-x usr/bin/orvanta-resolver"
     "-rw-r--r-- usr/share/applications/orvanta.desktop"
-    "-rw-r--r-- usr/share/icons/hicolor/128x128/apps/orvanta.png"
-    "-rw-r--r-- usr/share/icons/hicolor/256x256/apps/orvanta.png"
-    "-rw-r--r-- usr/share/icons/hicolor/48x48/apps/orvanta.png"
-    "-rw-r--r-- usr/share/icons/hicolor/64x64/apps/orvanta.png"
+    "-rw-r--r-- usr/share/icons/hicolor/scalable/apps/orvanta.svg"
     "-rw-r--r-- usr/share/man/man1/orvanta-resolver.1.gz"
     "-rw-r--r-- usr/share/man/man1/orvanta.1.gz"
     "-rw-r--r-- usr/share/metainfo/${APPSTREAM_ID}.metainfo.xml")
+foreach(size 16 22 24 32 48 64 128 256)
+  list(APPEND expected "-rw-r--r-- usr/share/icons/hicolor/${size}x${size}/apps/orvanta.png")
+endforeach()
 file(GLOB help_pages RELATIVE ${SOURCE_DIR}/src/app/ayuda ${SOURCE_DIR}/src/app/ayuda/*)
 foreach(page ${help_pages})
   list(APPEND expected "-rw-r--r-- usr/share/orvanta/Ayuda/${page}")
