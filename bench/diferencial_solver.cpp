@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "solver/DiferencialExacto.h"
+#include "render/DiferencialExacto.h"
 
 int main(int argc, char** argv) {
   using namespace orvanta::diferencial;

@@ -5,7 +5,7 @@
 
 #include "app/Documento.h"
 #include "platform/Cancel.h"
-#include "solver/BloqueResultado.h"
+#include "render/BloqueResultado.h"
 #include "solver/CSistLin.h"
 
 namespace orvanta {

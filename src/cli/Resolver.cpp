@@ -16,7 +16,7 @@
 #include "platform/Error.h"
 #include "platform/Notice.h"
 #include "platform/NumberText.h"
-#include "solver/BloqueResultado.h"
+#include "render/BloqueResultado.h"
 #include "solver/CSistLin.h"
 
 #ifndef ORVANTA_VERSION

@@ -4,8 +4,8 @@
 // and on the calculator's road. Wherever the blocks differ, the exact one
 // must be right (its fractions satisfy every equation exactly, and two
 // independent exact eliminations agree on kind and rank) and the
-// calculator's must differ in a number, not only in the order of the same
-// terms. Used by a fast test and by the long run in bench/.
+// calculator's must differ in a number, or only in the order of the same
+// terms (counted apart). Used by a fast test and by the long run in bench/.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +18,7 @@
 #include "analysis/CSintaxExp.h"
 #include "platform/Error.h"
 #include "platform/NumberText.h"
-#include "solver/BloqueResultado.h"
+#include "render/BloqueResultado.h"
 #include "solver/CSistLin.h"
 #include "exact/LectorExacto.h"
 
@@ -26,6 +26,10 @@ namespace orvanta::diferencial {
 
 struct Resumen {
   long sistemas = 0, iguales = 0, distintos = 0, errores = 0, exactos = 0;
+  // Blocks that differ only in the order of the same terms: the exact
+  // road writes the constant first, then the free unknowns in the block's
+  // order; the calculator's road in the order its sums met the terms.
+  long soloOrden = 0;
   std::vector<std::string> fallos;
 };
 
@@ -181,7 +185,6 @@ inline std::multiset<std::string> Terminos(const std::string& t) {
 // Whether the exact road's fractions satisfy every equation exactly.
 inline bool SustitucionExacta(CSistLin& s, const std::string& texto) {
   namespace rg = orvanta::reglas;
-  const LectorExacto::SinLimites sinLimites;
   CSintaxExp sx;
   if (!sx.SintaxSist(texto)) return false;
   const std::string sist = sx.Sist();
@@ -190,7 +193,7 @@ inline bool SustitucionExacta(CSistLin& s, const std::string& texto) {
   s.CvNumAFracc(true);
   for (int i = 0; i < s.NSols(); ++i) {
     FormaExacta f;
-    if (!lector.Leer(s.Sol(static_cast<std::int16_t>(i)), f)) return false;
+    if (lector.Leer(s.Sol(static_cast<std::int16_t>(i)), orvanta::DecimalSeparator(), f) != orvanta::LectorExacto::Lectura::Exacta) return false;
     valores[lector.Clave(s.IdIncog(static_cast<std::int16_t>(i)))] = f;
   }
   std::size_t ini = 0;
@@ -201,7 +204,7 @@ inline bool SustitucionExacta(CSistLin& s, const std::string& texto) {
     const std::size_t igual = ec.find('=');
     ec = ec.substr(0, igual) + "-(" + ec.substr(igual + 1) + ")";
     FormaExacta f;
-    if (!lector.Leer(ec, f)) return false;
+    if (lector.Leer(ec, orvanta::DecimalSeparator(), f) != orvanta::LectorExacto::Lectura::Exacta) return false;
     FormaExacta acc = FormaExacta::Cero();
     for (const TerminoExacto& t : f.t) {
       if (t.clave < 0) {
@@ -299,7 +302,8 @@ inline void Comparar(const std::string& texto, char sep, int cifras, bool fracci
         if (it != da.end() && t != it->second && Terminos(t) != Terminos(it->second)) numero = true;
       }
     }
-    if (!numero || le.size() != la.size()) fallo(le.size() != la.size() ? "otras incógnitas" : "mismos términos en otro orden");
+    if (le.size() != la.size()) fallo("otras incógnitas");
+    else if (!numero) ++res.soloOrden;
   }
   SetDecimalSeparator('\0');
 }
