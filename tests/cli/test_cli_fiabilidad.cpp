@@ -131,7 +131,7 @@ TEST(CliLimites, DocumentosEnLosBordesDe16Bits) {
     if (e.desborda) {
       EXPECT_EQ(r.estado, 1);
       EXPECT_EQ(r.salida, "");
-      EXPECT_EQ(r.error, "Desbordamiento\n");
+      EXPECT_EQ(r.error, "orvanta-resolver: (entrada estándar): Desbordamiento\n");
     } else {
       EXPECT_EQ(r.estado, 0) << r.error;
       EXPECT_EQ(r.salida.rfind(e.tipo == 0 ? "// Sistema incompatible\n" : "// Sistema compatible", 0), 0u)
@@ -168,12 +168,12 @@ TEST_F(Carpeta, LaEntradaTieneUnMaximoDe64MB) {
   const Resultado fuera = Ejecutar({"--escribir", grande});
   EXPECT_EQ(fuera.estado, 1);
   EXPECT_EQ(fuera.salida, "");
-  EXPECT_EQ(fuera.error, "No se puede leer «" + grande + "»: el documento supera el máximo de 64 MB\n");
+  EXPECT_EQ(fuera.error, "orvanta-resolver: No se puede leer «" + grande + "»: el documento supera el máximo de 64 MB\n");
   EXPECT_EQ(fs::file_size(grande), kMaximo + 1);
 
   const Resultado entrada = Ejecutar({}, justo + " ");
   EXPECT_EQ(entrada.estado, 1);
-  EXPECT_EQ(entrada.error, "No se puede leer la entrada estándar: el documento supera el máximo de 64 MB\n");
+  EXPECT_EQ(entrada.error, "orvanta-resolver: No se puede leer la entrada estándar: el documento supera el máximo de 64 MB\n");
   const Resultado entradaJusta = Ejecutar({"-"}, justo);
   EXPECT_EQ(entradaJusta.estado, 0) << entradaJusta.error;
 }
@@ -186,7 +186,7 @@ TEST_F(Carpeta, DispositivosYTuberias) {
     SCOPED_TRACE(dispositivo);
     const Resultado r = Ejecutar({dispositivo});
     EXPECT_EQ(r.estado, 1);
-    EXPECT_EQ(r.error, std::string("No se puede leer «") + dispositivo + "»: no es un archivo normal\n");
+    EXPECT_EQ(r.error, std::string("orvanta-resolver: No se puede leer «") + dispositivo + "»: no es un archivo normal\n");
   }
   const int cero = open("/dev/zero", O_RDONLY);
   ASSERT_GE(cero, 0);
@@ -196,7 +196,7 @@ TEST_F(Carpeta, DispositivosYTuberias) {
   close(err);
   EXPECT_EQ(Esperar(pid), 1);
   EXPECT_EQ(Leer((dir_ / "err").string()),
-            "No se puede leer la entrada estándar: el documento supera el máximo de 64 MB\n");
+            "orvanta-resolver: No se puede leer la entrada estándar: el documento supera el máximo de 64 MB\n");
 
   // A named pipe with no writer does not block, read or written; the same
   // pipe as standard input ("-") is read.
@@ -237,7 +237,7 @@ TEST_F(Carpeta, UnCambioDuranteLaResolucionNoSePierde) {
   kill(pid, SIGCONT);
   EXPECT_EQ(Esperar(pid), 1);
   EXPECT_EQ(Leer((dir_ / "..err").string()),
-            "El archivo «" + doc + "» ha cambiado mientras se resolvía; no se ha modificado\n");
+            "orvanta-resolver: El archivo «" + doc + "» ha cambiado mientras se resolvía; no se ha modificado\n");
   EXPECT_EQ(Leer(doc), texto + "\r\n// línea añadida por otro programa");
   EXPECT_EQ(Temporales(dir_), std::vector<std::string>{});
 
@@ -385,7 +385,7 @@ TEST_F(Carpeta, EnlacesDuenosYAtributos) {
   const Resultado r = Ejecutar({"--escribir", doc});
   EXPECT_EQ(r.estado, 1);
   EXPECT_EQ(r.salida, "");
-  EXPECT_EQ(r.error, "No se puede escribir «" + doc +
+  EXPECT_EQ(r.error, "orvanta-resolver: No se puede escribir «" + doc +
                          "»: tiene varios enlaces físicos, que dejarían de compartir su contenido; "
                          "no se ha modificado\n");
   EXPECT_EQ(Leer(doc), "x=1");
@@ -423,7 +423,7 @@ TEST_F(Carpeta, EnlacesDuenosYAtributos) {
       const Resultado n = Ejecutar({"--escribir", deRoot}, "", "C.UTF-8", 0, true);
       if (!ProgramaParaNadie().empty()) {
         EXPECT_EQ(n.estado, 1);
-        EXPECT_EQ(n.error, "No se puede escribir «" + deRoot +
+        EXPECT_EQ(n.error, "orvanta-resolver: No se puede escribir «" + deRoot +
                                "»: pertenece a otro usuario o grupo, que la copia no podría "
                                "conservar; no se ha modificado\n");
         EXPECT_EQ(Leer(deRoot), "x=1");
@@ -450,14 +450,14 @@ TEST_F(Carpeta, UnDiscoLlenoDejaElOriginal) {
   const Resultado r = Ejecutar({"--escribir", doc});
   EXPECT_EQ(r.estado, 1);
   EXPECT_EQ(r.salida, "");
-  EXPECT_EQ(r.error, "No se puede escribir «" + doc + "»: no queda espacio en el disco\n");
+  EXPECT_EQ(r.error, "orvanta-resolver: No se puede escribir «" + doc + "»: no queda espacio en el disco\n");
   EXPECT_EQ(Leer(doc), texto);
   EXPECT_EQ(Temporales(punto), std::vector<std::string>{});
   // A read-only file system.
   ASSERT_EQ(mount(nullptr, punto.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
   const Resultado ro = Ejecutar({"--escribir", doc});
   EXPECT_EQ(ro.estado, 1);
-  EXPECT_EQ(ro.error, "No se puede escribir «" + doc + "»: el sistema de archivos es de solo lectura\n");
+  EXPECT_EQ(ro.error, "orvanta-resolver: No se puede escribir «" + doc + "»: el sistema de archivos es de solo lectura\n");
   umount2(punto.c_str(), MNT_DETACH);
 }
 

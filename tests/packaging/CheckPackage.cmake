@@ -243,7 +243,7 @@ endforeach()
 
 set(resolver ${root}/usr/bin/orvanta-resolver)
 execute_process(COMMAND ${resolver} --version OUTPUT_VARIABLE out RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0 OR NOT out STREQUAL "orvanta-resolver ${VERSION}\n")
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^orvanta-resolver ${VERSION}\nLicencia GPLv3\\+: ")
   list(APPEND problems "orvanta-resolver --version del paquete (estado ${rc}): «${out}»")
 endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C ${resolver} ${SOURCE_DIR}/examples/sistema.txt
