@@ -20,7 +20,16 @@ namespace fuzz {
 
 using Objetivo = int (*)(const std::uint8_t*, std::size_t);
 
-inline std::filesystem::path Carpeta() { return std::filesystem::path(__FILE__).parent_path(); }
+// The fuzz folder: named by the build (a compiler's -ffile-prefix-map, as
+// Debian's package build uses, makes __FILE__ relative), else found beside
+// this file.
+inline std::filesystem::path Carpeta() {
+#ifdef ORVANTA_CARPETA_FUZZ
+  return ORVANTA_CARPETA_FUZZ;
+#else
+  return std::filesystem::path(__FILE__).parent_path();
+#endif
+}
 
 // The seeds and the reproducers of one target, in name order.
 inline std::vector<std::filesystem::path> Entradas(const std::string& objetivo) {
