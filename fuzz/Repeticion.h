@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replaying the fuzz targets inside the ordinary test suite: every seed of
 // fuzz/corpus/<target>/ and every reproducer of a finding kept in
 // fuzz/regresiones/<target>/ goes through the same target and its property

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Manual pages, software-centre metadata and the Debian package. Included by
 # the top-level CMakeLists.txt once the programs' targets exist; the
 # maintainer, home page, screenshot address and release date come from there.

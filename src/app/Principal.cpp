@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Principal: start-up of the desktop program. Creates the main window, shows
 // it and runs the event loop until it is closed. "orvanta ARCHIVO" opens
 // that document; "orvanta --version" prints the version and the licence

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resolucion: one solve on a worker thread. The worker gets a copy of the
 // text and is the only user of the solver until it ends; the interface
 // thread keeps running and hears of the end through Terminada. Cancelar sets

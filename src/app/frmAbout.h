@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmAbout: title, version, description and licence of the program, and a
 // button that shows the system information dialog.
 #pragma once

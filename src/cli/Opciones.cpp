@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parsing of the command line with the C library's getopt_long, with the
 // messages in Spanish (getopt's own are switched off); the --help and
 // --version texts.

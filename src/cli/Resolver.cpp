@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orvanta-resolver: reads a document, solves it as the window's solve
 // command does, prints the result block and, on request, appends it to the
 // document.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its parts, status bar, clipboard commands, settings,
 // font command, help, web and about items.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help pages promise only what the program does: every system they show
 // is marked (<pre class="ejemplo">), solved here with orvanta-resolver and
 // compared with the block or the message the page prints after it.

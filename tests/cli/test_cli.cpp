@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orvanta-resolver as a user runs it: options, exit status, standard input,
 // files, --escribir on a copy, encodings and the terminal's character set.
 #include "cli/EjecutarPrograma.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orvanta-resolver follows the command-line conventions: several documents
 // with a heading each and the worst status, messages that name the program,
 // the document and the place, the kind of system as the exit status on

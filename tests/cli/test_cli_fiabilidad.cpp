@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orvanta-resolver under hostile conditions: documents at the 16-bit
 // limits, input without bound, named pipes and devices, a document edited
 // by another program during the solve, signals, a standard output that

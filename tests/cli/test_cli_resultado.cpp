@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What orvanta-resolver prints for the result block's order and for a
 // syntax error on the decimal separator not in force.
 #include <gtest/gtest.h>

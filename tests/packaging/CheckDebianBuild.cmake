@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian source package as a distribution would, from a copy of
 # the source and an .orig tarball made of it: «dpkg-buildpackage -us -uc»
 # with DEB_BUILD_OPTIONS=nocheck (the test suite that runs this has already

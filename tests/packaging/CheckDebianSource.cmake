@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that the Debian source package (debian/) says what the project says:
 # the upstream version of debian/changelog is project(VERSION), the
 # maintainer is ORVANTA_MAINTAINER in debian/control and in the changelog's

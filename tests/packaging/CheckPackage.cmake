@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the build tree into a folder of its own,
 # then checks its name and control fields, compares its list of files with
 # the expected one, unpacks it, checks that Depends covers every library the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks «PROGRAM --version»: status 0, the name and version on the first
 # line, then the licence, with no display (the window's program must not
 # need one for it).

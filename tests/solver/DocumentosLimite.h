@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Documents built around the 16-bit limits of the engine: the number of
 // equations, of unknowns, the length of a line and the number of tokens in
 // it, with the answer each one must get. Shared by the limit tests, the
