@@ -183,8 +183,10 @@ if(ORVANTA_BUILD_TESTS)
                      "-DDESKTOP_FILE_VALIDATE=${ORVANTA_DESKTOP_FILE_VALIDATE}"
                      "-DAPPSTREAMCLI=${ORVANTA_APPSTREAMCLI}"
                      -P ${check_dir}/CheckDebianBuild.cmake)
+    # It compiles with every core (under three minutes on two): ctest counts
+    # them as taken, so that timing-sensitive tests do not run beside it.
     set_tests_properties(Paquete.DebianConstruidoYLintian PROPERTIES
-                         SKIP_REGULAR_EXPRESSION "OMITIDA:" TIMEOUT 1800)
+                         SKIP_REGULAR_EXPRESSION "OMITIDA:" TIMEOUT 1800 PROCESSORS ${cores})
   endif()
 
   if(TARGET orvanta-resolver)
