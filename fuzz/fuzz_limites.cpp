@@ -2,8 +2,9 @@
 // input chooses an axis (equations, unknowns, line length, tokens in a
 // line), a count within four of its limit, a variant of the document and
 // an optional change: a comment line put somewhere (which must not change
-// the answer) or a line of arbitrary bytes (after which any orvanta::Error
-// or consistent results will do). Byte-level targets never reach these
+// the answer, nor the message that names a limit beyond which the document
+// goes) or a line of arbitrary bytes (after which any orvanta::Error or
+// consistent results will do). Byte-level targets never reach these
 // sizes: -max_len keeps their inputs to a few kilobytes.
 //
 // Input: [axis] [offset] [variant] [change] [where] [bytes of the change...]
@@ -47,9 +48,10 @@ void Comprobar(const std::string& texto, const orvanta::limites::Esperado* esper
     s.ResolverSistema(texto);
   } catch (const orvanta::Error& e) {
     if (esperado == nullptr) return;
-    fuzz::Exigir(esperado->desborda, "error inesperado: " + fuzz::Mostrar(e.Description()));
-    fuzz::Exigir(e.Number() == orvanta::ERR_DESBORDAMIENTO,
-                 "se esperaba desbordamiento: " + fuzz::Mostrar(e.Description()));
+    fuzz::Exigir(esperado->excede, "error inesperado: " + fuzz::Mostrar(e.Description()));
+    fuzz::Exigir(e.Number() == orvanta::ERROR_BASE + CSistLin::ERR_DEMASIADO_GRANDE &&
+                     e.Description() == esperado->mensaje,
+                 "se esperaba " + fuzz::Mostrar(esperado->mensaje) + ": " + fuzz::Mostrar(e.Description()));
     return;
   }
   // Consistent results, whatever the document.
@@ -61,7 +63,7 @@ void Comprobar(const std::string& texto, const orvanta::limites::Esperado* esper
   if (ultimo >= 0) fuzz::Exigir(!s.IdIncog(ultimo).empty(), "incógnita sin nombre");
   if (tipo != CSistLin::SIS_INCOMPATIBLE && ultimo >= 0) (void)s.Sol(ultimo);
   if (esperado == nullptr) return;
-  fuzz::Exigir(!esperado->desborda, "se esperaba desbordamiento");
+  fuzz::Exigir(!esperado->excede, "se esperaba " + fuzz::Mostrar(esperado->mensaje));
   fuzz::Exigir(tipo == esperado->tipo, "tipo " + std::to_string(tipo));
   fuzz::Exigir(s.NSols() == esperado->nSols, "NSols " + std::to_string(s.NSols()));
   if (!esperado->primera.empty()) {
@@ -85,7 +87,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (c == '\r' || c == '\n') c = ' ';
 
   std::string texto = orvanta::limites::Documento(eje, n, variante);
-  const orvanta::limites::Esperado esperado = orvanta::limites::Respuesta(eje, n, variante);
+  // A Linea or Tokens document is one line: a line put before it (the
+  // first of its two places) makes it the second.
+  const bool unaLinea = eje == Eje::Linea || eje == Eje::Tokens;
+  const int lineaLarga = unaLinea && cambio == 1 && donde % 2 == 0 ? 2 : 1;
+  const orvanta::limites::Esperado esperado = orvanta::limites::Respuesta(eje, n, variante, lineaLarga);
   const char sep = (variante & 4) ? ',' : '.';
   orvanta::SetDecimalSeparator(sep);
   try {

@@ -8,6 +8,7 @@
 #include "platform/Text1252.h"
 #include "solver/CSistLinComponentes.h"
 #include "solver/ErrorSintaxis.h"
+#include "solver/LimitesSistema.h"
 #include "solver/ResultadoExacto.h"
 
 namespace orvanta {
@@ -51,6 +52,8 @@ CSistLin::~CSistLin() = default;
 
 void CSistLin::ResolverSistema(const std::string& texto) {
   CSintaxExp& sintaxis = comp_->sintaxis;
+  // The document's limits are named before any 16-bit counter can overflow.
+  ComprobarLineas(texto);
   if (!sintaxis.SintaxSist(texto)) {
     errLin_ = sintaxis.ErrLin();
     errCol_ = sintaxis.ErrCol();
@@ -58,6 +61,7 @@ void CSistLin::ResolverSistema(const std::string& texto) {
     throw ErrorSintaxis(ERROR_BASE + ERR_FORMATO, FUENTE, DescripcionSintaxis(texto, sintaxis), errLin_,
                         errCol_, errLen_);
   }
+  ComprobarSistema(sintaxis);
   const std::string sistema = sintaxis.Sist();
   // Exact systems take the exact road; every other one the calculator's.
   if (rutaExacta_ && ResolverExacto(sistema)) return;
