@@ -5,9 +5,11 @@
 #include "solver/LimitesSistema.h"
 
 #include <array>
+#include <cstring>
 #include <set>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 #include "analysis/CSintaxExp.h"
 #include "numbers/CUtil.h"
@@ -56,25 +58,58 @@ bool EsCifra(char c) { return c >= '0' && c <= '9'; }
 template <typename F>
 void RecorrerNombres(const std::string& sist, F&& f) {
   static const std::array<bool, 256> deNombre = BytesDeNombre();
-  const auto esDeNombre = [&](char c) { return deNombre[static_cast<unsigned char>(c)]; };
+  const char* const inicio = sist.data();
+  const char* const fin = inicio + sist.size();
   std::int64_t ecuacion = 1;
-  std::size_t i = 0;
-  const std::size_t n = sist.size();
-  while (i < n) {
-    if (sist[i] == '\n') ++ecuacion;
-    if (!esDeNombre(sist[i])) {
-      ++i;
+  for (const char* p = inicio; p < fin;) {
+    const char c = *p;
+    if (!deNombre[static_cast<unsigned char>(c)]) {
+      ecuacion += c == '\n';
+      ++p;
       continue;
     }
-    std::size_t fin = i + 1;
-    while (fin < n && esDeNombre(sist[fin])) ++fin;
-    if (!EsCifra(sist[i]) && !f(std::string_view(sist).substr(i, fin - i), ecuacion)) return;
-    i = fin;
+    const char* q = p + 1;
+    while (q < fin && deNombre[static_cast<unsigned char>(*q)]) ++q;
+    if (!EsCifra(c) && !f(std::string_view(p, static_cast<std::size_t>(q - p)), ecuacion)) return;
+    p = q;
   }
 }
 
 struct MenorSegunColacion {
   bool operator()(const std::string& a, const std::string& b) const { return CompareText(a, b) < 0; }
+};
+
+// The distinct spellings of a text's names, up to one more than the limit
+// of unknowns: an open-addressing table of fixed size over views of the
+// text (a dense system repeats its few names in every row, and a lookup
+// that hits must cost a hash and one comparison).
+class Grafias {
+ public:
+  // False once the table holds more spellings than the limit of unknowns.
+  bool Anadir(std::string_view palabra) {
+    std::uint32_t h = 2166136261u;  // FNV-1a
+    for (char c : palabra) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    for (std::uint32_t i = h & kMascara;; i = (i + 1) & kMascara) {
+      Casilla& c = casillas_[i];
+      if (c.palabra.data() == nullptr) {
+        c = {palabra, h};
+        return ++usadas_ <= Limites::INCOGNITAS;
+      }
+      if (c.hash == h && c.palabra == palabra) return true;
+    }
+  }
+
+ private:
+  // Twice the spellings it may hold, so that probes stay short.
+  static constexpr std::uint32_t kCasillas = 65536;
+  static constexpr std::uint32_t kMascara = kCasillas - 1;
+  static_assert(kCasillas >= 2 * (Limites::INCOGNITAS + 1));
+  struct Casilla {
+    std::string_view palabra;
+    std::uint32_t hash = 0;
+  };
+  std::vector<Casilla> casillas_ = std::vector<Casilla>(kCasillas);
+  std::int64_t usadas_ = 0;
 };
 
 void ComprobarIncognitas(const CSintaxExp& sintaxis) {
@@ -85,13 +120,25 @@ void ComprobarIncognitas(const CSintaxExp& sintaxis) {
     return ++apariciones <= Limites::INCOGNITAS;
   });
   if (apariciones <= Limites::INCOGNITAS) return;
-  // 2. Distinct spellings: a dense system repeats its names in every row.
-  std::unordered_set<std::string_view> grafias;
-  RecorrerNombres(sist, [&](std::string_view palabra, std::int64_t) {
-    grafias.insert(palabra);
-    return true;
+  // 2. Distinct spellings: a dense system repeats its names in every row,
+  // most often in the same order, so a name that stands where it stood in
+  // the previous equation is known without a lookup.
+  Grafias grafias;
+  bool pocas = true;
+  std::vector<std::string_view> anterior, actual;
+  std::int64_t ecuacionActual = 1;
+  RecorrerNombres(sist, [&](std::string_view palabra, std::int64_t ecuacion) {
+    if (ecuacion != ecuacionActual) {
+      anterior.swap(actual);
+      actual.clear();
+      ecuacionActual = ecuacion;
+    }
+    const std::size_t k = actual.size();
+    actual.push_back(palabra);
+    if (k < anterior.size() && anterior[k] == palabra) return true;
+    return pocas = grafias.Anadir(palabra);
   });
-  if (static_cast<std::int64_t>(grafias.size()) <= Limites::INCOGNITAS) return;
+  if (pocas) return;
   // 3. Unknowns as the name store tells them apart, in order of first
   // appearance, to name the equation that brings the first one too many.
   const CFunConst funciones;
@@ -126,13 +173,25 @@ std::string ConMiles(std::int64_t n) {
 }
 
 void ComprobarLineas(const std::string& texto) {
-  const std::size_t n = texto.size();
-  std::size_t inicio = 0;
+  // A shorter text has no line too long.
+  if (texto.size() <= static_cast<std::size_t>(Limites::CARACTERES_LINEA)) return;
+  const char* const principio = texto.data();
+  const char* const fin = principio + texto.size();
+  const char* inicio = principio;
   std::int64_t linea = 1;
-  while (inicio <= n) {
-    std::size_t fin = texto.find_first_of("\r\n", inicio);
-    if (fin == std::string::npos) fin = n;
-    const auto largo = static_cast<std::int64_t>(fin - inicio);
+  // The next CR at or after the line's start, found once for all the lines
+  // before it (nullptr: there is none), so that a text with LF line ends
+  // is not searched to its end for every line.
+  const char* cr = static_cast<const char*>(std::memchr(inicio, '\r', texto.size()));
+  for (;;) {
+    // The line ends at the first CR or LF (memchr is much faster than a
+    // loop over both).
+    if (cr != nullptr && cr < inicio)
+      cr = static_cast<const char*>(std::memchr(inicio, '\r', static_cast<std::size_t>(fin - inicio)));
+    const char* lf = static_cast<const char*>(
+        std::memchr(inicio, '\n', static_cast<std::size_t>((cr != nullptr ? cr : fin) - inicio)));
+    const char* final = lf != nullptr ? lf : cr != nullptr ? cr : fin;
+    const auto largo = static_cast<std::int64_t>(final - inicio);
     if (largo > Limites::CARACTERES_LINEA) {
       // The selection covers the characters beyond the limit.
       const auto exceso = largo - Limites::CARACTERES_LINEA;
@@ -142,8 +201,8 @@ void ComprobarLineas(const std::string& texto) {
                           static_cast<std::int32_t>(linea), Limites::CARACTERES_LINEA + 1,
                           static_cast<std::int32_t>(exceso));
     }
-    if (fin == n) break;
-    inicio = fin + (texto.compare(fin, 2, "\r\n") == 0 ? 2 : 1);
+    if (final == fin) return;
+    inicio = final + (final[0] == '\r' && final + 1 < fin && final[1] == '\n' ? 2 : 1);
     ++linea;
   }
 }
