@@ -124,7 +124,7 @@ TEST(CliLimites, DocumentosEnLosBordesDe16Bits) {
   const Caso casos[] = {{Eje::Ecuaciones, 32766}, {Eje::Ecuaciones, 32767}, {Eje::Ecuaciones, 32768},
                         {Eje::Ecuaciones, 32769}, {Eje::Incognitas, 32767}, {Eje::Incognitas, 32768},
                         {Eje::Linea, 32766},      {Eje::Linea, 32767},      {Eje::Tokens, 32766},
-                        {Eje::Tokens, 32767}};
+                        {Eje::Tokens, 32767},     {Eje::Ecuacion, 32763},   {Eje::Ecuacion, 32764}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::to_string(static_cast<int>(c.eje)) + " " + std::to_string(c.n));
     const auto e = orvanta::limites::Respuesta(c.eje, c.n);

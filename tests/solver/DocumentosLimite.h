@@ -1,6 +1,7 @@
 // Documents built around the 16-bit limits of the engine: the number of
 // equations, of unknowns, the length of a line and the number of tokens in
-// it, with the answer each one must get. Shared by the limit tests, the
+// it, the length of an equation joined by continuations, with the answer
+// each one must get. Shared by the limit tests, the
 // program's tests and the fuzz target that walks the same edges.
 #pragma once
 
@@ -9,7 +10,9 @@
 
 namespace orvanta::limites {
 
-enum class Eje { Ecuaciones, Incognitas, Linea, Tokens };
+// Ecuacion: one equation of short lines joined by continuations, as long
+// as the limit of an equation read again as «A-(B)» allows.
+enum class Eje { Ecuaciones, Incognitas, Linea, Tokens, Ecuacion };
 
 // What a solve of the document must give: a kind with its first solution,
 // or the error that names the limit it goes beyond (CSistLin's 516).
@@ -80,6 +83,18 @@ inline std::string Documento(Eje eje, int n, unsigned variante = 0) {
       if (static_cast<int>(t.size()) < n) t += std::string(static_cast<std::size_t>(n) - t.size(), ' ');
       break;
     }
+    case Eje::Ecuacion: {
+      // «x=1+1+…+1» (or «…+11» for an even n) of n characters once the
+      // syntax check joined its lines of «1+ _» and dropped the spaces;
+      // the odd variants write the lines with more spaces.
+      const int unos = n % 2 ? (n - 3) / 2 : (n - 4) / 2;
+      const std::string trozo = (variante & 1) ? "  1  +   _\r\n" : "1+ _\r\n";
+      t = (variante & 2) ? "X = _\r\n" : "x= _\r\n";
+      t.reserve(static_cast<std::size_t>(unos) * trozo.size() + 16);
+      for (int i = 0; i < unos; ++i) t += trozo;
+      t += n % 2 ? "1" : "11";
+      break;
+    }
   }
   return t;
 }
@@ -114,6 +129,16 @@ inline Esperado Respuesta(Eje eje, int n, unsigned variante = 0, int lineaLarga 
       e.tipo = 1;
       e.nSols = 1;
       e.primera = "1";
+      break;
+    case Eje::Ecuacion:
+      // Read again as «x-(1+…)», three characters longer, by a lexer whose
+      // column is 16-bit: 32 763 characters at most.
+      e.excede = n > 32763;
+      e.mensaje = "La ecuaci\xF3n n\xBA 1 tiene " + Miles(n) +
+                  " caracteres sin contar espacios ni comentarios; el m\xE1ximo es 32 763";
+      e.tipo = 1;
+      e.nSols = 1;
+      e.primera = std::to_string(n % 2 ? (n - 3) / 2 + 1 : (n - 4) / 2 + 11);
       break;
   }
   return e;

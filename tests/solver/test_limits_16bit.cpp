@@ -23,7 +23,7 @@ struct Caso {
 };
 
 std::string Nombre(const Caso& c) {
-  static const char* ejes[] = {"ecuaciones", "incognitas", "linea", "tokens"};
+  static const char* ejes[] = {"ecuaciones", "incognitas", "linea", "tokens", "ecuacion"};
   return std::string(ejes[static_cast<int>(c.eje)]) + " " + std::to_string(c.n) + " v" +
          std::to_string(c.variante);
 }
@@ -50,7 +50,8 @@ void Comprobar(const Caso& c) {
     } else if (const auto* ec = dynamic_cast<const ErrorEcuacion*>(&err)) {
       // Equations: the 32 769th, one to a line. Unknowns: the 33rd line
       // brings the 32 768th (1 000 to a line).
-      const std::int32_t esperada = c.eje == Eje::Ecuaciones ? 32769 : 33;
+      // A continued equation: the only one, on line 1.
+      const std::int32_t esperada = c.eje == Eje::Ecuaciones ? 32769 : c.eje == Eje::Incognitas ? 33 : 1;
       EXPECT_EQ(ec->Ecuacion(), esperada);
       EXPECT_EQ(ec->Linea(), esperada);
     } else {
@@ -88,6 +89,12 @@ TEST(Limites16Bits, LongitudYTokensDeUnaLinea) {
     Comprobar({Eje::Linea, n, 0});
     Comprobar({Eje::Linea, n, 1});
     Comprobar({Eje::Tokens, n, 0});
+  }
+}
+
+TEST(Limites16Bits, UnaEcuacionUnidaPorContinuaciones) {
+  for (int n : {32762, 32763, 32764, 32765}) {
+    for (unsigned v : {0u, 1u, 2u}) Comprobar({Eje::Ecuacion, n, v});
   }
 }
 
