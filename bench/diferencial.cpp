@@ -14,7 +14,7 @@
 #include <string>
 
 #include "platform/NumberText.h"
-#include "solver/Diferencial.h"
+#include "render/Diferencial.h"
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::strcmp(argv[1], "--documentos") == 0) {

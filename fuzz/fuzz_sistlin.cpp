@@ -176,7 +176,6 @@ void Comprobar(CSistLin& s, const std::string& q) {
 // «A-(B)», every unknown replaced by the exact form of its fraction text.
 void SustituirExacto(CSistLin& s, const std::string& texto, const std::string& q) {
   namespace r = orvanta::reglas;
-  const orvanta::LectorExacto::SinLimites sinLimites;
   orvanta::CSintaxExp sx;
   if (!sx.SintaxSist(texto)) fuzz::Fallo("el comprobador rechaza un sistema resuelto: " + q);
   const std::string& sist = sx.Sist();
@@ -188,7 +187,7 @@ void SustituirExacto(CSistLin& s, const std::string& texto, const std::string& q
       const auto k = static_cast<std::int16_t>(i);
       orvanta::FormaExacta f;
       const std::string sol = s.Sol(k);
-      if (!lector.Leer(sol, f)) fuzz::Fallo("fracciones ilegibles \"" + fuzz::Mostrar(sol) + "\": " + q);
+      if (lector.Leer(sol, orvanta::DecimalSeparator(), f) != orvanta::LectorExacto::Lectura::Exacta) fuzz::Fallo("fracciones ilegibles \"" + fuzz::Mostrar(sol) + "\": " + q);
       valores[lector.Clave(s.IdIncog(k))] = f;
     }
   }
@@ -201,7 +200,7 @@ void SustituirExacto(CSistLin& s, const std::string& texto, const std::string& q
     const std::size_t igual = ec.find('=');
     ec = ec.substr(0, igual) + "-(" + ec.substr(igual + 1) + ")";
     orvanta::FormaExacta f;
-    if (!lector.Leer(ec, f)) fuzz::Fallo("una ecuación no exacta en la ruta exacta: " + q);
+    if (lector.Leer(ec, orvanta::DecimalSeparator(), f) != orvanta::LectorExacto::Lectura::Exacta) fuzz::Fallo("una ecuación no exacta en la ruta exacta: " + q);
     if (s.NSols() == 0) {
       contradiccion = contradiccion || !f.EsCero();
     } else if (s.TipoSistema() != CSistLin::SIS_INCOMPATIBLE) {

@@ -16,8 +16,8 @@
 #include "platform/Error.h"
 #include "platform/Notice.h"
 #include "platform/NumberText.h"
-#include "solver/BloqueResultado.h"
-#include "solver/CSistLin.h"
+#include "render/BloqueResultado.h"
+#include "solver/Resolver.h"
 
 #ifndef ORVANTA_VERSION
 #define ORVANTA_VERSION "1.0.0"
@@ -81,21 +81,22 @@ int Ejecutar(const std::vector<std::string>& argumentos) {
   if (o.version) return EscribirSalida("orvanta-resolver " ORVANTA_VERSION "\n") ? 0 : 1;
 
   try {
-    if (o.separador != '\0') SetDecimalSeparator(o.separador);
     Huella huella;
     const std::string bytes = LeerBytes(o.archivo, &huella);
     const Codificacion codificacion = Detectar(bytes, o.codificacion);
     const std::string texto = Decodificar(bytes, codificacion);
 
-    CSistLin solver;
-    solver.CifrasRedondeo(o.cifras);
-    solver.CvNumAFracc(o.fracciones);
+    orvanta::Opciones opciones;
+    opciones.separador = o.separador;
+    opciones.cifrasRedondeo = o.cifras;
+    opciones.fracciones = o.fracciones;
+    std::string bloque;
     {
-      // A signal makes the solve end with the cancellation error.
+      // A signal makes the solve, or the writing of its block, end with the
+      // cancellation error.
       CancelScope cancelable(BanderaInterrupcion());
-      solver.ResolverSistema(texto);
+      bloque = BloqueResultado(Resolver(texto, opciones));
     }
-    const std::string bloque = BloqueResultado(solver);
     if (Interrumpido()) return Interrumpida();
 
     // The block is shown only once the document holds it: a caller that

@@ -2,11 +2,13 @@
 // coefficients. The reader follows the calculator's grammar and its rules of
 // simplification term by term, so that the terms come out in the order of
 // the calculator's normal form (which decides the columns of the unknowns)
-// and vanish where the calculator's terms vanish. Whatever is not exact
-// (functions, named constants, non-integer powers, non-linear products,
-// quotients by expressions with unknowns, divisions by zero, numbers near
-// the ends of the double range) makes the reader give up, so that the
-// equation takes the calculator's road.
+// and vanish where they vanish exactly. Whatever is not exact (functions,
+// named constants, non-integer powers) or not linear (products of unknowns,
+// quotients by expressions with unknowns), and a division by zero, makes the
+// reader give up, so that the equation takes the calculator's road (which
+// has its own words for the last three). Numbers of any magnitude are kept
+// exactly, up to a budget of digits that bounds the work of a power or a
+// product before it is done.
 #pragma once
 
 #include <cstdint>
@@ -14,8 +16,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "lexer/CAnaLex.h"
 #include "exact/Racional.h"
+#include "lexer/CAnaLex.h"
 #include "symbolic/CFunConst.h"
 
 namespace orvanta {
@@ -26,11 +28,6 @@ struct TerminoExacto {
   std::int32_t clave = -1;
   std::string nombre;  // spelling, for an unknown
   Racional coef;
-  // The coefficient as the calculator holds it: a double rounded to 15
-  // significant digits at every step. It decides nothing here but is
-  // handed to the replay of the calculator's road (whose choices it
-  // drives, such as whether a pivot is written as "1").
-  double calc = 0.0;
 };
 
 // Terms in the calculator's order. The form of "0" is a single constant
@@ -43,11 +40,10 @@ struct FormaExacta {
       if (x.clave >= 0) return false;
     return true;
   }
-  // Value of a form without unknowns, exact and as the calculator holds it.
+  // Value of a form without unknowns.
   Racional Valor() const;
-  double ValorCalc() const;
   static FormaExacta Cero();
-  static FormaExacta Numero(const Racional& q, double calc = 0.0);
+  static FormaExacta Numero(const Racional& q);
   // Position of each key (key + 1) in a long form, kept while terms are
   // only appended: a sum that grows term by term then costs the added terms.
   mutable std::vector<std::int32_t> indice;
@@ -56,11 +52,14 @@ struct FormaExacta {
   long Buscar(std::int32_t clave) const;
 };
 
-// The calculator's rules on linear forms. Each one answers what the
-// calculator answers for the texts of its operands. They raise NoExacto
-// where the result would not be linear or not exact.
+// The calculator's rules on linear forms, in the calculator's term order.
+// They raise NoExacto where the result would not be linear or not exact, and
+// NumeroEnorme where a number would pass the budget.
 struct NoExacto {};
+struct NumeroEnorme {};
 namespace reglas {
+// Most decimal digits that a numerator or denominator may have.
+constexpr long CIFRAS_MAXIMAS = 100000;
 // a + y for a single term y, in place.
 void SumarTermino(FormaExacta& a, TerminoExacto y);
 FormaExacta Suma(FormaExacta a, const FormaExacta& b);
@@ -69,32 +68,23 @@ FormaExacta Resta(FormaExacta a, FormaExacta b);
 FormaExacta Producto(const FormaExacta& a, const FormaExacta& b);
 FormaExacta Cociente(FormaExacta a, const FormaExacta& b);
 FormaExacta Potencia(FormaExacta b, const FormaExacta& e);
+// x * y in place, after checking that the product fits the budget.
+void Multiplicar(Racional& x, const Racional& y);
+// Raises NumeroEnorme when q passes the budget.
+void ComprobarTamano(const Racional& q);
 }  // namespace reglas
 
 class LectorExacto {
  public:
-  LectorExacto();
-  // Reads one prepared equation; false when it is not exact. The separator
-  // is the one in force.
-  bool Leer(const std::string& texto, FormaExacta& forma);
-  // While one lives on a thread, the rules there take numbers of any size
-  // (for reading exact results back; the solver itself never uses it).
-  class SinLimites {
-   public:
-    SinLimites();
-    ~SinLimites();
-    SinLimites(const SinLimites&) = delete;
-    SinLimites& operator=(const SinLimites&) = delete;
+  enum class Lectura { Exacta, NoExacta, Enorme };
 
-   private:
-    bool antes_;
-  };
+  LectorExacto();
+  // Reads one prepared equation with the separator `sep`.
+  Lectura Leer(const std::string& texto, char sep, FormaExacta& forma);
   // Upper-case key of a name, as the calculator compares names.
   std::int32_t Clave(const std::string& nombre);
-  void Reiniciar() {
-    claves_.clear();
-    incognitas_.clear();
-  }
+  // The keys in the order their names first appeared in the texts read.
+  const std::vector<std::int32_t>& Aparicion() const { return aparicion_; }
 
  private:
   FormaExacta Expresion();
@@ -102,16 +92,18 @@ class LectorExacto {
   FormaExacta Factor();
   FormaExacta Signo();
   FormaExacta Primario();
+  FormaExacta Incognita(std::int32_t clave, std::string nombre);
   void Siguiente() { token_ = lexico_.Token(); }
 
   CAnaLex lexico_;
   CFunConst funConst_;
   std::int32_t token_ = 0;
-  int profundidad_ = 0;
   std::size_t longitud_ = 0;  // of the text being read
+  int nivel_ = 0;             // of the sums being read
   char sep_ = '.';
   std::unordered_map<std::string, std::int32_t> claves_;      // by upper-case name
   std::unordered_map<std::string, std::int32_t> incognitas_;  // by spelling
+  std::vector<std::int32_t> aparicion_;
 };
 
 }  // namespace orvanta

@@ -30,12 +30,16 @@ long Digitos(const Entero& z) {
 
 // Text of an integer: as text() writes it when it has at most 15
 // significant digits (text reads them back exactly), else all its digits.
-std::string TextoEntero(const Entero& z) {
-  Entero a = abs(z);
-  if (a == 0) return "0";
-  Entero sinCeros = a;
-  while (mpz_divisible_ui_p(sinCeros.get_mpz_t(), 10)) sinCeros /= 10;
-  if (Digitos(sinCeros) <= 15) return TextoRacional(Racional(z));
+std::string TextoEntero(const Entero& z, char sep) {
+  if (z == 0) return "0";
+  Entero sinCeros;
+  mpz_abs(sinCeros.get_mpz_t(), z.get_mpz_t());
+  // All factors 10 at once (dividing one at a time is quadratic in the
+  // number of zeros).
+  mpz_remove(sinCeros.get_mpz_t(), sinCeros.get_mpz_t(), Entero(10).get_mpz_t());
+  // mpz_sizeinbase may answer one too many: only a short one needs counting.
+  if (mpz_sizeinbase(sinCeros.get_mpz_t(), 10) <= 16 && Digitos(sinCeros) <= 15)
+    return TextoRacional(Racional(z), sep);
   return z.get_str();
 }
 
@@ -107,13 +111,6 @@ long MagnitudBinaria(const Racional& q) {
          static_cast<long>(mpz_sizeinbase(q.get_den_mpz_t(), 2));
 }
 
-bool EnRangoDouble(const Racional& q) {
-  const long m = MagnitudBinaria(q);
-  // 2^990 is about 1E+298: every step of the calculator stays finite and
-  // normal well inside these bounds.
-  return m < 990 && m > -990;
-}
-
 namespace {
 
 // 10^0 .. 10^(kPotencias-1), built once.
@@ -172,7 +169,9 @@ std::string Disposicion(bool negativo, std::string d, long x, char sep) {
 
 }  // namespace
 
-std::string TextoRacional(const Racional& q) {
+std::string TextoRacional(const Racional& q) { return TextoRacional(q, DecimalSeparator()); }
+
+std::string TextoRacional(const Racional& q, char sep) {
   const int signo = sgn(q);
   if (signo == 0) return "0";
   const Entero a = abs(q.get_num());
@@ -208,25 +207,17 @@ std::string TextoRacional(const Racional& q) {
     n = TablaPotencias()[14];
     ++e;
   }
-  // Past the largest double, or near the smallest: the double's own rules
-  // (overflow raised, or the value as a double reads and writes it).
-  if (e > 308 || (e == 308 && n >= Entero("179769313486232")) || e < -300) {
-    std::string s = signo < 0 ? "-" : "";
-    s += n.get_str();
-    s += 'E';
-    s += std::to_string(e - 14);
-    return text(value(s, '.'));
-  }
   std::string d = n.get_str();
   while (d.size() > 1 && d.back() == '0') d.pop_back();
-  return Disposicion(signo < 0, std::move(d), e, DecimalSeparator());
+  return Disposicion(signo < 0, std::move(d), e, sep);
 }
 
-std::string FraccionRacional(const Racional& q) {
-  Racional a = abs(q);
-  a.canonicalize();
-  if (a.get_den() == 1) return TextoEntero(a.get_num());
-  return "(" + TextoEntero(a.get_num()) + "/" + TextoEntero(a.get_den()) + ")";
+std::string FraccionRacional(const Racional& q) { return FraccionRacional(q, DecimalSeparator()); }
+
+std::string FraccionRacional(const Racional& q, char sep) {
+  const Racional a = abs(q);
+  if (a.get_den() == 1) return TextoEntero(a.get_num(), sep);
+  return "(" + TextoEntero(a.get_num(), sep) + "/" + TextoEntero(a.get_den(), sep) + ")";
 }
 
 }  // namespace orvanta

@@ -22,18 +22,17 @@ bool LeerRacional(std::string_view texto, char sep, Racional& valor);
 // Binary magnitude of a non-zero rational: about log2 |q|.
 long MagnitudBinaria(const Racional& q);
 
-// Whether a non-zero value lies well inside the range of doubles (the
-// calculator would neither overflow nor underflow on it).
-bool EnRangoDouble(const Racional& q);
-
 // The value correctly rounded to 15 significant digits (ties to even), in
-// the layout of text(): %G, the separator in force. A value past the double
-// range raises the overflow error (6).
+// the layout of text(): %G with the separator `sep` (or the one in force),
+// and past the double range an exponent of as many digits as it needs
+// («1E-400», «2,5E+600»).
+std::string TextoRacional(const Racional& q, char sep);
 std::string TextoRacional(const Racional& q);
 
-// The fraction text of |q| as the fraction conversion writes it: an
+// The fraction text of |q| (in lowest terms) as the fraction conversion writes it: an
 // integer alone, else "(p/q)"; each integer with at most 15 significant
 // digits is written as text() writes it, a longer one with all its digits.
+std::string FraccionRacional(const Racional& q, char sep);
 std::string FraccionRacional(const Racional& q);
 
 }  // namespace orvanta

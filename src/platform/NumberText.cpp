@@ -1,6 +1,7 @@
 // text(v) / value(t).
 #include "platform/NumberText.h"
 
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -10,7 +11,10 @@
 
 namespace orvanta {
 namespace {
-char g_separator_override = '\0';
+// The process-wide override (tests, the command line) and the calling
+// thread's own, which a solve sets from its options for as long as it runs.
+std::atomic<char> g_separator_override{'\0'};
+thread_local char t_separator = '\0';
 
 std::string stripZeros(std::string s) {
   auto dot = s.find('.');
@@ -24,13 +28,21 @@ std::string stripZeros(std::string s) {
 }  // namespace
 
 char DecimalSeparator() {
-  if (g_separator_override != '\0') return g_separator_override;
+  if (t_separator != '\0') return t_separator;
+  const char o = g_separator_override.load(std::memory_order_relaxed);
+  if (o != '\0') return o;
   return LocaleDecimalSeparator();
 }
 
-void SetDecimalSeparator(char c) { g_separator_override = c; }
+void SetDecimalSeparator(char c) { g_separator_override.store(c, std::memory_order_relaxed); }
 
-char DecimalSeparatorOverride() { return g_separator_override; }
+char DecimalSeparatorOverride() { return g_separator_override.load(std::memory_order_relaxed); }
+
+ThreadSeparatorScope::ThreadSeparatorScope(char c) : previous_(t_separator) {
+  if (c != '\0') t_separator = c;
+}
+
+ThreadSeparatorScope::~ThreadSeparatorScope() { t_separator = previous_; }
 
 std::string text(double v) { return text(v, DecimalSeparator()); }
 

@@ -24,9 +24,24 @@ std::string text(double v, char separator);
 double value(std::string_view t);
 double value(std::string_view t, char separator);
 
-// The decimal separator in force: the override when one is set, else the
-// first character of the user's locale decimal symbol (see Locale.h).
+// The decimal separator in force: the calling thread's (ThreadSeparatorScope),
+// else the process-wide override when one is set, else the first character
+// of the user's locale decimal symbol (see Locale.h).
 char DecimalSeparator();
+
+// Fixes the separator of the calling thread for as long as it lives ('\0'
+// leaves it as it is); scopes nest. A solve opens one from its options, so
+// that two solves on two threads never see each other's separator.
+class ThreadSeparatorScope {
+ public:
+  explicit ThreadSeparatorScope(char c);
+  ~ThreadSeparatorScope();
+  ThreadSeparatorScope(const ThreadSeparatorScope&) = delete;
+  ThreadSeparatorScope& operator=(const ThreadSeparatorScope&) = delete;
+
+ private:
+  char previous_;
+};
 
 // Tests (and the command-line option) fix the separator; '\0' removes the
 // override.

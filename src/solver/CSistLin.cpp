@@ -9,7 +9,9 @@
 #include "solver/CSistLinComponentes.h"
 #include "solver/ErrorSintaxis.h"
 #include "solver/LimitesSistema.h"
-#include "solver/ResultadoExacto.h"
+#include "solver/OrdenDelBloque.h"
+#include "solver/TextoSolucion.h"
+#include "platform/NumberText.h"
 
 namespace orvanta {
 
@@ -51,39 +53,121 @@ CSistLin::CSistLin() : comp_(std::make_unique<Componentes>()) {
 CSistLin::~CSistLin() = default;
 
 void CSistLin::ResolverSistema(const std::string& texto) {
+  Opciones o;
+  o.cifrasRedondeo = cifrasRedondeo_;
+  o.fracciones = cvNumAFracc_;
+  o.rutaExacta = rutaExacta_;
+  o.modoReferencia = modoReferencia_;
+  Resultado r = Calcular(texto, o);
+  resultado_ = std::move(r);
+  resuelto_ = true;
+  tipoSistema_ = resultado_.tipo;
+  rango_ = static_cast<std::int16_t>(resultado_.rangoCoeficientes);
+}
+
+Resultado CSistLin::Calcular(std::string_view texto, const Opciones& o) {
+  if (o.cifrasRedondeo < 0 || o.cifrasRedondeo > 22) RaisePlatform(ERR_ARGUMENTO);
+  // Every number of this solve is read and written with its separator, on
+  // this thread alone.
+  const ThreadSeparatorScope separador(o.separador);
+  const std::int16_t cifras = cifrasRedondeo_;
+  const bool referencia = modoReferencia_;
+  cifrasRedondeo_ = o.cifrasRedondeo;
+  ModoReferencia(o.modoReferencia);
+  struct Restaurar {
+    CSistLin& s;
+    std::int16_t cifras;
+    bool referencia;
+    ~Restaurar() {
+      s.cifrasRedondeo_ = cifras;
+      s.ModoReferencia(referencia);
+    }
+  } restaurar{*this, cifras, referencia};
+
   CSintaxExp& sintaxis = comp_->sintaxis;
+  const std::string textoCompleto(texto);
   // The document's limits are named before any 16-bit counter can overflow.
-  ComprobarLineas(texto);
-  if (!sintaxis.SintaxSist(texto)) {
+  ComprobarLineas(textoCompleto);
+  if (!sintaxis.SintaxSist(textoCompleto)) {
     errLin_ = sintaxis.ErrLin();
     errCol_ = sintaxis.ErrCol();
     errLen_ = sintaxis.ErrLen();
-    throw ErrorSintaxis(ERROR_BASE + ERR_FORMATO, FUENTE, DescripcionSintaxis(texto, sintaxis), errLin_,
+    throw ErrorSintaxis(ERROR_BASE + ERR_FORMATO, FUENTE, DescripcionSintaxis(textoCompleto, sintaxis), errLin_,
                         errCol_, errLen_);
   }
   ComprobarSistema(sintaxis);
   const std::string sistema = sintaxis.Sist();
+  Resultado r;
+  r.separador = DecimalSeparator();
+  r.fracciones = o.fracciones;
+  denominadores_.clear();
   // Exact systems take the exact road; every other one the calculator's.
-  if (rutaExacta_ && ResolverExacto(sistema)) return;
-  exacto_ = false;
-  exactos_.reset();
+  if (!(o.rutaExacta && ResolverExacto(sistema, r))) {
+    r = Resultado();
+    r.separador = DecimalSeparator();
+    r.fracciones = o.fracciones;
+    ResolverDoble(sistema, r);
+  }
+  return r;
+}
+
+void CSistLin::ResolverDoble(const std::string& sistema, Resultado& r) {
+  r.camino = Camino::Doble;
   DividirSistema(sistema);
   TrasponerMiembros();
   SimplificarEcuaciones();
   LeerEcuaciones();
+  r.matrizDoble.resize(ecuaciones_.size());
+  for (std::size_t i = 0; i < ecuaciones_.size(); ++i) {
+    r.matrizDoble[i].coef = ecuaciones_[i].coef;
+    r.matrizDoble[i].termino = ecuaciones_[i].termino;
+  }
   Triangular();
   Clasificar();
+  NombrarColumnas(r);
+  r.ordenAparicion = OrdenDeAparicion(sistema);
+  r.tipo = tipoSistema_;
+  r.rangoCoeficientes = rango_;
+  r.rangoAmpliada = rango_ + (tipoSistema_ == SIS_INCOMPATIBLE ? 1 : 0);
+  if (tipoSistema_ != SIS_INCOMPATIBLE) {
+    const std::size_t n = static_cast<std::size_t>(numIncog_);
+    r.soluciones.resize(n);
+    std::vector<char> pivote(n, 0);
+    for (std::int16_t i = 0; i < rango_; ++i) pivote[static_cast<std::size_t>(PrimeraColumna(i))] = 1;
+    for (std::size_t c = 0; c < n; ++c) {
+      r.soluciones[c].libre = !pivote[c];
+      if (pivote[c]) r.soluciones[c].texto = std::move(soluciones_[c]);
+    }
+  }
+  soluciones_.clear();
+  ComprobarDenominadores(r);
+}
+
+void CSistLin::NombrarColumnas(Resultado& r) const {
+  const CAlmaNomb& incognitas = comp_->incognitas;
+  const std::int16_t n = incognitas.Count();
+  r.incognitas.clear();
+  r.ordenAlfabetico.clear();
+  std::vector<std::string> alfabetico;
+  for (std::int16_t c = 0; c < n; ++c) r.incognitas.push_back(incognitas.ListUnSort(c));
+  for (std::int16_t i = 0; i < n; ++i) {
+    alfabetico.push_back(incognitas.ListSort(i));
+    r.ordenAlfabetico.push_back(incognitas.OrdNom(alfabetico.back()));
+  }
+  r.ordenBloque.clear();
+  for (const std::int16_t i : OrdenDelBloque(alfabetico))
+    r.ordenBloque.push_back(r.ordenAlfabetico[static_cast<std::size_t>(i)]);
 }
 
 std::string CSistLin::Sol(std::int16_t i) const {
-  const std::string nombre = comp_->incognitas.ListSort(i);
-  const std::int16_t columna = comp_->incognitas.OrdNom(nombre);
-  if (columna < 0 || static_cast<std::size_t>(columna) >= soluciones_.size()) {
+  // An index outside the list is the name store's own error.
+  comp_->incognitas.ListSort(i);
+  if (!resuelto_ || i < 0 || static_cast<std::size_t>(i) >= resultado_.ordenAlfabetico.size()) {
     RaisePlatform(ERR_SUBINDICE);
   }
-  const std::string& texto = soluciones_[static_cast<std::size_t>(columna)];
-  if (cvNumAFracc_ && exacto_) return exactos_->Fraccion(static_cast<std::size_t>(columna));
-  return cvNumAFracc_ ? comp_->conversor.CExprToFrac(texto) : texto;
+  const auto columna = static_cast<std::size_t>(resultado_.ordenAlfabetico[static_cast<std::size_t>(i)]);
+  if (columna >= resultado_.soluciones.size()) RaisePlatform(ERR_SUBINDICE);
+  return TextoSolucion(resultado_, columna, cvNumAFracc_, comp_->conversor);
 }
 
 std::int16_t CSistLin::NSols() const { return comp_->incognitas.Count(); }

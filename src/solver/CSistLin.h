@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
-namespace orvanta {
+#include "solver/Resultado.h"
+#include "symbolic/CFunConst.h"
 
-struct ResultadoExacto;
+namespace orvanta {
 
 class CSistLin {
  public:
@@ -32,6 +34,12 @@ class CSistLin {
   // equations or unknowns) raises one of the two with ERR_DEMASIADO_GRANDE
   // before anything changes.
   void ResolverSistema(const std::string& texto);
+
+  // The same solve with explicit options, returning its data; the solver's
+  // own settings and results are left as they were (see Resolver.h).
+  Resultado Calcular(std::string_view texto, const Opciones& opciones);
+  // The data of the last successful ResolverSistema.
+  const Resultado& UltimoResultado() const { return resultado_; }
 
   // Solution text of the unknown at position i of the alphabetical order,
   // written as fractions when CvNumAFracc is on.
@@ -70,7 +78,7 @@ class CSistLin {
   bool RutaExacta() const { return rutaExacta_; }
   void RutaExacta(bool valor) { rutaExacta_ = valor; }
   // Whether the last solve took the exact road.
-  bool ResueltoExacto() const { return exacto_; }
+  bool ResueltoExacto() const { return resuelto_ && resultado_.Exacto(); }
   std::int16_t Rango() const { return rango_; }
 
   // Position of the fault found by the last failed syntax check (line,
@@ -120,7 +128,19 @@ class CSistLin {
   std::int16_t PrimeraColumna(std::int16_t fila) const;
   // The exact road (CSistLinExacto.cpp): false hands the system to the
   // calculator's road.
-  bool ResolverExacto(const std::string& sistema);
+  bool ResolverExacto(const std::string& sistema, Resultado& r);
+  // The calculator's road, from the checked system to its data.
+  void ResolverDoble(const std::string& sistema, Resultado& r);
+  // Names by column and the orders of the block and of the alphabet.
+  void NombrarColumnas(Resultado& r) const;
+  // Columns in order of first appearance in the system's text.
+  std::vector<std::int32_t> OrdenDeAparicion(const std::string& sistema) const;
+  // Denominators with unknowns checked against the answer.
+  void ComprobarDenominadores(Resultado& r);
+  bool TieneIncognitas(const std::string& expresion) const;
+  // The expression with every unknown that has a solution replaced by it,
+  // simplified; false when the calculator cannot simplify it.
+  bool Sustituir(const std::string& expresion, const Resultado& r, std::string& valor);
   // Solution texts.
   void ResolverDeterminado();
   void ResolverIndeterminado();
@@ -147,11 +167,15 @@ class CSistLin {
   std::int32_t errLin_ = 0;
   std::int16_t errCol_ = 0;
   std::int32_t errLen_ = 0;
-  // Exact road: its setting, whether it gave the last results, and those
-  // results kept exactly (for their fraction texts).
   bool rutaExacta_ = true;
-  bool exacto_ = false;
-  std::unique_ptr<ResultadoExacto> exactos_;
+  // The last successful solve.
+  Resultado resultado_;
+  bool resuelto_ = false;
+  // Per equation (by index), the denominator with unknowns that preparation
+  // dropped, if any.
+  std::vector<std::string> denominadores_;
+  // Names of functions and constants, which are not unknowns.
+  CFunConst funciones_;
 };
 
 }  // namespace orvanta

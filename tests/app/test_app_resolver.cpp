@@ -11,6 +11,8 @@
 #include "app/EditorTexto.h"
 #include "app/frmConfig.h"
 #include "app/frmMain.h"
+#include "app/Documento.h"
+#include "platform/Error.h"
 #include "solver/CSistLin.h"
 #include "platform/NumberText.h"
 
@@ -132,8 +134,13 @@ class PruebaResolver : public QObject {
     QCOMPARE(m.titulo, QStringLiteral("Orvanta"));
     QCOMPARE(Texto(), sistema);
     QVERIFY(!v().Modificado());
-    // The selection is the place the checker reported.
-    CSistLin& s = v().Solver();
+    // The selection is the place the checker reported (the worker's own
+    // solver found it; the window's solver only keeps the settings).
+    CSistLin s;
+    try {
+      s.ResolverSistema(TextoMotor(sistema));
+    } catch (const Error&) {
+    }
     QCOMPARE(s.ErrLin(), linea);
     QCOMPARE(Editor(v())->LineaSelStart() + 1, linea);
     int columna = Editor(v())->SelStart() - Editor(v())->InicioLinea(linea - 1) + 1;

@@ -127,8 +127,13 @@ TEST(LimitesAnidamiento, LasCadenasLargasDanResultadoOError28) {
       ASSERT_EQ(s.TipoSistema(), CSistLin::SIS_DETERMINADO);
       EXPECT_EQ(s.IdIncog(0), "x");
     } catch (const Error& e) {
+      // The calculator's failure, or on the exact road a power whose result
+      // would pass the budget of digits (2^2^2^2^2^2 has more than 10^19728).
       EXPECT_EQ(e.Number(), ERROR_BASE + 513);
-      EXPECT_EQ(e.Description(), T("La ecuación nº 1 no pudo simplificarse"));
+      const std::string d = e.Description();
+      EXPECT_TRUE(d == T("La ecuación nº 1 no pudo simplificarse") ||
+                  d == T("La ecuación nº 1 da un número de más de 100000 cifras"))
+          << d;
     }
   }
 }
@@ -326,12 +331,17 @@ TEST_P(Separadores, NumerosEnLosBordesDelIntervaloDeLosDouble) {
       {"x = 179769313486231E+294", "1.79769313486231E+308"},
       {"x = -179769313486231E+294", "-1.79769313486231E+308"},
       {"x = 1E-300", "1E-300"},     // read, not computed: not rounded
-      {"x = 1E-400", "0"},          // below the double range: 0
+      // Exact systems are exact past the double range, both ways.
+      {"x = 1E-400", "1E-400"},
       {"x*1E+300 = 1E+300", "1"},
-      {"2*x = 1.79769313486231E+308*2", ""},  // the product overflows
-      {"x = 1.79769313486231E+308 + 1.79769313486231E+308", ""},
-      {"x = 1E+308*10", ""},
-      {"x = 2^1024", ""},
+      {"2*x = 179769313486231E+294*2", "1.79769313486231E+308"},
+      {"x = 179769313486231E+294 + 179769313486231E+294", "3.59538626972462E+308"},
+      {"x = 1E+308*10", "1E+309"},
+      {"x = 2^1024", "1.79769313486232E+308"},
+      {"1E-300*x = 2.5E+300", "2.5E+600"},
+      // On the calculator's road (a function) the product overflows.
+      {"2*x = 179769313486231E+294*2*Cos(0)", ""},
+      {"x = 1E+308*10*Cos(0)", ""},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.sistema);
@@ -356,12 +366,12 @@ TEST_P(Separadores, NumerosEnLosBordesDelIntervaloDeLosDouble) {
   }
 }
 
-// Elimination that leaves the double range is the overflow error, not an
-// infinity in a solution text.
+// Elimination on the calculator's road that leaves the double range is the
+// overflow error, not an infinity in a solution text.
 TEST_P(Separadores, LaEliminacionQueDesbordaEsUnError) {
   CSistLin s;
   const Error e = Atrapar([&] {
-    s.ResolverSistema(Num("x + y = 1.5E+308\r\nx - y = -1.5E+308\r\nx + 2*y = 1"));
+    s.ResolverSistema(Num("x + y = 1.5E+308*Cos(0)\r\nx - y = -1.5E+308\r\nx + 2*y = 1"));
   });
   EXPECT_NE(e.Number(), 0) << e.Description();
 }

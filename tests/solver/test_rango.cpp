@@ -11,7 +11,7 @@
 namespace orvanta {
 namespace {
 
-__extension__ typedef __int128 Entero;
+__extension__ typedef __int128 Entero128;
 
 struct Referencia {
   bool valida = true;    // false: overflow, or a non-zero value hidden by the digits
@@ -21,10 +21,10 @@ struct Referencia {
 
 // Bareiss elimination: after step i an entry divided by the step's pivot is
 // exactly the value that Gaussian elimination computes there.
-Referencia Exacta(std::vector<std::vector<Entero>> a, int n, double menor) {
+Referencia Exacta(std::vector<std::vector<Entero128>> a, int n, double menor) {
   Referencia ref;
   const int m = static_cast<int>(a.size());
-  Entero previo = 1;
+  Entero128 previo = 1;
   int k = m;
   for (int i = 0; i < m && k == m; ++i) {
     int r = -1, c = n;
@@ -43,12 +43,12 @@ Referencia Exacta(std::vector<std::vector<Entero>> a, int n, double menor) {
     }
     std::swap(a[static_cast<std::size_t>(i)], a[static_cast<std::size_t>(r)]);
     const auto& p = a[static_cast<std::size_t>(i)];
-    const Entero pivote = p[static_cast<std::size_t>(c)];
+    const Entero128 pivote = p[static_cast<std::size_t>(c)];
     for (int s = i + 1; s < m; ++s) {
       auto& fila = a[static_cast<std::size_t>(s)];
-      const Entero factor = fila[static_cast<std::size_t>(c)];
+      const Entero128 factor = fila[static_cast<std::size_t>(c)];
       for (int j = 0; j <= n; ++j) {
-        Entero x, y;
+        Entero128 x, y;
         if (__builtin_mul_overflow(pivote, fila[static_cast<std::size_t>(j)], &x) ||
             __builtin_mul_overflow(factor, p[static_cast<std::size_t>(j)], &y)) {
           ref.valida = false;
@@ -90,7 +90,7 @@ TEST_F(CSistLinPrueba, LosSistemasDeRangoIncompletoConservanRangoYClase) {
           for (auto& fila : c) for (int& v : fila) v = entre(-5, 5);
           std::vector<int> x(static_cast<std::size_t>(n));
           for (int& v : x) v = entre(-3, 3);
-          std::vector<std::vector<Entero>> exacta(static_cast<std::size_t>(m));
+          std::vector<std::vector<Entero128>> exacta(static_cast<std::size_t>(m));
           std::vector<Fila> filas(static_cast<std::size_t>(m));
           for (int i = 0; i < m; ++i) {
             std::vector<long long> fila(static_cast<std::size_t>(n) + 1, 0);

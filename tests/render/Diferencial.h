@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/Error.h"
-#include "solver/BloqueResultado.h"
+#include "render/BloqueResultado.h"
 #include "solver/CSistLin.h"
 #include "symbolic/CCalcSimb.h"
 #include "symbolic/GeneradorExpresiones.h"

@@ -17,7 +17,7 @@
 #include "platform/Cancel.h"
 #include "platform/Error.h"
 #include "platform/NumberText.h"
-#include "solver/BloqueResultado.h"
+#include "render/BloqueResultado.h"
 #include "solver/CSistLin.h"
 #include "exact/Racional.h"
 
@@ -107,15 +107,38 @@ TEST(RutaExacta, MismosErroresQueLaRutaDeLaCalculadora) {
   const std::string cuatrocientas(400, '9');
   const std::vector<std::string> casos = {
       "x=x",        "0*x=0",          "2=2\r\n3=3",    "x/0=1",      "x*y=1\r\nx=2",
-      "x=1\r\nx^2=4", "1/x=2",        "x=1E+300*1E+300", "x=" + cuatrocientas, "1E-200*x=1E+200",
-      "x=2^10000",  "x=" + std::string(300, '(') + "1" + std::string(300, ')'),
+      "x=1\r\nx^2=4", "1/x=2",        "x=" + cuatrocientas,
+      "x=" + std::string(300, '(') + "1" + std::string(300, ')'),
   };
   for (const std::string& c : casos) {
     SCOPED_TRACE(c);
     EXPECT_EQ(Resolver(c, false), Resolver(c, false, 10, false));
   }
   EXPECT_EQ(Resolver("x=x", false).rfind("ERROR " + std::to_string(ERROR_BASE + 514) + " ", 0), 0u);
-  EXPECT_NE(Resolver("1E-200*x=1E+200", false).find("ERROR 6 "), std::string::npos);
+}
+
+// Values past the double range, where the calculator's road overflows, are
+// exact on the exact road, with as many exponent digits as they need.
+TEST(RutaExacta, ValoresFueraDelIntervaloDeLosDouble) {
+  prueba::SeparadorFijo fijo(',');
+  const std::string det = "\r\n\r\n// Sistema compatible determinado. Soluciones:\r\n\r\n// ";
+  const struct {
+    const char* sistema;
+    const char* decimal;
+    const char* fraccion;
+  } casos[] = {
+      {"x=1E+300*1E+300", "x = 1E+600", "x = 1E+600"},
+      {"1E-200*x=1E+200", "x = 1E+400", "x = 1E+400"},
+      {"x=2^10000", "x = 1,99506311688076E+3010", nullptr},
+      {"x=1E-400", "x = 1E-400", "x = (1/1E+400)"},
+      {"x=1E-310", "x = 1E-310", "x = (1/1E+310)"},
+      {"x=-3*10^-1000", "x = -3E-1000", "x = -(3/1E+1000)"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.sistema);
+    EXPECT_EQ(Resolver(c.sistema, false), det + c.decimal);
+    if (c.fraccion != nullptr) EXPECT_EQ(Resolver(c.sistema, true), det + c.fraccion);
+  }
 }
 
 // The digits decide when a value counts as zero only on the calculator's
@@ -289,13 +312,14 @@ TEST(Racional, TextoCorrectamenteRedondeado) {
   EXPECT_EQ(FraccionRacional(Racional(-7, 5)), "(7/5)");
   EXPECT_EQ(FraccionRacional(Racional(Entero("123456789012345678901234567891"), 7)),
             "(123456789012345678901234567891/7)");
-  Racional grande(Entero("1" + std::string(400, '0')));
-  try {
-    TextoRacional(grande);
-    ADD_FAILURE() << "no overflow";
-  } catch (const Error& e) {
-    EXPECT_EQ(e.Number(), 6);
-  }
+  // Past the double range: correctly rounded, as many exponent digits as
+  // needed.
+  const Entero diez400("1" + std::string(400, '0'));
+  EXPECT_EQ(TextoRacional(Racional(diez400), '.'), "1E+400");
+  EXPECT_EQ(TextoRacional(Racional(1, diez400) * 25, ','), "2,5E-399");
+  EXPECT_EQ(TextoRacional(Racional(diez400 * 9999999999999995), '.'), "1E+416");  // a tie: to even
+  EXPECT_EQ(TextoRacional(Racional(-diez400 * 1000000000000015), '.'), "-1.00000000000002E+415");
+  EXPECT_EQ(FraccionRacional(Racional(1, diez400), '.'), "(1/1E+400)");
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "platform/Notice.h"
 #include "platform/NumberText.h"
 #include "platform/Text1252.h"
-#include "solver/BloqueResultado.h"
+#include "render/BloqueResultado.h"
 #include "solver/CSistLin.h"
 
 namespace orvanta {
@@ -271,11 +271,13 @@ TEST(CSistLin, ErroresDeLasEtapas) {
       // A residue that rounds to zero is no contradiction, as in elimination:
       // Sin(Pi) is 3.2E-15, not 0.
       {"x=x+Sin(Pi)\r\ny=y", ERROR_BASE + 514, base, sinEcuaciones},
-      {"x+1E300*y=1\r\ny+1E300*z=0", ERROR_BASE + 513, base, T("Imposible resolver el sistema")},
-      // Overflow of the double arithmetic: in elimination, in the solution.
-      {"1E-5*x+1E305*y=1\r\nx+y=1", ERR_DESBORDAMIENTO, PLATFORM_SOURCE,
+      // On the calculator's road (a function in a coefficient): a solution
+      // text it cannot build, overflow of the double arithmetic in
+      // elimination and in the solution.
+      {"x+1E300*y=Cos(0)\r\ny+1E300*z=0", ERROR_BASE + 513, base, T("Imposible resolver el sistema")},
+      {"1E-5*x+1E305*y=Cos(0)\r\nx+y=1", ERR_DESBORDAMIENTO, PLATFORM_SOURCE,
        PlatformDescription(ERR_DESBORDAMIENTO)},
-      {"1E-300*x=1E300", ERR_DESBORDAMIENTO, PLATFORM_SOURCE, PlatformDescription(ERR_DESBORDAMIENTO)},
+      {"1E-300*x=1E300*Cos(0)", ERR_DESBORDAMIENTO, PLATFORM_SOURCE, PlatformDescription(ERR_DESBORDAMIENTO)},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.sistema);

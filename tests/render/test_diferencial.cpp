@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "EntornoPrueba.h"
-#include "solver/Diferencial.h"
+#include "render/Diferencial.h"
 
 namespace orvanta {
 namespace {

@@ -1,6 +1,6 @@
-// The result block: the verdict heading and one line per unknown, listed in
-// natural order (x1, x2, ..., x10).
-#include "solver/BloqueResultado.h"
+// The order in which the result block lists the unknowns: alphabetical,
+// with names that differ only in their numbers (x1, x2, ..., x10) by value.
+#include "solver/OrdenDelBloque.h"
 
 #include <algorithm>
 #include <string_view>
@@ -86,25 +86,6 @@ std::vector<std::int16_t> OrdenDelBloque(const std::vector<std::string>& nombres
     }
   }
   return orden;
-}
-
-std::string BloqueResultado(CSistLin& solver) {
-  std::string bloque = "\r\n\r\n// Sistema ";
-  const std::int32_t tipo = solver.TipoSistema();
-  if (tipo == CSistLin::SIS_INCOMPATIBLE) return bloque + "incompatible";
-  if (tipo == CSistLin::SIS_DETERMINADO) {
-    bloque += "compatible determinado. Soluciones:\r\n";
-  } else {
-    bloque += "compatible indeterminado. Soluciones:\r\n";
-  }
-  const std::int16_t n = solver.NSols();
-  std::vector<std::string> nombres;
-  nombres.reserve(static_cast<std::size_t>(std::max<std::int16_t>(n, 0)));
-  for (std::int16_t i = 0; i < n; ++i) nombres.push_back(solver.IdIncog(i));
-  for (const std::int16_t i : OrdenDelBloque(nombres)) {
-    bloque += "\r\n// " + nombres[static_cast<std::size_t>(i)] + " = " + solver.Sol(i);
-  }
-  return bloque;
 }
 
 }  // namespace orvanta

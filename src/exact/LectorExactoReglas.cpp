@@ -1,0 +1,257 @@
+// The calculator's rules for sums, signs, products, quotients and powers, on
+// linear forms with rational coefficients. Only the order of the terms
+// follows the calculator (it decides the columns); every value is exact.
+#include "exact/LectorExacto.h"
+
+#include <algorithm>
+
+#include "platform/Cancel.h"
+
+namespace orvanta {
+
+namespace {
+
+// Bits that CIFRAS_MAXIMAS decimal digits take (log2 10 = 3.3219...).
+constexpr long kBitsMaximos = reglas::CIFRAS_MAXIMAS * 33219 / 10000 + 1;
+
+long Bits(const mpz_t z) { return static_cast<long>(mpz_sizeinbase(z, 2)); }
+
+// Bits of the larger of numerator and denominator.
+long BitsRacional(const Racional& q) {
+  return std::max(Bits(q.get_num_mpz_t()), Bits(q.get_den_mpz_t()));
+}
+
+}  // namespace
+
+Racional FormaExacta::Valor() const {
+  Racional v;
+  for (const TerminoExacto& x : t) v += x.coef;
+  return v;
+}
+
+FormaExacta FormaExacta::Cero() {
+  FormaExacta f;
+  f.t.push_back(TerminoExacto{});
+  return f;
+}
+
+FormaExacta FormaExacta::Numero(const Racional& q) {
+  FormaExacta f;
+  f.t.push_back(TerminoExacto{-1, std::string(), q});
+  return f;
+}
+
+long FormaExacta::Buscar(std::int32_t clave) const {
+  const std::size_t n = t.size();
+  if (n <= 16) {
+    for (std::size_t i = 0; i < n; ++i)
+      if (t[i].clave == clave) return static_cast<long>(i);
+    return -1;
+  }
+  if (!conIndice) {
+    indice.assign(indice.size(), -1);
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::size_t k = static_cast<std::size_t>(t[i].clave + 1);
+      if (k >= indice.size()) indice.resize(k + 1, -1);
+      indice[k] = static_cast<std::int32_t>(i);
+    }
+    conIndice = true;
+  }
+  const std::size_t k = static_cast<std::size_t>(clave + 1);
+  return k < indice.size() ? indice[k] : -1;
+}
+
+namespace reglas {
+
+void ComprobarTamano(const Racional& q) {
+  if (BitsRacional(q) > kBitsMaximos) throw NumeroEnorme{};
+}
+
+void Multiplicar(Racional& x, const Racional& y) {
+  // The product's numerator and denominator are at most as long as the sums
+  // of the factors' (before lowest terms).
+  const long num = Bits(x.get_num_mpz_t()) + Bits(y.get_num_mpz_t());
+  const long den = Bits(x.get_den_mpz_t()) + Bits(y.get_den_mpz_t());
+  if (std::max(num, den) > kBitsMaximos + 1) throw NumeroEnorme{};
+  x *= y;
+}
+
+namespace {
+
+Racional Producto(const Racional& a, const Racional& b) {
+  Racional p = a;
+  Multiplicar(p, b);
+  return p;
+}
+
+void Anotar(const FormaExacta& a, std::int32_t clave, std::size_t posicion) {
+  if (!a.conIndice) return;
+  const std::size_t k = static_cast<std::size_t>(clave + 1);
+  if (k >= a.indice.size()) a.indice.resize(k + 1, -1);
+  a.indice[k] = static_cast<std::int32_t>(posicion);
+}
+
+}  // namespace
+
+// One term added (see Suma): combined with its like term, which then comes
+// first, or appended; "0" and terms that come to 0 are left out.
+void SumarTermino(FormaExacta& a, TerminoExacto y) {
+  const long i = a.Buscar(y.clave);
+  if (i < 0) {
+    if (a.EsCero()) {
+      a.t.clear();
+      a.conIndice = false;
+    }
+    if (sgn(y.coef) != 0) {
+      Anotar(a, y.clave, a.t.size());
+      a.t.push_back(std::move(y));
+    }
+    if (a.t.empty()) a = FormaExacta::Cero();
+    return;
+  }
+  const std::size_t k = static_cast<std::size_t>(i);
+  a.t[k].coef += y.coef;
+  a.conIndice = false;
+  if (sgn(a.t[k].coef) == 0) {
+    a.t.erase(a.t.begin() + i);
+  } else {
+    ComprobarTamano(a.t[k].coef);
+    std::rotate(a.t.begin(), a.t.begin() + i, a.t.begin() + i + 1);
+  }
+  if (a.t.empty()) a = FormaExacta::Cero();
+}
+
+// Like terms are combined; the combined terms come first (in the order of
+// a), then the other terms of a, then those of b; terms that come to 0 and
+// the text "0" itself are left out.
+FormaExacta Suma(FormaExacta a, const FormaExacta& b) {
+  const std::size_t na = a.t.size(), nb = b.t.size();
+  if (nb == 1) {
+    SumarTermino(a, b.t[0]);
+    return a;
+  }
+  std::vector<long> enA(nb, -1);
+  bool alguno = false;
+  for (std::size_t j = 0; j < nb; ++j) {
+    enA[j] = a.Buscar(b.t[j].clave);
+    alguno = alguno || enA[j] >= 0;
+  }
+  if (!alguno) {
+    if (a.EsCero()) {
+      a.t.clear();
+      a.conIndice = false;
+    }
+    for (const TerminoExacto& x : b.t) {
+      if (sgn(x.coef) == 0) continue;
+      Anotar(a, x.clave, a.t.size());
+      a.t.push_back(x);
+    }
+    if (a.t.empty()) return FormaExacta::Cero();
+    return a;
+  }
+  std::vector<long> enB(na, -1);
+  for (std::size_t j = 0; j < nb; ++j)
+    if (enA[j] >= 0) enB[static_cast<std::size_t>(enA[j])] = static_cast<long>(j);
+  FormaExacta r;
+  r.t.reserve(na + nb);
+  for (std::size_t i = 0; i < na; ++i) {
+    if (enB[i] < 0) continue;
+    Racional s = a.t[i].coef + b.t[static_cast<std::size_t>(enB[i])].coef;
+    if (sgn(s) == 0) continue;
+    ComprobarTamano(s);
+    r.t.push_back(TerminoExacto{a.t[i].clave, std::move(a.t[i].nombre), std::move(s)});
+  }
+  for (std::size_t i = 0; i < na; ++i)
+    if (enB[i] < 0 && sgn(a.t[i].coef) != 0) r.t.push_back(std::move(a.t[i]));
+  for (std::size_t j = 0; j < nb; ++j)
+    if (enA[j] < 0 && sgn(b.t[j].coef) != 0) r.t.push_back(b.t[j]);
+  if (r.t.empty()) return FormaExacta::Cero();
+  return r;
+}
+
+FormaExacta Opuesto(FormaExacta a) {
+  for (TerminoExacto& x : a.t) x.coef = -x.coef;
+  return a;
+}
+
+FormaExacta Resta(FormaExacta a, FormaExacta b) { return Suma(std::move(a), Opuesto(std::move(b))); }
+
+// Term by term of a: the products with every term of b form one partial
+// sum, which is added to the result so far (which starts as "0").
+FormaExacta Producto(const FormaExacta& a, const FormaExacta& b) {
+  const bool ca = a.Constante(), cb = b.Constante();
+  if (!ca && !cb) throw NoExacto{};
+  if (a.t.size() == 1 && b.t.size() == 1) {
+    // A number times a term: one term, or "0".
+    Racional p = Producto(a.t[0].coef, b.t[0].coef);
+    if (sgn(p) == 0) return FormaExacta::Cero();
+    const TerminoExacto& nombre = a.t[0].clave >= 0 ? a.t[0] : b.t[0];
+    FormaExacta r;
+    r.t.push_back(TerminoExacto{nombre.clave, nombre.nombre, std::move(p)});
+    return r;
+  }
+  FormaExacta acc = FormaExacta::Cero();
+  FormaExacta parcial;
+  for (const TerminoExacto& x : a.t) {
+    CheckCancel();
+    parcial.t.clear();
+    for (const TerminoExacto& y : b.t) {
+      Racional p = Producto(x.coef, y.coef);
+      if (sgn(p) == 0) continue;
+      const TerminoExacto& nombre = x.clave >= 0 ? x : y;
+      parcial.t.push_back(TerminoExacto{nombre.clave, nombre.nombre, std::move(p)});
+    }
+    if (parcial.t.empty()) parcial = FormaExacta::Cero();
+    acc = Suma(std::move(acc), parcial);
+  }
+  return acc;
+}
+
+// A quotient by a number: the dividend's terms each divided, in its order.
+FormaExacta Cociente(FormaExacta a, const FormaExacta& b) {
+  if (!b.Constante()) throw NoExacto{};
+  const Racional v = b.Valor();
+  if (sgn(v) == 0) throw NoExacto{};  // the calculator's division by zero
+  if (v == 1) return a;
+  Racional inv = 1 / v;
+  for (TerminoExacto& x : a.t) Multiplicar(x.coef, inv);
+  return a;
+}
+
+FormaExacta Potencia(FormaExacta b, const FormaExacta& e) {
+  if (!e.Constante()) throw NoExacto{};
+  const Racional ev = e.Valor();
+  if (ev.get_den() != 1) throw NoExacto{};  // a power that is not integer
+  if (sgn(ev) == 0) return FormaExacta::Numero(1);
+  if (ev == 1) return b;
+  // 0 to a negative power is the calculator's division by zero.
+  if (b.EsCero()) {
+    if (sgn(ev) < 0) throw NoExacto{};
+    return FormaExacta::Cero();
+  }
+  if (!b.Constante()) throw NoExacto{};
+  const Racional bv = b.Valor();
+  if (bv == 1) return FormaExacta::Numero(1);
+  const Entero& n = ev.get_num();
+  if (bv == -1) return FormaExacta::Numero(mpz_odd_p(n.get_mpz_t()) ? -1 : 1);
+  // The result has |n| times the base's bits, give or take one per factor:
+  // refuse it before a single multiplication is done.
+  const long bits = BitsRacional(bv);
+  const Entero necesarios = abs(n) * Entero(bits - 1);
+  if (necesarios > kBitsMaximos) throw NumeroEnorme{};
+  const unsigned long k = Entero(abs(n)).get_ui();
+  Racional r;
+  mpz_pow_ui(r.get_num_mpz_t(), bv.get_num_mpz_t(), k);
+  mpz_pow_ui(r.get_den_mpz_t(), bv.get_den_mpz_t(), k);
+  if (mpz_sgn(r.get_den_mpz_t()) < 0) {
+    mpz_neg(r.get_den_mpz_t(), r.get_den_mpz_t());
+    mpz_neg(r.get_num_mpz_t(), r.get_num_mpz_t());
+  }
+  if (sgn(n) < 0) r = 1 / r;
+  ComprobarTamano(r);
+  return FormaExacta::Numero(r);
+}
+
+}  // namespace reglas
+
+}  // namespace orvanta
