@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "cli/EjecutarPrograma.h"
+#include "platform/Text1252.h"
 #include "solver/DocumentosLimite.h"
 
 namespace {
@@ -121,17 +122,17 @@ TEST(CliLimites, DocumentosEnLosBordesDe16Bits) {
     int n;
   };
   const Caso casos[] = {{Eje::Ecuaciones, 32766}, {Eje::Ecuaciones, 32767}, {Eje::Ecuaciones, 32768},
-                        {Eje::Ecuaciones, 32769}, {Eje::Incognitas, 32767},
+                        {Eje::Ecuaciones, 32769}, {Eje::Incognitas, 32767}, {Eje::Incognitas, 32768},
                         {Eje::Linea, 32766},      {Eje::Linea, 32767},      {Eje::Tokens, 32766},
-                        {Eje::Tokens, 32767}};
+                        {Eje::Tokens, 32767},     {Eje::Ecuacion, 32763},   {Eje::Ecuacion, 32764}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::to_string(static_cast<int>(c.eje)) + " " + std::to_string(c.n));
     const auto e = orvanta::limites::Respuesta(c.eje, c.n);
     const Resultado r = Ejecutar({"--separador-decimal", "."}, orvanta::limites::Documento(c.eje, c.n));
-    if (e.desborda) {
+    if (e.excede) {
       EXPECT_EQ(r.estado, 1);
       EXPECT_EQ(r.salida, "");
-      EXPECT_EQ(r.error, "Desbordamiento\n");
+      EXPECT_EQ(r.error, orvanta::ToUtf8(e.mensaje) + "\n");
     } else {
       EXPECT_EQ(r.estado, 0) << r.error;
       EXPECT_EQ(r.salida.rfind(e.tipo == 0 ? "// Sistema incompatible\n" : "// Sistema compatible", 0), 0u)
@@ -139,6 +140,45 @@ TEST(CliLimites, DocumentosEnLosBordesDe16Bits) {
       if (!e.primera.empty()) {
         EXPECT_NE(r.salida.find("// x = " + e.primera + "\n"), std::string::npos);
       }
+    }
+  }
+}
+
+// Each limit in its own words on the standard error, under both decimal
+// separators (the documents hold decimals written with the one in force).
+TEST(CliLimites, CadaLimiteConSuMensaje) {
+  const auto repetir = [](const std::string& s, int n) {
+    std::string r;
+    for (int i = 0; i < n; ++i) r += s;
+    return r;
+  };
+  // `d` stands for the decimal separator.
+  struct Caso {
+    std::string documento;
+    const char* error;
+  };
+  std::string incognitas;
+  for (int i = 1; i <= 32768; ++i)
+    incognitas += "x" + std::to_string(i) + (i % 1000 && i < 32768 ? "+" : "=0d5\r\n");
+  const Caso casos[] = {
+      {"x = 0d5\r\ny = 1\r\nx + y = 1d5" + std::string(40000 - 11, ' '),
+       "La línea 3 tiene 40 000 caracteres; el máximo es 32 766\n"},
+      {"x = 2d5\r\n// " + repetir("c", 32764), "La línea 2 tiene 32 767 caracteres; el máximo es 32 766\n"},
+      {repetir("x = 1d5\r\n", 32769), "El sistema tiene 32 769 ecuaciones; el máximo es 32 768\n"},
+      {"x = 0d5 + " + repetir("1 + _\r\n", 16380) + "1",
+       "La ecuación nº 1 tiene 32 767 caracteres sin contar espacios ni comentarios; el máximo es 32 763\n"},
+      {incognitas, "El sistema tiene 32 768 incógnitas; el máximo es 32 767\n"},
+  };
+  for (const char sep : {'.', ','}) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::string(1, sep) + " " + c.error);
+      std::string documento = c.documento;
+      for (char& ch : documento)
+        if (ch == 'd') ch = sep;
+      const Resultado r = Ejecutar({"--separador-decimal", std::string(1, sep)}, documento);
+      EXPECT_EQ(r.estado, 1);
+      EXPECT_EQ(r.salida, "");
+      EXPECT_EQ(r.error, c.error);
     }
   }
 }
