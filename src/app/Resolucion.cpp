@@ -7,7 +7,7 @@
 #include "app/Documento.h"
 #include "platform/Cancel.h"
 #include "render/BloqueResultado.h"
-#include "solver/CSistLin.h"
+#include "solver/Resolver.h"
 
 namespace orvanta {
 
@@ -22,7 +22,7 @@ std::function<void()>& PasoPrevio() {
 
 void Resolucion::AntesDeResolver(std::function<void()> paso) { PasoPrevio() = std::move(paso); }
 
-Resolucion::Resolucion(CSistLin& solver, QObject* padre) : QObject(padre), solver_(solver) {}
+Resolucion::Resolucion(QObject* padre) : QObject(padre) {}
 
 Resolucion::~Resolucion() {
   Cancelar();
@@ -30,7 +30,7 @@ Resolucion::~Resolucion() {
   delete hilo_;
 }
 
-bool Resolucion::Iniciar(const QString& texto) {
+bool Resolucion::Iniciar(const QString& texto, const Opciones& opciones) {
   if (activa_) return false;
   activa_ = true;
   cancelar_.store(false);
@@ -38,12 +38,13 @@ bool Resolucion::Iniciar(const QString& texto) {
   resultado_ = {};
   // The worker holds its own copy of the text (a QString is shared until
   // written, and the editor's document is never read by the worker).
-  hilo_ = QThread::create([this, texto, paso = PasoPrevio()] {
+  hilo_ = QThread::create([this, texto, opciones, paso = PasoPrevio()] {
     CancelScope alcance(&cancelar_);
     try {
       if (paso) paso();
-      solver_.ResolverSistema(TextoMotor(texto));
-      resultado_.bloque = BloqueResultado(solver_);
+      auto datos = std::make_shared<const orvanta::Resultado>(Resolver(TextoMotor(texto), opciones));
+      resultado_.bloque = BloqueResultado(*datos);
+      resultado_.datos = std::move(datos);
     } catch (...) {
       resultado_.error = std::current_exception();
     }

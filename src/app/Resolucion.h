@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Resolucion: one solve on a worker thread. The worker gets a copy of the
-// text and is the only user of the solver until it ends; the interface
-// thread keeps running and hears of the end through Terminada. Cancelar sets
-// the flag that the engine checks at its safe points (it then raises error
-// 18), so a cancelled solve ends soon and changes nothing.
+// text and of the options and owns everything it uses (its own solver, its
+// own separator); it hands back the solve's immutable data and the result
+// block. The interface thread keeps running and hears of the end through
+// Terminada. Cancelar sets the flag that the engine checks at its safe
+// points (it then raises error 18), so a cancelled solve ends soon and
+// changes nothing.
 #pragma once
 
 #include <QObject>
@@ -11,24 +13,25 @@
 #include <atomic>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
+
+#include "solver/Resultado.h"
 
 class QThread;
 
 namespace orvanta {
 
-class CSistLin;
-
 class Resolucion : public QObject {
   Q_OBJECT
 
  public:
-  Resolucion(CSistLin& solver, QObject* padre = nullptr);
+  explicit Resolucion(QObject* padre = nullptr);
   ~Resolucion() override;
 
-  // Starts solving `texto` (the editor's text, converted on the worker);
-  // false when a solve is running.
-  bool Iniciar(const QString& texto);
+  // Starts solving `texto` (the editor's text, converted on the worker)
+  // with `opciones`; false when a solve is running.
+  bool Iniciar(const QString& texto, const Opciones& opciones);
   // From Iniciar until Terminada has been delivered.
   bool Activa() const { return activa_; }
   void Cancelar() { cancelar_.store(true); }
@@ -36,8 +39,10 @@ class Resolucion : public QObject {
   // is still delivered through the event loop unless Recoger runs first).
   void Esperar();
 
-  // The outcome of the last solve: its result block, or the error it raised.
+  // The outcome of the last solve: its data and result block, or the error
+  // it raised.
   struct Resultado {
+    std::shared_ptr<const orvanta::Resultado> datos;
     std::string bloque;
     std::exception_ptr error;
   };
@@ -55,7 +60,6 @@ class Resolucion : public QObject {
   void Terminada();
 
  private:
-  CSistLin& solver_;
   QThread* hilo_ = nullptr;
   std::atomic<bool> cancelar_{false};
   std::atomic<bool> hecho_{false};

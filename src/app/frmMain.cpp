@@ -125,7 +125,7 @@ frmMain::frmMain(Servicios& servicios, QWidget* padre)
   setCentralWidget(centro);
   Edit->viewport()->installEventFilter(this);
 
-  resolucion_ = new Resolucion(*solver_, this);
+  resolucion_ = new Resolucion(this);
   connect(resolucion_, &Resolucion::Terminada, this, &frmMain::TerminarResolucion);
 
   CrearAcciones();

@@ -143,7 +143,6 @@ class frmMain : public QMainWindow {
   std::unique_ptr<CSistLin> solver_;
   Resolucion* resolucion_ = nullptr;
   SeparadorDecimal separador_ = SeparadorDecimal::Automatico;
-  char separadorAnterior_ = '\0';
   qint64 inicioResolucion_ = 0;
   bool cancelPedida_ = false;
 

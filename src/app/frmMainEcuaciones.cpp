@@ -27,20 +27,14 @@ namespace orvanta {
 void frmMain::mnResolver_Click() {
   if (Resolviendo()) return;
   const QString texto = Edit->Texto();
-  // The separator is global to the process: it is fixed before the worker
-  // starts and put back when it has ended, so nothing else sees it change
-  // while the worker reads it.
-  separadorAnterior_ = '\0';
-  if (separador_ != SeparadorDecimal::Automatico) {
-    separadorAnterior_ = DecimalSeparatorOverride();
-    SetDecimalSeparator(separador_ == SeparadorDecimal::Coma ? ',' : '.');
-  }
+  // The worker gets the settings as options: nothing of the process changes.
+  Opciones opciones;
+  if (separador_ != SeparadorDecimal::Automatico) opciones.separador = separador_ == SeparadorDecimal::Coma ? ',' : '.';
+  opciones.cifrasRedondeo = solver_->CifrasRedondeo();
+  opciones.fracciones = solver_->CvNumAFracc();
   inicioResolucion_ = QDateTime::currentMSecsSinceEpoch();
   cancelPedida_ = false;
-  if (!resolucion_->Iniciar(texto)) {
-    if (separador_ != SeparadorDecimal::Automatico) SetDecimalSeparator(separadorAnterior_);
-    return;
-  }
+  if (!resolucion_->Iniciar(texto, opciones)) return;
   Edit->setReadOnly(true);
   Edit->viewport()->setCursor(Qt::BusyCursor);
   sbStatusBar->clearMessage();
@@ -68,7 +62,6 @@ void frmMain::MostrarProgreso() {
 void frmMain::TerminarResolucion() {
   Resolucion::Resultado r;
   if (!resolucion_->Recoger(r)) return;
-  if (separador_ != SeparadorDecimal::Automatico) SetDecimalSeparator(separadorAnterior_);
   progreso_->stop();
   panelProgreso->hide();
   panelProgreso->clear();

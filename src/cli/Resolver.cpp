@@ -19,8 +19,8 @@
 #include "platform/NumberText.h"
 #include "platform/Text1252.h"
 #include "render/BloqueResultado.h"
-#include "solver/CSistLin.h"
 #include "solver/ErrorSintaxis.h"
+#include "solver/Resolver.h"
 
 #ifndef ORVANTA_VERSION
 #define ORVANTA_VERSION "1.0.0"
@@ -70,8 +70,8 @@ int Interrumpida() {
 // The kind of system as an exit status, with --estado-por-tipo.
 int EstadoDelTipo(const Opciones& o, std::int32_t tipo) {
   if (!o.estadoPorTipo) return 0;
-  if (tipo == CSistLin::SIS_INDETERMINADO) return 4;
-  if (tipo == CSistLin::SIS_INCOMPATIBLE) return 5;
+  if (tipo == Resultado::SIS_INDETERMINADO) return 4;
+  if (tipo == Resultado::SIS_INCOMPATIBLE) return 5;
   return 0;
 }
 
@@ -116,21 +116,25 @@ std::string MensajeDeError(const std::string& nombre, const Error& e) {
 int ResolverDocumento(const Opciones& o, const std::string& archivo, const std::string& antes) {
   const std::string nombre = NombreDe(archivo);
   try {
-    if (o.separador != '\0') SetDecimalSeparator(o.separador);
     Huella huella;
     const std::string bytes = LeerBytes(archivo, &huella);
     const Codificacion codificacion = Detectar(bytes, o.codificacion);
     const std::string texto = Decodificar(bytes, codificacion);
 
-    CSistLin solver;
-    solver.CifrasRedondeo(o.cifras);
-    solver.CvNumAFracc(o.fracciones);
+    orvanta::Opciones opciones;
+    opciones.separador = o.separador;
+    opciones.cifrasRedondeo = o.cifras;
+    opciones.fracciones = o.fracciones;
+    std::string bloque;
+    std::int32_t tipo = Resultado::SIS_INCOMPATIBLE;
     {
-      // A signal makes the solve end with the cancellation error.
+      // A signal makes the solve, or the writing of its block, end with the
+      // cancellation error.
       CancelScope cancelable(BanderaInterrupcion());
-      solver.ResolverSistema(texto);
+      const Resultado resultado = Resolver(texto, opciones);
+      tipo = resultado.tipo;
+      bloque = BloqueResultado(resultado);
     }
-    const std::string bloque = BloqueResultado(solver);
     if (Interrumpido()) return Interrumpida();
 
     // The block is shown only once the document holds it: a caller that
@@ -147,7 +151,7 @@ int ResolverDocumento(const Opciones& o, const std::string& archivo, const std::
       EscribirError(ParaTerminal("orvanta-resolver: no se puede escribir en la salida estándar\n"));
       return 1;
     }
-    return EstadoDelTipo(o, solver.TipoSistema());
+    return EstadoDelTipo(o, tipo);
   } catch (const Error& e) {
     if (e.Number() == ERR_INTERRUPCION && Interrumpido()) return Interrumpida();
     EscribirError(MensajeDeError(nombre, e));

@@ -216,8 +216,7 @@ std::string TextoRacional(const Racional& q, char sep) {
 std::string FraccionRacional(const Racional& q) { return FraccionRacional(q, DecimalSeparator()); }
 
 std::string FraccionRacional(const Racional& q, char sep) {
-  Racional a = abs(q);
-  a.canonicalize();
+  const Racional a = abs(q);
   if (a.get_den() == 1) return TextoEntero(a.get_num(), sep);
   return "(" + TextoEntero(a.get_num(), sep) + "/" + TextoEntero(a.get_den(), sep) + ")";
 }

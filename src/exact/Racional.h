@@ -30,7 +30,7 @@ long MagnitudBinaria(const Racional& q);
 std::string TextoRacional(const Racional& q, char sep);
 std::string TextoRacional(const Racional& q);
 
-// The fraction text of |q| as the fraction conversion writes it: an
+// The fraction text of |q| (in lowest terms) as the fraction conversion writes it: an
 // integer alone, else "(p/q)"; each integer with at most 15 significant
 // digits is written as text() writes it, a longer one with all its digits.
 std::string FraccionRacional(const Racional& q, char sep);

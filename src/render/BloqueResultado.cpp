@@ -15,8 +15,9 @@ std::string BloqueResultado(const Resultado& r, bool fracciones) {
   if (r.tipo == Resultado::SIS_INCOMPATIBLE) {
     bloque += "incompatible";
     if (r.ecuacionIndefinida > 0) {
-      bloque += T("\r\n// El denominador «") + r.denominadorNulo + T("» de la ecuación nº ") +
-                std::to_string(r.ecuacionIndefinida) + T(" vale 0 en la única solución posible");
+      bloque += (r.todasAnulan ? T("\r\n// Todas las soluciones posibles anulan el denominador ")
+                               : T("\r\n// La única solución posible anula el denominador ")) +
+                r.denominadorNulo + T(" de la ecuación nº ") + std::to_string(r.ecuacionIndefinida);
     }
     return bloque;
   }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "solver/Resultado.h"
+#include "symbolic/CFunConst.h"
 
 namespace orvanta {
 
@@ -29,7 +30,10 @@ class CSistLin {
   // Solves the system; raises orvanta::Error on failure: an ErrorSintaxis
   // when the syntax check fails (the previous results stay readable), an
   // ErrorEcuacion for an equation that is not linear or cannot be
-  // simplified (see solver/ErrorSintaxis.h).
+  // simplified (see solver/ErrorSintaxis.h). A document beyond one of the
+  // limits of solver/LimitesSistema.h (a line, an equation, the number of
+  // equations or unknowns) raises one of the two with ERR_DEMASIADO_GRANDE
+  // before anything changes.
   void ResolverSistema(const std::string& texto);
 
   // The same solve with explicit options, returning its data; the solver's
@@ -134,6 +138,10 @@ class CSistLin {
   std::vector<std::int32_t> OrdenDeAparicion(const std::string& sistema) const;
   // Denominators with unknowns checked against the answer.
   void ComprobarDenominadores(Resultado& r);
+  bool TieneIncognitas(const std::string& expresion) const;
+  // The expression with every unknown that has a solution replaced by it,
+  // simplified; false when the calculator cannot simplify it.
+  bool Sustituir(const std::string& expresion, const Resultado& r, std::string& valor);
   // Solution texts.
   void ResolverDeterminado();
   void ResolverIndeterminado();
@@ -167,6 +175,8 @@ class CSistLin {
   // Per equation (by index), the denominator with unknowns that preparation
   // dropped, if any.
   std::vector<std::string> denominadores_;
+  // Names of functions and constants, which are not unknowns.
+  CFunConst funciones_;
 };
 
 }  // namespace orvanta

@@ -6,8 +6,10 @@
 
 #include "lexer/CAnaLex.h"
 #include "platform/Cancel.h"
+#include "platform/Checked.h"
 #include "platform/Error.h"
 #include "platform/NumberText.h"
+#include "platform/Text1252.h"
 #include "solver/CSistLinComponentes.h"
 
 namespace orvanta {
@@ -38,6 +40,92 @@ std::vector<std::int32_t> CSistLin::OrdenDeAparicion(const std::string& sistema)
   return orden;
 }
 
-void CSistLin::ComprobarDenominadores(Resultado&) {}
+bool CSistLin::TieneIncognitas(const std::string& expresion) const {
+  CAnaLex lexico;
+  CCalcSimb::ConfigurarLexico(lexico);
+  lexico.Buffer(expresion);
+  for (std::int32_t t = lexico.Token(); t != CAnaLex::TOK_FA_; t = lexico.Token()) {
+    if (t != CAnaLex::TOK_ID_) continue;
+    if (funciones_.PosFunc(lexico.Lex()) < 0 && funciones_.PosConst(lexico.Lex()) < 0) return true;
+  }
+  return false;
+}
+
+bool CSistLin::Sustituir(const std::string& expresion, const Resultado& r, std::string& valor) {
+  CAnaLex lexico;
+  CCalcSimb::ConfigurarLexico(lexico);
+  lexico.Buffer(expresion);
+  // The text again token by token (the calculator writes no spaces); an
+  // unknown with a solution becomes it, between parentheses.
+  valor.clear();
+  for (std::int32_t t = lexico.Token(); t != CAnaLex::TOK_FA_; t = lexico.Token()) {
+    const std::string& lex = lexico.Lex();
+    const std::int16_t c = t == CAnaLex::TOK_ID_ ? comp_->incognitas.OrdNom(lex) : -1;
+    if (c < 0 || static_cast<std::size_t>(c) >= r.soluciones.size() || r.soluciones[static_cast<std::size_t>(c)].libre) {
+      valor += lex;
+      continue;
+    }
+    valor += "(" + r.soluciones[static_cast<std::size_t>(c)].texto + ")";
+  }
+  return Simplificar(valor);
+}
+
+// An equation multiplied by a denominator with unknowns holds only where
+// that denominator is not 0. A single solution that makes it 0 is none: the
+// system is incompatible. For infinitely many, a denominator that does not
+// reduce to a number is a condition on the free unknowns, which then must
+// include every unknown it names (one that cancelled is listed as free).
+void CSistLin::ComprobarDenominadores(Resultado& r) {
+  if (r.tipo == SIS_INCOMPATIBLE) return;
+  for (std::size_t i = 0; i < denominadores_.size(); ++i) {
+    CheckCancel();
+    const std::string& den = denominadores_[i];
+    if (den.empty()) continue;
+    std::string valor;
+    if (!Sustituir(den, r, valor)) RaiseMsg(T("Imposible resolver el sistema"));
+    if (!TieneIncognitas(valor)) {
+      double v = 0.0;
+      try {
+        v = orvanta::value(valor);
+      } catch (const Error&) {
+        continue;  // a value the calculator keeps as an expression (Pi...)
+      }
+      if (!RoundsToZero(v, cifrasRedondeo_)) continue;
+      r.ecuacionIndefinida = static_cast<std::int32_t>(i + 1);
+      r.denominadorNulo = den;
+      r.todasAnulan = r.tipo == SIS_INDETERMINADO;
+      r.tipo = SIS_INCOMPATIBLE;
+      r.soluciones.clear();
+      r.condiciones.clear();
+      return;
+    }
+    r.condiciones.push_back(Condicion{static_cast<std::int32_t>(i + 1), den});
+  }
+  // Unknowns named only by a condition become free unknowns.
+  bool nuevas = false;
+  for (const Condicion& k : r.condiciones) {
+    CAnaLex lexico;
+    CCalcSimb::ConfigurarLexico(lexico);
+    lexico.Buffer(k.denominador);
+    for (std::int32_t t = lexico.Token(); t != CAnaLex::TOK_FA_; t = lexico.Token()) {
+      if (t != CAnaLex::TOK_ID_) continue;
+      const std::string nombre = lexico.Lex();
+      if (funciones_.PosFunc(nombre) >= 0 || funciones_.PosConst(nombre) >= 0) continue;
+      if (comp_->incognitas.OrdNom(nombre) >= 0) continue;
+      comp_->incognitas.AddNom(nombre, 0);
+      SolucionIncognita libre;
+      libre.libre = true;
+      r.soluciones.push_back(std::move(libre));
+      for (FilaDobleAmpliada& f : r.matrizDoble) f.coef.push_back(0.0);
+      r.ordenAparicion.push_back(static_cast<std::int32_t>(r.soluciones.size() - 1));
+      nuevas = true;
+    }
+  }
+  if (nuevas) {
+    numIncog_ = comp_->incognitas.Count();
+    NombrarColumnas(r);
+    r.tipo = SIS_INDETERMINADO;
+  }
+}
 
 }  // namespace orvanta

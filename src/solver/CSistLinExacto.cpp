@@ -145,10 +145,11 @@ void OrdenarFila(FilaExacta& fila) {
           s.libre = true;
           continue;
         }
+        // In lowest terms already (the elimination's own rule): a gcd of
+        // numbers of many thousand digits only to find 1 would cost more
+        // than the whole solve.
         s.constante = std::move(sol.valor[c]);
-        s.constante.canonicalize();
         s.terminos = std::move(sol.libres[c]);
-        for (auto& t : s.terminos) t.second.canonicalize();
         std::sort(s.terminos.begin(), s.terminos.end(), [&](const auto& u, const auto& v) {
           return lugar[static_cast<std::size_t>(u.first)] < lugar[static_cast<std::size_t>(v.first)];
         });

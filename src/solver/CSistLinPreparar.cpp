@@ -36,15 +36,21 @@ void CSistLin::TrasponerMiembros() {
 
 void CSistLin::SimplificarEcuaciones() {
   CCalcSimb& calculadora = comp_->calculadora;
+  denominadores_.assign(ecuaciones_.size(), std::string());
   for (std::size_t i = 0; i < ecuaciones_.size(); ++i) {
     CheckCancel();
     std::string& texto = ecuaciones_[i].texto;
     if (!calculadora.Calc(texto)) {
       RaiseEcuacion(static_cast<std::size_t>(i), T("La ecuación nº ") + std::to_string(i + 1) + " no pudo simplificarse");
     }
-    // The expression equals 0, so an outer denominator can be dropped.
+    // The expression equals 0, so an outer denominator can be dropped; one
+    // with unknowns is kept, to be checked against the answer.
     const std::int16_t q = calculadora.PosOperadorExterno(texto, "/", 1);
-    if (q >= 1) texto = calculadora.QuitarParentesisExternos(texto.substr(0, static_cast<std::size_t>(q - 1)));
+    if (q >= 1) {
+      std::string denominador = calculadora.QuitarParentesisExternos(texto.substr(static_cast<std::size_t>(q)));
+      if (TieneIncognitas(denominador)) denominadores_[i] = std::move(denominador);
+      texto = calculadora.QuitarParentesisExternos(texto.substr(0, static_cast<std::size_t>(q - 1)));
+    }
   }
 }
 

@@ -101,10 +101,12 @@ struct Resultado {
   // Denominators with unknowns of a compatible answer: it holds where none
   // of them is 0.
   std::vector<Condicion> condiciones;
-  // When a denominator vanishes at the only solution (the system is then
-  // incompatible): the equation, from 1, and that denominator.
+  // When a denominator vanishes at the only solution, or at every solution
+  // (the system is then incompatible): the equation, from 1, and that
+  // denominator.
   std::int32_t ecuacionIndefinida = 0;
   std::string denominadorNulo;
+  bool todasAnulan = false;
 
   std::size_t NumIncognitas() const { return incognitas.size(); }
   bool Exacto() const { return camino == Camino::Exacto; }
