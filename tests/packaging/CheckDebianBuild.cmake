@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian source package as a distribution would, from a copy of
 # the source and an .orig tarball made of it: «dpkg-buildpackage -us -uc»
-# with DEB_BUILD_OPTIONS=nocheck (the test suite that runs this has already
-# run the tests). Then:
+# with DEB_BUILD_OPTIONS=nocheck and the nocheck build profile (the test
+# suite that runs this has already run the tests). Then:
 #  - lintian --pedantic, with the info and experimental tags too, reports
 #    nothing: every remark is fixed or overridden, and every override in
 #    debian/ stands under a comment that says why;
@@ -10,7 +10,8 @@
 #    .desktop file, the metadata, the manual pages, copyright, changelog)
 #    and its debug symbols are in the -dbgsym package;
 #  - it installs into a throw-away root, its orvanta-resolver solves an
-#    example there, and removing it leaves no file behind.
+#    example there, both programs name their version and licence, and
+#    removing it leaves no file behind.
 # Run as: cmake -DSOURCE_DIR=... -DWORK=... -DVERSION=... -DJOBS=...
 #   -DDPKG_BUILDPACKAGE=... -DDH=... -DLINTIAN=... -DDESKTOP_FILE_VALIDATE=...
 #   -DAPPSTREAMCLI=... -P CheckDebianBuild.cmake
@@ -74,7 +75,7 @@ run(${CMAKE_COMMAND} -E chdir ${WORK} ${CMAKE_COMMAND} -E tar cJf orvanta_${VERS
 # --- dpkg-buildpackage ----------------------------------------------------
 string(TIMESTAMP start "%s")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env "DEB_BUILD_OPTIONS=nocheck parallel=${JOBS}"
-                        ${DPKG_BUILDPACKAGE} -us -uc
+                        DEB_BUILD_PROFILES=nocheck ${DPKG_BUILDPACKAGE} -us -uc
                 WORKING_DIRECTORY ${tree}
                 OUTPUT_FILE ${WORK}/dpkg-buildpackage.log ERROR_FILE ${WORK}/dpkg-buildpackage.log
                 RESULT_VARIABLE rc)
@@ -164,6 +165,14 @@ set(block "// Sistema compatible determinado. Soluciones:\n\n// x = 2\n// y = 1\
 if(NOT rc EQUAL 0 OR NOT out STREQUAL block)
   list(APPEND problems "el orvanta-resolver instalado (estado ${rc}): «${out}»${err}")
 endif()
+foreach(program orvanta orvanta-resolver)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+                          ${root}/usr/bin/${program} --version
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "^${program} ${VERSION}\nLicencia GPLv3\\+: ")
+    list(APPEND problems "${program} --version instalado (estado ${rc}): «${out}»${err}")
+  endif()
+endforeach()
 if(DESKTOP_FILE_VALIDATE)
   execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${root}/usr/share/applications/orvanta.desktop
                   OUTPUT_VARIABLE out ERROR_VARIABLE out RESULT_VARIABLE rc)
