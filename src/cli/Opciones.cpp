@@ -23,6 +23,7 @@ enum : int {
   OPT_ESCRIBIR,
   OPT_CODIFICACION,
   OPT_ESTADO_POR_TIPO,
+  OPT_GEOMETRIA,
 };
 
 constexpr option LARGAS[] = {
@@ -32,6 +33,7 @@ constexpr option LARGAS[] = {
     {"escribir", no_argument, nullptr, OPT_ESCRIBIR},
     {"codificacion", required_argument, nullptr, OPT_CODIFICACION},
     {"estado-por-tipo", no_argument, nullptr, OPT_ESTADO_POR_TIPO},
+    {"geometria", no_argument, nullptr, OPT_GEOMETRIA},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -135,6 +137,7 @@ Opciones LeerOpciones(const std::vector<std::string>& argumentos) {
       case OPT_ESCRIBIR: o.escribir = true; break;
       case OPT_CODIFICACION: o.codificacion = LeerCodificacion(optarg); break;
       case OPT_ESTADO_POR_TIPO: o.estadoPorTipo = true; break;
+      case OPT_GEOMETRIA: o.geometria = true; break;
       case 'h': o.ayuda = true; break;
       case 'V': o.version = true; break;
       case ':': Rechazada(leido(), optopt, true);
@@ -173,6 +176,9 @@ std::string TextoAyuda() {
          "                           falsa); no redondean los resultados, que se\n"
          "                           escriben con hasta 15 cifras significativas\n"
          "  --fracciones             escribe los números de las soluciones como fracciones\n"
+         "  --geometria              añade al bloque la posición de las rectas (2\n"
+         "                           incógnitas) o de los planos (3 incógnitas), como\n"
+         "                           «// Las dos rectas se cortan en el punto (2, 1)»\n"
          "  --separador-decimal C    separador decimal: «,» o «.» (por omisión, el de la\n"
          "                           configuración regional)\n"
          "  --escribir               añade el bloque de resultados al final de cada\n"

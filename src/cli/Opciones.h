@@ -13,6 +13,7 @@ namespace orvanta::cli {
 struct Opciones {
   std::int16_t cifras = 10;
   bool fracciones = false;
+  bool geometria = false;  // the block ends with the geometric position
   char separador = '\0';  // '\0': the locale's
   bool escribir = false;
   bool estadoPorTipo = false;  // exit status 4 and 5 for the kinds of system

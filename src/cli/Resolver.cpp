@@ -125,6 +125,7 @@ int ResolverDocumento(const Opciones& o, const std::string& archivo, const std::
     opciones.separador = o.separador;
     opciones.cifrasRedondeo = o.cifras;
     opciones.fracciones = o.fracciones;
+    opciones.interpretacionGeometrica = o.geometria;
     std::string bloque;
     std::int32_t tipo = Resultado::SIS_INCOMPATIBLE;
     {
