@@ -38,6 +38,8 @@ frmConfig::frmConfig(Servicios& servicios, QWidget* padre)
   lblCifRed->setBuddy(txtCifRed);
   chkCvNumAFracc = new QCheckBox(QStringLiteral("Presentar números decimales como fracciones"), this);
   chkCvNumAFracc->setObjectName(QStringLiteral("chkCvNumAFracc"));
+  chkInterpretacion = new QCheckBox(QStringLiteral("&Interpretación geométrica (posición de las rectas o los planos)"), this);
+  chkInterpretacion->setObjectName(QStringLiteral("chkInterpretacion"));
   lblSeparador = new QLabel(QStringLiteral("&Separador decimal:"), this);
   lblSeparador->setObjectName(QStringLiteral("lblSeparador"));
   cboSeparador = new QComboBox(this);
@@ -64,6 +66,7 @@ frmConfig::frmConfig(Servicios& servicios, QWidget* padre)
   auto* todo = new QVBoxLayout(this);
   todo->addLayout(fila);
   todo->addWidget(chkCvNumAFracc);
+  todo->addWidget(chkInterpretacion);
   auto* filaSeparador = new QHBoxLayout;
   filaSeparador->addWidget(lblSeparador);
   filaSeparador->addWidget(cboSeparador);
@@ -93,6 +96,7 @@ void frmConfig::CifRed(std::int16_t valor) {
 void frmConfig::Cargar() {
   txtCifRed->setText(QString::number(cifRed_));
   chkCvNumAFracc->setChecked(cvNumAFracc_);
+  chkInterpretacion->setChecked(interpretacion_);
   cboSeparador->setCurrentIndex(cboSeparador->findData(static_cast<int>(separador_)));
   txtCifRed->selectAll();
   txtCifRed->setFocus();
@@ -115,6 +119,7 @@ void frmConfig::Aceptar() {
   }
   cifRed_ = static_cast<std::int16_t>(n);
   cvNumAFracc_ = chkCvNumAFracc->isChecked();
+  interpretacion_ = chkInterpretacion->isChecked();
   separador_ = static_cast<SeparadorDecimal>(cboSeparador->currentData().toInt());
   accept();
 }

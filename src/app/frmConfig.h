@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// frmConfig: edits the solver's rounding digits and fraction option and the
-// decimal separator of solving. The values live in the dialog object between
+// frmConfig: edits the solver's rounding digits and fraction option, the
+// decimal separator of solving and whether the result block tells the
+// geometric position. The values live in the dialog object between
 // showings; the caller writes them before showing it and reads them
 // afterwards.
 #pragma once
@@ -34,6 +35,8 @@ class frmConfig : public QDialog {
   void CvNumAFracc(bool valor) { cvNumAFracc_ = valor; }
   SeparadorDecimal Separador() const { return separador_; }
   void Separador(SeparadorDecimal valor) { separador_ = valor; }
+  bool InterpretacionGeometrica() const { return interpretacion_; }
+  void InterpretacionGeometrica(bool valor) { interpretacion_ = valor; }
 
   // Fills the controls from the stored values (done before every showing).
   void Cargar();
@@ -41,6 +44,7 @@ class frmConfig : public QDialog {
   QLabel* lblCifRed;
   QLineEdit* txtCifRed;
   QCheckBox* chkCvNumAFracc;
+  QCheckBox* chkInterpretacion;
   QLabel* lblSeparador;
   QComboBox* cboSeparador;
   QPushButton* cmdOk;
@@ -55,6 +59,7 @@ class frmConfig : public QDialog {
   std::int16_t cifRed_ = 10;
   bool cvNumAFracc_ = true;
   SeparadorDecimal separador_ = SeparadorDecimal::Automatico;
+  bool interpretacion_ = false;
 };
 
 }  // namespace orvanta

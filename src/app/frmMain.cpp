@@ -30,6 +30,7 @@
 #include "app/Ajustes.h"
 #include "app/BarraBuscar.h"
 #include "app/EditorTexto.h"
+#include "app/PanelGeometria.h"
 #include "app/Resolucion.h"
 #include "app/VentanaAyuda.h"
 #include "app/frmAbout.h"
@@ -130,6 +131,7 @@ frmMain::frmMain(Servicios& servicios, QWidget* padre)
 
   CrearAcciones();
   CrearMenus();
+  geometria_ = PanelGeometria::Instalar(*this, servicios_, mnEcuaciones->menuAction());
   CrearBarraHerramientas();
   CrearBarraEstado();
 
@@ -262,6 +264,7 @@ void frmMain::LeerAjustes() {
   Edit->NumerosLinea(mnNumerosLinea->isChecked());
   Edit->ResaltarComentarios(mnResaltarComentarios->isChecked());
   separador_ = LeerSeparador(*s);
+  interpretacionGeometrica_ = s->value(QStringLiteral("Settings/InterpretacionGeometrica"), false).toBool();
   recientes_ = LeerRecientes(*s);
   ActualizarRecientes();
 }
@@ -282,6 +285,7 @@ void frmMain::EscribirAjustes() {
   s->setValue(QStringLiteral("Editor/NumerosLinea"), mnNumerosLinea->isChecked());
   s->setValue(QStringLiteral("Editor/ResaltarComentarios"), mnResaltarComentarios->isChecked());
   EscribirSeparador(*s, separador_);
+  s->setValue(QStringLiteral("Settings/InterpretacionGeometrica"), interpretacionGeometrica_);
   s->sync();
 }
 

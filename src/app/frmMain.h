@@ -30,6 +30,7 @@ namespace orvanta {
 class BarraBuscar;
 class CSistLin;
 class EditorTexto;
+class PanelGeometria;
 class Resolucion;
 class VentanaAyuda;
 class frmAbout;
@@ -143,6 +144,9 @@ class frmMain : public QMainWindow {
   std::unique_ptr<CSistLin> solver_;
   Resolucion* resolucion_ = nullptr;
   SeparadorDecimal separador_ = SeparadorDecimal::Automatico;
+  // The result block ends with the geometric position (a setting).
+  bool interpretacionGeometrica_ = false;
+  PanelGeometria* geometria_ = nullptr;
   qint64 inicioResolucion_ = 0;
   bool cancelPedida_ = false;
 

@@ -13,6 +13,7 @@
 
 #include "app/Documento.h"
 #include "app/EditorTexto.h"
+#include "app/PanelGeometria.h"
 #include "app/Resolucion.h"
 #include "app/frmConfig.h"
 #include "app/frmMain.h"
@@ -32,6 +33,7 @@ void frmMain::mnResolver_Click() {
   if (separador_ != SeparadorDecimal::Automatico) opciones.separador = separador_ == SeparadorDecimal::Coma ? ',' : '.';
   opciones.cifrasRedondeo = solver_->CifrasRedondeo();
   opciones.fracciones = solver_->CvNumAFracc();
+  opciones.interpretacionGeometrica = interpretacionGeometrica_;
   inicioResolucion_ = QDateTime::currentMSecsSinceEpoch();
   cancelPedida_ = false;
   if (!resolucion_->Iniciar(texto, opciones)) return;
@@ -95,6 +97,7 @@ void frmMain::TerminarResolucion() {
     c.endEditBlock();
     Edit->setTextCursor(c);
     Edit->ensureCursorVisible();
+    geometria_->Mostrar(r.datos);
   }
   emit ResolucionTerminada();
 }
@@ -118,10 +121,16 @@ void frmMain::mnConfiguracion_Click() {
   config_->CifRed(solver_->CifrasRedondeo());
   config_->CvNumAFracc(solver_->CvNumAFracc());
   config_->Separador(separador_);
+  config_->InterpretacionGeometrica(interpretacionGeometrica_);
   config_->Cargar();
   servicios_.EjecutarDialogo(*config_);
   solver_->CifrasRedondeo(config_->CifRed());
   solver_->CvNumAFracc(config_->CvNumAFracc());
+  if (config_->InterpretacionGeometrica() != interpretacionGeometrica_) {
+    interpretacionGeometrica_ = config_->InterpretacionGeometrica();
+    std::unique_ptr<QSettings> s(AbrirAjustes());
+    s->setValue(QStringLiteral("Settings/InterpretacionGeometrica"), interpretacionGeometrica_);
+  }
   if (config_->Separador() != separador_) {
     separador_ = config_->Separador();
     std::unique_ptr<QSettings> s(AbrirAjustes());

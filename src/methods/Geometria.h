@@ -69,6 +69,10 @@ struct InterpretacionGeometrica {
 std::optional<InterpretacionGeometrica> Interpretar(const Resultado& r, bool fracciones);
 std::optional<InterpretacionGeometrica> Interpretar(const Resultado& r);
 
+// The only solution's coordinates as the sentence writes them, «(2, 1)» or
+// «(2,5; 1)»; empty without one.
+std::string TextoDelPunto(const Resultado& r, bool fracciones);
+
 // The sentence of a classification; `punto` holds the coordinates' texts.
 std::string TextoPosicion(const PosicionGeometrica& p, const std::vector<std::string>& punto, char separador);
 

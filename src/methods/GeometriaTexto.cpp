@@ -118,22 +118,36 @@ std::string TextoPosicion(const PosicionGeometrica& p, const std::vector<std::st
   return t;
 }
 
+namespace {
+
+std::vector<std::string> Coordenadas(const Resultado& r, bool fracciones) {
+  std::vector<std::string> punto;
+  if (r.tipo == Resultado::SIS_DETERMINADO && r.soluciones.size() == r.NumIncognitas()) {
+    CConverMat conversor;
+    for (const std::int32_t c : r.ordenBloque)
+      punto.push_back(TextoSolucion(r, static_cast<std::size_t>(c), fracciones, conversor));
+  } else if (r.ecuacionIndefinida > 0 && !r.todasAnulan) {
+    // The point that a denominator excludes is no solution, so the solve
+    // gives no text of it: the one the calculator's road gives.
+    const FiguraGeometrica f = Figura(r);
+    if (f.hayPunto)
+      for (int k = 0; k < f.dimension; ++k) punto.push_back(text(f.punto[static_cast<std::size_t>(k)], r.separador));
+  }
+  return punto;
+}
+
+}  // namespace
+
+std::string TextoDelPunto(const Resultado& r, bool fracciones) {
+  const std::vector<std::string> punto = Coordenadas(r, fracciones);
+  return punto.empty() ? std::string() : Punto(punto, r.separador);
+}
+
 std::optional<InterpretacionGeometrica> Interpretar(const Resultado& r, bool fracciones) {
   std::optional<PosicionGeometrica> p = ClasificarPosicion(r, fracciones);
   if (!p) return std::nullopt;
   std::vector<std::string> punto;
-  if (p->codigo == codigo_geometria::PUNTO) {
-    if (r.soluciones.size() == r.NumIncognitas()) {
-      CConverMat conversor;
-      for (const std::int32_t c : r.ordenBloque)
-        punto.push_back(TextoSolucion(r, static_cast<std::size_t>(c), fracciones, conversor));
-    } else {
-      // The point that a denominator excludes is no solution, so the
-      // solve gives no text of it: the one the calculator's road gives.
-      const FiguraGeometrica f = Figura(r);
-      for (int k = 0; k < f.dimension; ++k) punto.push_back(text(f.punto[static_cast<std::size_t>(k)], r.separador));
-    }
-  }
+  if (p->codigo == codigo_geometria::PUNTO) punto = Coordenadas(r, fracciones);
   std::string texto = TextoPosicion(*p, punto, r.separador);
   if (r.ecuacionIndefinida > 0)
     texto += (r.todasAnulan ? ", pero todos anulan el denominador " : ", pero ese punto anula el denominador ") +

@@ -117,6 +117,7 @@ class PruebaVentana : public QObject {
         {Parte<QMenu>(v(), "mnFormato"), "&Formato",
          {"&Fuente...|", "-", "&Números de línea|", "Comentarios en &gris|", "-",
           "&Ampliar|Ctrl++", "&Reducir|Ctrl+-", "&Tamaño normal|Ctrl+0"}},
+        {Parte<QMenu>(v(), "mnVer"), "&Ver", {"&Interpretación geométrica|"}},
         {Parte<QMenu>(v(), "mnEcuaciones"), "E&cuaciones",
          {"&Resolver|F5", "&Cancelar resolución|Esc", "-", "C&onfiguración...|"}},
         {Parte<QMenu>(v(), "mnuHelp"), "Ay&uda",
@@ -125,7 +126,7 @@ class PruebaVentana : public QObject {
     };
     QStringList titulos;
     for (QAction* a : v().menuBar()->actions()) titulos.append(a->text());
-    QCOMPARE(titulos, (QStringList{"&Archivo", "&Edición", "&Formato", "E&cuaciones", "Ay&uda"}));
+    QCOMPARE(titulos, (QStringList{"&Archivo", "&Edición", "&Formato", "&Ver", "E&cuaciones", "Ay&uda"}));
     for (const Item& m : menus) {
       QCOMPARE(m.menu->title(), m.titulo);
       QStringList vistos;

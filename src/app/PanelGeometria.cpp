@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The panel of the geometric interpretation: its parts, its place in the
+// window and the menu «Ver», the update after a solve, and the export.
+#include "app/PanelGeometria.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "app/Documento.h"
+#include "app/Servicios.h"
+#include "app/VistaPlanos.h"
+#include "app/VistaRectas.h"
+#include "methods/Geometria.h"
+
+namespace orvanta {
+
+namespace {
+
+const char* const kSinSistema = "Resuelva un sistema para ver su interpretación geométrica.";
+const char* const kOtrasIncognitas =
+    "La interpretación geométrica se dibuja solo para sistemas de 2 incógnitas (rectas en el plano) "
+    "o de 3 incógnitas (planos en el espacio).";
+const char* const kSinOpenGL =
+    "La vista de los planos en el espacio necesita OpenGL, que no está disponible en este equipo.";
+const char* const kSinRectas = "Ninguna ecuación del sistema es una recta o un plano.";
+
+// Each line's or plane's equation as the solve read it, with blanks around
+// its sign of equality.
+QStringList Ecuaciones(const Resultado& r, const FiguraGeometrica& f) {
+  QStringList nombres;
+  for (const auto& e : f.elementos) {
+    const auto i = static_cast<std::size_t>(e.ecuacion - 1);
+    QString t = i < r.ecuaciones.size() ? TextoDeMotor(r.ecuaciones[i]) : QString();
+    t.replace(QLatin1Char('='), QStringLiteral(" = "));
+    nombres << t;
+  }
+  return nombres;
+}
+
+}  // namespace
+
+PanelGeometria::PanelGeometria(Servicios& servicios, QWidget* padre)
+    : QDockWidget(QStringLiteral("Interpretación geométrica"), padre), servicios_(servicios) {
+  setObjectName(QStringLiteral("panelGeometria"));
+  auto* cuerpo = new QWidget(this);
+  frase_ = new QLabel(cuerpo);
+  frase_->setObjectName(QStringLiteral("lblFraseGeometrica"));
+  frase_->setWordWrap(true);
+  frase_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  frase_->setAccessibleName(QStringLiteral("Posición geométrica"));
+  paginas_ = new QStackedWidget(cuerpo);
+  aviso_ = new QLabel(QString::fromUtf8(kSinSistema), paginas_);
+  aviso_->setObjectName(QStringLiteral("lblAvisoGeometria"));
+  aviso_->setWordWrap(true);
+  aviso_->setAlignment(Qt::AlignCenter);
+  paginas_->addWidget(aviso_);
+  cmdExportar_ = new QPushButton(QStringLiteral("&Exportar imagen…"), cuerpo);
+  cmdExportar_->setObjectName(QStringLiteral("cmdExportarImagen"));
+  cmdExportar_->setEnabled(false);
+  auto* capas = new QVBoxLayout(cuerpo);
+  capas->addWidget(frase_);
+  capas->addWidget(paginas_, 1);
+  auto* fila = new QHBoxLayout;
+  fila->addStretch();
+  fila->addWidget(cmdExportar_);
+  capas->addLayout(fila);
+  setWidget(cuerpo);
+  connect(cmdExportar_, &QPushButton::clicked, this, &PanelGeometria::Exportar);
+  connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+    if (visible && pendiente_) Actualizar();
+  });
+}
+
+PanelGeometria* PanelGeometria::Instalar(QMainWindow& ventana, Servicios& servicios, QAction* antes) {
+  auto* panel = new PanelGeometria(servicios, &ventana);
+  ventana.addDockWidget(Qt::RightDockWidgetArea, panel);
+  panel->hide();
+  auto* ver = new QMenu(QStringLiteral("&Ver"), &ventana);
+  ver->setObjectName(QStringLiteral("mnVer"));
+  QAction* accion = panel->toggleViewAction();
+  accion->setObjectName(QStringLiteral("mnInterpretacionGeometrica"));
+  accion->setText(QStringLiteral("&Interpretación geométrica"));
+  accion->setStatusTip(QStringLiteral("Muestra u oculta el dibujo de las rectas o los planos del último sistema resuelto"));
+  ver->addAction(accion);
+  ventana.menuBar()->insertMenu(antes, ver);
+  return panel;
+}
+
+void PanelGeometria::Mostrar(std::shared_ptr<const Resultado> resultado) {
+  resultado_ = std::move(resultado);
+  pendiente_ = true;
+  if (isVisible()) Actualizar();
+}
+
+QString PanelGeometria::Frase() const { return frase_->text(); }
+
+void PanelGeometria::Aviso(const QString& texto) {
+  aviso_->setText(texto);
+  paginas_->setCurrentWidget(aviso_);
+  dimension_ = 0;
+  cmdExportar_->setEnabled(false);
+}
+
+void PanelGeometria::Actualizar() {
+  pendiente_ = false;
+  if (!resultado_) {
+    frase_->clear();
+    Aviso(QString::fromUtf8(kSinSistema));
+    return;
+  }
+  const Resultado& r = *resultado_;
+  const std::optional<InterpretacionGeometrica> g = Interpretar(r);
+  frase_->setText(g ? TextoDeMotor(g->texto) : QString());
+  const FiguraGeometrica f = Figura(r);
+  if (f.dimension == 0) return Aviso(QString::fromUtf8(kOtrasIncognitas));
+  if (f.elementos.empty()) return Aviso(QString::fromUtf8(kSinRectas));
+  const QStringList ecuaciones = Ecuaciones(r, f);
+  const QString descripcion = frase_->text() + QStringLiteral(". ") + ecuaciones.join(QStringLiteral("; "));
+  if (f.dimension == 2) {
+    if (!rectas_) {
+      rectas_ = new VistaRectas(paginas_);
+      paginas_->addWidget(rectas_);
+    }
+    rectas_->Dibujar(f, ecuaciones, TextoDeMotor(TextoDelPunto(r, r.fracciones)));
+    rectas_->setAccessibleName(QStringLiteral("Dibujo de las rectas"));
+    rectas_->setAccessibleDescription(descripcion);
+    paginas_->setCurrentWidget(rectas_);
+  } else {
+    if (!planos_) {
+      if (!VistaPlanos::HayOpenGL()) return Aviso(QString::fromUtf8(kSinOpenGL));
+      planos_ = new VistaPlanos(paginas_);
+      paginas_->addWidget(planos_);
+    }
+    planos_->Dibujar(f, ecuaciones);
+    planos_->setAccessibleName(QStringLiteral("Dibujo de los planos"));
+    planos_->setAccessibleDescription(descripcion);
+    paginas_->setCurrentWidget(planos_);
+  }
+  dimension_ = f.dimension;
+  cmdExportar_->setEnabled(true);
+}
+
+bool PanelGeometria::GuardarImagen(const QString& archivo, QString* error) {
+  const auto fallo = [&](const QString& texto) {
+    if (error) *error = texto;
+    return false;
+  };
+  if (pendiente_) Actualizar();
+  if (dimension_ == 0) return fallo(QStringLiteral("No hay ningún dibujo que exportar."));
+  const bool svg = QFileInfo(archivo).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
+  QWidget* vista = dimension_ == 2 ? static_cast<QWidget*>(rectas_) : static_cast<QWidget*>(planos_);
+  QSize tamano = vista->size();
+  if (tamano.width() < 200 || tamano.height() < 150) tamano = QSize(800, 600);
+  if (svg) {
+    if (dimension_ != 2) return fallo(QStringLiteral("La vista de los planos solo se puede exportar como PNG."));
+    if (!rectas_->GuardarSvg(archivo, tamano)) return fallo(QStringLiteral("No se puede escribir «%1».").arg(archivo));
+    return true;
+  }
+  const QImage imagen = dimension_ == 2 ? rectas_->Imagen(tamano) : planos_->Imagen(tamano);
+  if (imagen.isNull() || !imagen.save(archivo, "PNG"))
+    return fallo(QStringLiteral("No se puede escribir «%1».").arg(archivo));
+  return true;
+}
+
+void PanelGeometria::Exportar() {
+  const QString filtro = dimension_ == 2 ? QStringLiteral("Imagen PNG (*.png);;Imagen SVG (*.svg)")
+                                         : QStringLiteral("Imagen PNG (*.png)");
+  const std::optional<QString> archivo =
+      servicios_.DialogoGuardar(this, QStringLiteral("Exportar imagen"), filtro, QStringLiteral("geometria.png"));
+  if (!archivo) return;
+  QString error;
+  if (!GuardarImagen(*archivo, &error))
+    servicios_.Mensaje(this, error, Botones::Aceptar, Icono::Exclamacion, QStringLiteral("Exportar imagen"));
+}
+
+}  // namespace orvanta

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// PanelGeometria: the dockable panel «Interpretación geométrica». Above,
+// the sentence of the geometric position as text; below, the picture: the
+// lines of 2 unknowns (VistaRectas), the planes of 3 (VistaPlanos), or a
+// note for other systems; «Exportar imagen…» saves it. It renders the
+// Resultado of the last solve; while hidden it only keeps it, and the
+// pictures are built the first time they are needed, so the window starts
+// as fast without it.
+#pragma once
+
+#include <QDockWidget>
+#include <memory>
+
+#include "solver/Resultado.h"
+
+class QAction;
+class QLabel;
+class QMainWindow;
+class QPushButton;
+class QStackedWidget;
+
+namespace orvanta {
+
+class Servicios;
+class VistaPlanos;
+class VistaRectas;
+
+class PanelGeometria : public QDockWidget {
+  Q_OBJECT
+
+ public:
+  PanelGeometria(Servicios& servicios, QWidget* padre = nullptr);
+
+  // Puts the panel in `ventana` (hidden, on the right) and its toggle as
+  // «Ver ▸ Interpretación geométrica», the menu «Ver» made before `antes`.
+  static PanelGeometria* Instalar(QMainWindow& ventana, Servicios& servicios, QAction* antes);
+
+  // The data of a solve that ended well (nothing: no solve yet).
+  void Mostrar(std::shared_ptr<const Resultado> resultado);
+
+  QString Frase() const;
+  // The picture shown: 0 none (a note), 2 the lines, 3 the planes.
+  int Dimension() const { return dimension_; }
+  VistaRectas* Rectas() const { return rectas_; }
+  VistaPlanos* Planos() const { return planos_; }
+
+  // Saves the picture: SVG by the name's suffix (lines only), else PNG.
+  // False, and a message in `error`, when it cannot.
+  bool GuardarImagen(const QString& archivo, QString* error = nullptr);
+
+ private:
+  void Actualizar();
+  void Exportar();
+  void Aviso(const QString& texto);
+
+  Servicios& servicios_;
+  std::shared_ptr<const Resultado> resultado_;
+  bool pendiente_ = false;
+  int dimension_ = 0;
+  QLabel* frase_;
+  QStackedWidget* paginas_;
+  QLabel* aviso_;
+  VistaRectas* rectas_ = nullptr;
+  VistaPlanos* planos_ = nullptr;
+  QPushButton* cmdExportar_;
+};
+
+}  // namespace orvanta

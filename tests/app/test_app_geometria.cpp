@@ -1,0 +1,258 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The panel «Interpretación geométrica»: the lines drawn (series, legend,
+// the axes around the solution), the planes (where OpenGL can be had), the
+// note for other systems, the export, and the window: the menu, the update
+// after a solve and the setting that adds the sentence to the block.
+#include <QAction>
+#include <QCheckBox>
+#include <QDockWidget>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QValueAxis>
+#include <QtTest>
+
+#include "ServiciosPrueba.h"
+#include "app/Ajustes.h"
+#include "app/EditorTexto.h"
+#include "app/PanelGeometria.h"
+#include "app/VistaPlanos.h"
+#include "app/VistaRectas.h"
+#include "app/frmConfig.h"
+#include "app/frmMain.h"
+#include "platform/Text1252.h"
+#include "solver/Resolver.h"
+
+using namespace orvanta;
+
+namespace {
+
+std::shared_ptr<const Resultado> Resolver(const char* sistema, char sep = '.') {
+  Opciones o;
+  o.separador = sep;
+  return std::make_shared<const Resultado>(orvanta::Resolver(T(sistema), o));
+}
+
+bool Contiene(QValueAxis* eje, double v) { return eje->min() < v && v < eje->max(); }
+
+}  // namespace
+
+class PruebaGeometria : public QObject {
+  Q_OBJECT
+
+  ServiciosPrueba svc;
+  std::unique_ptr<PanelGeometria> panel;
+  QTemporaryDir carpeta;
+
+ private slots:
+  void initTestCase() {
+    AjustesTemporales();
+    InicializarRecursosOrvanta();
+  }
+  void init() {
+    panel = std::make_unique<PanelGeometria>(svc);
+    panel->resize(640, 520);
+    panel->show();
+  }
+  void cleanup() { panel.reset(); }
+
+  void rectasConSuPunto_data() {
+    QTest::addColumn<QString>("sistema");
+    QTest::addColumn<int>("series");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<QString>("frase");
+    QTest::newRow("dos rectas") << "x + y = 3\r\nx - y = 1" << 3 << 2.0 << 1.0
+                                << "Las dos rectas se cortan en el punto (2, 1)";
+    QTest::newRow("lejos del origen") << "x + y = 3000\r\nx - y = 1000" << 3 << 2000.0 << 1000.0
+                                      << "Las dos rectas se cortan en el punto (2000, 1000)";
+    QTest::newRow("tres rectas, una vertical") << "x = -7.5\r\ny = 4\r\nx + y = -3.5" << 4 << -7.5 << 4.0
+                                               << "Las tres rectas pasan por el punto (-7.5, 4)";
+  }
+  void rectasConSuPunto() {
+    QFETCH(QString, sistema);
+    QFETCH(int, series);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(QString, frase);
+    panel->Mostrar(Resolver(sistema.toUtf8().constData()));
+    QCOMPARE(panel->Dimension(), 2);
+    QCOMPARE(panel->Frase(), frase);
+    VistaRectas* v = panel->Rectas();
+    QVERIFY(v);
+    QCOMPARE(v->NumSeries(), series);
+    QVERIFY2(Contiene(v->EjeX(), x) && Contiene(v->EjeY(), y),
+             qPrintable(QStringLiteral("[%1, %2] x [%3, %4]")
+                            .arg(v->EjeX()->min()).arg(v->EjeX()->max()).arg(v->EjeY()->min()).arg(v->EjeY()->max())));
+    // Each line crosses the whole view, so it never ends inside it.
+    const auto* primera = static_cast<QLineSeries*>(v->chart()->series().at(0));
+    QCOMPARE(primera->count(), 2);
+    const QPointF a = primera->at(0), b = primera->at(1);
+    QVERIFY(std::min(a.x(), b.x()) <= v->EjeX()->min() || std::min(a.y(), b.y()) <= v->EjeY()->min());
+    QVERIFY(std::max(a.x(), b.x()) >= v->EjeX()->max() || std::max(a.y(), b.y()) >= v->EjeY()->max());
+  }
+
+  void leyendaConLasEcuacionesYElPunto() {
+    panel->Mostrar(Resolver("2*x + y = 5\r\nx - y = 1", ','));
+    VistaRectas* v = panel->Rectas();
+    QStringList nombres;
+    for (QAbstractSeries* s : v->chart()->series()) nombres << s->name();
+    QCOMPARE(nombres, (QStringList{"2*x+y = 5", "x-y = 1", "(2; 1)"}));
+    for (QLegendMarker* m : v->chart()->legend()->markers()) QVERIFY(m->isVisible());
+    QVERIFY(!v->accessibleDescription().isEmpty());
+  }
+
+  void paralelasALaVista() {
+    panel->Mostrar(Resolver("x + y = 10\r\nx + y = 14"));
+    QCOMPARE(panel->Frase(), QStringLiteral("Las rectas son paralelas: el sistema no tiene solución"));
+    VistaRectas* v = panel->Rectas();
+    QCOMPARE(v->NumSeries(), 2);
+    // The points of each line nearest the origin are in view.
+    QVERIFY(Contiene(v->EjeX(), 5) && Contiene(v->EjeY(), 5));
+    QVERIFY(Contiene(v->EjeX(), 7) && Contiene(v->EjeY(), 7));
+  }
+
+  void otrasIncognitasSinDibujo() {
+    for (const char* sistema : {"x = 1", "a + b + c + d = 1\r\na - b = 0"}) {
+      panel->Mostrar(Resolver(sistema));
+      QCOMPARE(panel->Dimension(), 0);
+      QVERIFY(panel->Frase().isEmpty());
+      auto* aviso = panel->findChild<QLabel*>(QStringLiteral("lblAvisoGeometria"));
+      QVERIFY(aviso->isVisible());
+      QVERIFY(aviso->text().contains(QStringLiteral("solo para sistemas de 2 incógnitas")));
+      QVERIFY(!panel->findChild<QPushButton*>(QStringLiteral("cmdExportarImagen"))->isEnabled());
+    }
+  }
+
+  void exportarRectas() {
+    panel->Mostrar(Resolver("x + y = 3\r\nx - y = 1"));
+    const QSize tamano = panel->Rectas()->size();
+    const QString png = carpeta.filePath(QStringLiteral("rectas.png"));
+    QVERIFY(panel->GuardarImagen(png));
+    QImage imagen(png);
+    QCOMPARE(imagen.size(), tamano);
+    // Not blank: the lines are there in colour.
+    int coloreados = 0;
+    for (int y = 0; y < imagen.height(); y += 2)
+      for (int x = 0; x < imagen.width(); x += 2) {
+        const QColor c = imagen.pixelColor(x, y);
+        coloreados += std::abs(c.red() - c.blue()) > 60 ? 1 : 0;
+      }
+    QVERIFY2(coloreados > 50, qPrintable(QString::number(coloreados)));
+
+    const QString svg = carpeta.filePath(QStringLiteral("rectas.svg"));
+    QVERIFY(panel->GuardarImagen(svg));
+    QFile f(svg);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray texto = f.readAll();
+    QVERIFY(texto.contains("<svg"));
+    QVERIFY(texto.contains(QStringLiteral("viewBox=\"0 0 %1 %2\"").arg(tamano.width()).arg(tamano.height()).toLatin1()));
+    QVERIFY(texto.contains("<path") || texto.contains("<polyline"));
+
+    // The button asks for the name through the services.
+    svc.guardar = {carpeta.filePath(QStringLiteral("boton.png"))};
+    panel->findChild<QPushButton*>(QStringLiteral("cmdExportarImagen"))->click();
+    QVERIFY(QImage(carpeta.filePath(QStringLiteral("boton.png"))).width() > 0);
+    QVERIFY(svc.mensajes.isEmpty());
+  }
+
+  void planos_data() {
+    QTest::addColumn<QString>("sistema");
+    QTest::addColumn<int>("planos");
+    QTest::addColumn<bool>("punto");
+    QTest::addColumn<bool>("recta");
+    QTest::newRow("punto") << "x + y + z = 6\r\nx - y = -1\r\nz = 3" << 3 << true << false;
+    QTest::newRow("haz") << "x + y + z = 3\r\nx - y = 0\r\n2*x + z = 3" << 3 << false << true;
+    QTest::newRow("prisma") << "x + z = 0\r\ny + z = 0\r\nx + y + 2*z = 1" << 3 << false << false;
+  }
+  void planos() {
+    if (!VistaPlanos::HayOpenGL()) QSKIP("No se puede crear un contexto OpenGL: la vista en 3D no se prueba aquí");
+    QFETCH(QString, sistema);
+    QFETCH(int, planos);
+    QFETCH(bool, punto);
+    QFETCH(bool, recta);
+    panel->Mostrar(Resolver(sistema.toUtf8().constData()));
+    QCOMPARE(panel->Dimension(), 3);
+    VistaPlanos* v = panel->Planos();
+    QCOMPARE(v->NumPlanos(), planos);
+    QCOMPARE(v->HayPunto(), punto);
+    QCOMPARE(v->HayRecta(), recta);
+    const QString png = carpeta.filePath(QStringLiteral("planos.png"));
+    QVERIFY(panel->GuardarImagen(png));
+    QVERIFY(QImage(png).width() >= 200);
+    QString error;
+    QVERIFY(!panel->GuardarImagen(carpeta.filePath(QStringLiteral("planos.svg")), &error));
+    QCOMPARE(error, QStringLiteral("La vista de los planos solo se puede exportar como PNG."));
+  }
+
+  // The cut of a plane by the cube, without a screen.
+  void corteDeUnPlanoPorLaCaja() {
+    VistaPlanos::Caja caja;
+    caja.centro = {1, 2, 3};
+    caja.mitad = 5;
+    FiguraGeometrica::Elemento e;
+    e.normal = {0, 0, 1};
+    e.termino = 3;  // z = 3: a square
+    QCOMPARE(VistaPlanos::Corte(e, caja).size(), std::size_t(4));
+    e.normal = {1, 1, 1};
+    e.termino = 6;  // through the centre: a hexagon
+    const auto hexagono = VistaPlanos::Corte(e, caja);
+    QCOMPARE(hexagono.size(), std::size_t(6));
+    for (const auto& p : hexagono) QVERIFY(std::fabs(p[0] + p[1] + p[2] - 6) < 1e-9);
+    e.termino = 100;  // outside
+    QVERIFY(VistaPlanos::Corte(e, caja).empty());
+    FiguraGeometrica f;
+    f.dimension = 3;
+    f.hayPunto = true;
+    f.punto = {40, -2, 0};
+    const VistaPlanos::Caja c = VistaPlanos::Encuadre(f);
+    for (int k = 0; k < 3; ++k) QVERIFY(std::fabs(f.punto[k] - c.centro[k]) < c.mitad);
+  }
+
+  // The window: «Ver ▸ Interpretación geométrica», the panel updated after
+  // each solve, and the setting that ends the block with the sentence.
+  void ventana() {
+    QSettings(QSettings::UserScope, QStringLiteral("Orvanta")).remove(QStringLiteral("Settings"));
+    {
+      std::unique_ptr<QSettings> s(AbrirAjustes());
+      s->setValue(QStringLiteral("Settings/InterpretacionGeometrica"), true);
+    }
+    Banco b;
+    frmMain& v = *b.ventana;
+    v.show();
+    auto* dock = Parte<PanelGeometria>(v, "panelGeometria");
+    QVERIFY(dock && !dock->isVisible());
+    Accion(v, "mnInterpretacionGeometrica")->trigger();
+    QVERIFY(dock->isVisible());
+    Editor(v)->setPlainText(QStringLiteral("x + y = 3\nx - y = 1"));
+    QVERIFY(orvanta::Resolver(v));
+    QCOMPARE(dock->Frase(), QStringLiteral("Las dos rectas se cortan en el punto (2, 1)"));
+    QVERIFY(Editor(v)->toPlainText().endsWith(QStringLiteral("\n// y = 1\n// Las dos rectas se cortan en el punto (2, 1)")));
+    QCOMPARE(dock->Rectas()->NumSeries(), 3);
+
+    // Off in the configuration dialog: the block as ever, the panel still drawn.
+    b.svc.dialogo = [](QDialog& d) {
+      auto& c = static_cast<frmConfig&>(d);
+      if (!c.chkInterpretacion->isChecked()) return 0;
+      c.chkInterpretacion->setChecked(false);
+      c.cmdOk->click();
+      return c.result();
+    };
+    Accion(v, "mnConfiguración")->trigger();
+    Editor(v)->setPlainText(QStringLiteral("x + y = 1\nx + y = 2"));
+    QVERIFY(orvanta::Resolver(v));
+    QVERIFY(Editor(v)->toPlainText().endsWith(QStringLiteral("// Sistema incompatible")));
+    QCOMPARE(dock->Frase(), QStringLiteral("Las rectas son paralelas: el sistema no tiene solución"));
+    std::unique_ptr<QSettings> s(AbrirAjustes());
+    QCOMPARE(s->value(QStringLiteral("Settings/InterpretacionGeometrica")).toBool(), false);
+    QVERIFY2(b.Faltas().isEmpty(), qPrintable(b.Faltas()));
+  }
+};
+
+QTEST_MAIN(PruebaGeometria)
+#include "test_app_geometria.moc"
