@@ -30,6 +30,9 @@ const char* const kOtrasIncognitas =
 const char* const kSinOpenGL =
     "La vista de los planos en el espacio necesita OpenGL, que no está disponible en este equipo.";
 const char* const kSinRectas = "Ninguna ecuación del sistema es una recta o un plano.";
+// More lines or planes than this would make a picture no one can read, and
+// slow: the first ones are drawn and the sentence says so.
+constexpr std::size_t kMaxDibujadas = 40;
 
 // Each line's or plane's equation as the solve read it, with blanks around
 // its sign of equality.
@@ -118,9 +121,16 @@ void PanelGeometria::Actualizar() {
   const Resultado& r = *resultado_;
   const std::optional<InterpretacionGeometrica> g = Interpretar(r);
   frase_->setText(g ? TextoDeMotor(g->texto) : QString());
-  const FiguraGeometrica f = Figura(r);
+  FiguraGeometrica f = Figura(r);
   if (f.dimension == 0) return Aviso(QString::fromUtf8(kOtrasIncognitas));
   if (f.elementos.empty()) return Aviso(QString::fromUtf8(kSinRectas));
+  if (f.elementos.size() > kMaxDibujadas) {
+    frase_->setText(frase_->text() + QStringLiteral("\n(Se dibujan las %1 primeras de las %2 %3.)")
+                                         .arg(kMaxDibujadas)
+                                         .arg(f.elementos.size())
+                                         .arg(f.dimension == 2 ? QStringLiteral("rectas") : QStringLiteral("planos")));
+    f.elementos.resize(kMaxDibujadas);
+  }
   const QStringList ecuaciones = Ecuaciones(r, f);
   const QString descripcion = frase_->text() + QStringLiteral(". ") + ecuaciones.join(QStringLiteral("; "));
   if (f.dimension == 2) {

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDockWidget>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -115,6 +116,23 @@ class PruebaGeometria : public QObject {
     // The points of each line nearest the origin are in view.
     QVERIFY(Contiene(v->EjeX(), 5) && Contiene(v->EjeY(), 5));
     QVERIFY(Contiene(v->EjeX(), 7) && Contiene(v->EjeY(), 7));
+  }
+
+  // Many lines: the first 40 are drawn, the sentence says so, and the panel
+  // is ready well within a tenth of a second of the data.
+  void muchasRectasPronto() {
+    std::string sistema;
+    for (int k = 1; k <= 200; ++k)
+      sistema += std::to_string(k) + "*x + " + std::to_string(k % 7 + 1) + "*y = " + std::to_string(k + k % 7 + 1) + "\r\n";
+    const auto datos = Resolver(sistema.c_str());
+    QElapsedTimer reloj;
+    reloj.start();
+    panel->Mostrar(datos);
+    const qint64 ms = reloj.elapsed();
+    QCOMPARE(panel->Rectas()->NumSeries(), 41);
+    QVERIFY(panel->Frase().startsWith(QStringLiteral("Las 200 rectas pasan por el punto (1, 1)")));
+    QVERIFY(panel->Frase().endsWith(QStringLiteral("(Se dibujan las 40 primeras de las 200 rectas.)")));
+    QVERIFY2(ms < 100, qPrintable(QString::number(ms)));
   }
 
   void otrasIncognitasSinDibujo() {
