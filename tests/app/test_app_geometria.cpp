@@ -98,6 +98,37 @@ class PruebaGeometria : public QObject {
     QVERIFY(std::max(a.x(), b.x()) >= v->EjeX()->max() || std::max(a.y(), b.y()) >= v->EjeY()->max());
   }
 
+  // The wheel zooms, dragging pans, a double click puts the first view
+  // back; the lines are redrawn across whatever the axes show.
+  void zoomYDesplazamiento() {
+    panel->Mostrar(Resolver("x + y = 3\r\nx - y = 1"));
+    VistaRectas* v = panel->Rectas();
+    QCoreApplication::processEvents();
+    const double ancho = v->EjeX()->max() - v->EjeX()->min();
+    const double x0 = v->EjeX()->min(), y0 = v->EjeY()->min();
+    const QPoint centro = v->viewport()->rect().center();
+    QWheelEvent rueda(centro, v->viewport()->mapToGlobal(centro), QPoint(), QPoint(0, 240), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(v->viewport(), &rueda);
+    QVERIFY2(v->EjeX()->max() - v->EjeX()->min() < ancho * 0.9, qPrintable(QString::number(v->EjeX()->max() - v->EjeX()->min())));
+    QVERIFY(Contiene(v->EjeX(), 2) && Contiene(v->EjeY(), 1));
+
+    const double xZoom = v->EjeX()->min(), yZoom = v->EjeY()->min();
+    QTest::mousePress(v->viewport(), Qt::LeftButton, {}, centro);
+    QTest::mouseMove(v->viewport(), centro + QPoint(-80, 60));
+    QTest::mouseRelease(v->viewport(), Qt::LeftButton, {}, centro + QPoint(-80, 60));
+    // Dragged left and down: the view moves right and up.
+    QVERIFY(v->EjeX()->min() > xZoom);
+    QVERIFY(v->EjeY()->min() > yZoom);
+    const auto* primera = static_cast<QLineSeries*>(v->chart()->series().at(0));
+    QVERIFY(std::min(primera->at(0).x(), primera->at(1).x()) <= v->EjeX()->min());
+    QVERIFY(std::max(primera->at(0).x(), primera->at(1).x()) >= v->EjeX()->max());
+
+    QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, centro);
+    QCOMPARE(v->EjeX()->min(), x0);
+    QCOMPARE(v->EjeY()->min(), y0);
+  }
+
   void leyendaConLasEcuacionesYElPunto() {
     panel->Mostrar(Resolver("2*x + y = 5\r\nx - y = 1", ','));
     VistaRectas* v = panel->Rectas();
