@@ -64,7 +64,7 @@ void SolucionExacta(const Resultado& r, const std::vector<std::size_t>& eje, Fig
   }
 }
 
-// Calculator's road: the point of the first three independent planes (or
+// From the doubles: the point of the first three independent planes (or
 // two lines), or the line of the two least parallel planes.
 void SolucionDoble(const Resultado& r, FiguraGeometrica& f) {
   const auto& e = f.elementos;
@@ -135,10 +135,10 @@ FiguraGeometrica Figura(const Resultado& r) {
     }
     if (conIncognitas) f.elementos.push_back(x);
   }
-  if (r.Exacto())
-    SolucionExacta(r, eje, f);
-  else
-    SolucionDoble(r, f);
+  if (r.Exacto()) SolucionExacta(r, eje, f);
+  // Without an exact solution to read (or on the calculator's road), the
+  // picture's point or line comes from the doubles.
+  if (!f.hayPunto && !f.hayRecta) SolucionDoble(r, f);
   return f;
 }
 

@@ -19,11 +19,17 @@ std::string Cuantas(std::int32_t k) {
   return std::to_string(k);
 }
 
-std::string Punto(const std::vector<std::string>& coordenadas, char separador) {
+// «(2, 1)», or «(2,5; 1)» with the decimal comma.
+std::string Parentesis(const std::vector<std::string>& coordenadas, char separador) {
   const std::string entre = separador == ',' ? "; " : ", ";
   std::string t = "(";
   for (std::size_t k = 0; k < coordenadas.size(); ++k) t += (k ? entre : "") + coordenadas[k];
   return t + ")";
+}
+
+// «el punto (2, 1)»; «un punto» when its coordinates are not known.
+std::string Punto(const std::vector<std::string>& coordenadas, char separador) {
+  return coordenadas.empty() ? std::string("un punto") : "el punto " + Parentesis(coordenadas, separador);
 }
 
 // «nº 3», «nº 3 y 5», «nº 2, 3 y 5».
@@ -40,8 +46,8 @@ std::string Rectas(const PosicionGeometrica& p, const std::string& punto) {
   namespace c = codigo_geometria;
   const std::string n = Cuantas(p.figuras);
   if (p.codigo == c::PUNTO) {
-    std::string t = p.figuras == 2 ? "Las dos rectas se cortan en el punto " + punto
-                                   : "Las " + n + " rectas pasan por el punto " + punto;
+    std::string t = p.figuras == 2 ? "Las dos rectas se cortan en " + punto
+                                   : "Las " + n + " rectas pasan por " + punto;
     return p.hayCoincidentes ? t + T("; dos o más coinciden") : t;
   }
   if (p.codigo == c::COINCIDENTES) {
@@ -65,8 +71,8 @@ std::string Planos(const PosicionGeometrica& p, const std::string& punto) {
   const std::string ninguna = T(": el sistema no tiene solución");
   const std::string todos = T(": todos sus puntos son solución");
   if (p.codigo == c::PUNTO) {
-    std::string t = p.figuras == 3 ? "Los tres planos se cortan en el punto " + punto
-                                   : "Los " + n + " planos pasan por el punto " + punto;
+    std::string t = p.figuras == 3 ? "Los tres planos se cortan en " + punto
+                                   : "Los " + n + " planos pasan por " + punto;
     return p.hayCoincidentes ? t + T("; dos o más coinciden") : t;
   }
   if (p.codigo == c::RECTA_HAZ) {
@@ -140,7 +146,7 @@ std::vector<std::string> Coordenadas(const Resultado& r, bool fracciones) {
 
 std::string TextoDelPunto(const Resultado& r, bool fracciones) {
   const std::vector<std::string> punto = Coordenadas(r, fracciones);
-  return punto.empty() ? std::string() : Punto(punto, r.separador);
+  return punto.empty() ? std::string() : Parentesis(punto, r.separador);
 }
 
 std::optional<InterpretacionGeometrica> Interpretar(const Resultado& r, bool fracciones) {
