@@ -62,13 +62,15 @@ LuModular DescomponerLu(nmod_mat_struct* M, bool comprobarRango, long ancho) {
   r.perm.resize(static_cast<std::size_t>(m));
   for (long i = 0; i < m; ++i) r.perm[static_cast<std::size_t>(i)] = i;
   CheckCancel();
-  if (static_cast<double>(m) * static_cast<double>(n) * static_cast<double>(std::min(m, n)) <= 3 * kTrabajo) {
+  const bool barata = static_cast<double>(m) * static_cast<double>(n) * static_cast<double>(std::min(m, n)) <= 3 * kTrabajo;
+  if (ancho <= 0 ? barata : std::min(m, n) <= ancho) {
     // Cheap enough whole.
     r.rango = nmod_mat_lu(r.perm.data(), M, comprobarRango ? 1 : 0);
     if (comprobarRango && r.rango == 0 && std::min(m, n) > 0) return r;
     Escalones(M, r.rango, 0, r.columnas);
     return r;
   }
+  if (ancho <= 0) ancho = 256;
   long fila = 0;  // rows [0, fila) hold the pivots found so far
   for (long c0 = 0; c0 < n && fila < m; c0 += ancho) {
     const long w = std::min(ancho, n - c0);

@@ -38,6 +38,7 @@ void* ReservarCeros(std::size_t cuantos, std::size_t tam) {
 void* ReservarGmp(std::size_t n) { return Reservar(n); }
 void* AmpliarGmp(void* p, std::size_t, std::size_t n) { return Ampliar(p, n); }
 void LiberarGmp(void* p, std::size_t) { std::free(p); }
+void Liberar(void* p) { std::free(p); }
 
 }  // namespace
 
@@ -45,8 +46,14 @@ void InstalarMemoriaGmp() {
   static std::once_flag una;
   std::call_once(una, [] {
     mp_set_memory_functions(ReservarGmp, AmpliarGmp, LiberarGmp);
-    __flint_set_memory_functions(Reservar, ReservarCeros, Ampliar, std::free);
+    __flint_set_memory_functions(Reservar, ReservarCeros, Ampliar, Liberar);
   });
 }
+
+}  // namespace orvanta
+
+namespace orvanta {
+
+void LiberarCachesFlint() { flint_cleanup(); }
 
 }  // namespace orvanta

@@ -11,4 +11,9 @@ namespace orvanta {
 // the first call runs; calling it at the start of every solve is safe).
 void InstalarMemoriaGmp();
 
+// Frees the calling thread's FLINT caches (the big integers FLINT keeps
+// for reuse, per thread). A thread that ran exact solves calls it before
+// it ends; otherwise that memory is lost with the thread.
+void LiberarCachesFlint();
+
 }  // namespace orvanta
