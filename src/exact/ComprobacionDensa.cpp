@@ -49,7 +49,7 @@ Comprobacion Comprobar(const SistemaEntero& e, const Pivotes& p, const Bloque& b
   // Work of one row: k·(1 + nl) products of the solution's size.
   const double porFila = static_cast<double>(std::max<std::size_t>(k, 1)) * static_cast<double>(1 + nl) *
                          static_cast<double>(1 + std::labs(fmpz_mat_max_bits(b.X)) / 64);
-  const std::size_t rebanada = std::max<std::size_t>(1, static_cast<std::size_t>(4.0e6 / porFila));
+  const std::size_t rebanada = std::max<std::size_t>(1, static_cast<std::size_t>(2.0e7 / porFila));
   for (std::size_t desde = 0; desde < resto.size(); desde += rebanada) {
     CheckCancel();
     const slong nr = static_cast<slong>(std::min(rebanada, resto.size() - desde));

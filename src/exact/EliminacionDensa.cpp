@@ -154,12 +154,53 @@ std::optional<Bloque> ResolverCuadrado(const SistemaEntero& e, const Pivotes& to
   return std::nullopt;
 }
 
-// Entry (q, j) of the block's solution over its denominator, in lowest terms.
-Racional Entrada(const Bloque& b, const Entero& den, std::size_t q, std::size_t j) {
+// The part of the block's denominator that any entry shares with it: for
+// every entry x, gcd(x, den) = gcd(x, G) with G = gcd(den, the product of
+// the non-zero entries), since each prime's power in gcd(x, den) is at most
+// its power in G and G divides den. One product modulo den then stands for
+// a gcd of full size per entry, and G is mostly 1 or small.
+Entero FactorComun(const Bloque& b) {
+  Fmpz modulo, producto;
+  fmpz_abs(modulo, b.den);
+  fmpz_one(producto);
+  const slong filas = b.X.Filas(), cols = b.X.Columnas();
+  for (slong i = 0; i < filas && !fmpz_is_zero(producto); ++i) {
+    CheckCancel();
+    for (slong j = 0; j < cols && !fmpz_is_zero(producto); ++j) {
+      const fmpz* x = b.X(i, j);
+      if (fmpz_is_zero(x)) continue;
+      fmpz_mul(producto, producto, x);
+      fmpz_mod(producto, producto, modulo);
+    }
+  }
+  fmpz_gcd(producto, producto, modulo);
+  Entero g;
+  fmpz_get_mpz(g.get_mpz_t(), producto);
+  return g;
+}
+
+// Entry (q, j) of the block's solution over its denominator, in lowest
+// terms (with G from FactorComun) and with a positive denominator.
+Racional Entrada(const Bloque& b, const Entero& den, const Entero& comun, std::size_t q, std::size_t j) {
   Racional v;
   fmpz_get_mpz(v.get_num_mpz_t(), b.X(static_cast<slong>(q), static_cast<slong>(j)));
   v.get_den() = den;
-  v.canonicalize();
+  if (sgn(v.get_num()) == 0) {
+    v.get_den() = 1;
+    return v;
+  }
+  if (comun != 1) {
+    Entero g;
+    mpz_gcd(g.get_mpz_t(), v.get_num_mpz_t(), comun.get_mpz_t());
+    if (g != 1) {
+      mpz_divexact(v.get_num_mpz_t(), v.get_num_mpz_t(), g.get_mpz_t());
+      mpz_divexact(v.get_den_mpz_t(), v.get_den_mpz_t(), g.get_mpz_t());
+    }
+  }
+  if (sgn(v.get_den()) < 0) {
+    mpz_neg(v.get_num_mpz_t(), v.get_num_mpz_t());
+    mpz_neg(v.get_den_mpz_t(), v.get_den_mpz_t());
+  }
   return v;
 }
 
@@ -175,14 +216,15 @@ SolucionExacta Solucion(const SistemaEntero& e, const Pivotes& p, const Bloque& 
   r.libres.assign(n, FilaExacta());
   Entero den;
   fmpz_get_mpz(den.get_mpz_t(), b.den);
+  const Entero comun = FactorComun(b);
   for (std::size_t q = 0; q < k; ++q) {
     CheckCancel();
     const std::size_t col = p.columnas[q];
     r.pivote[col] = 1;
-    r.valor[col] = Entrada(b, den, q, 0);
+    r.valor[col] = Entrada(b, den, comun, q, 0);
     for (std::size_t l = 0; l < b.libres.size(); ++l) {
       if (fmpz_is_zero(b.X(static_cast<slong>(q), static_cast<slong>(1 + l)))) continue;
-      r.libres[col].emplace_back(static_cast<std::int32_t>(b.libres[l]), -Entrada(b, den, q, 1 + l));
+      r.libres[col].emplace_back(static_cast<std::int32_t>(b.libres[l]), -Entrada(b, den, comun, q, 1 + l));
     }
   }
   return r;
