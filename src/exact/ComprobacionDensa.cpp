@@ -59,11 +59,11 @@ Comprobacion Comprobar(const SistemaEntero& e, const Pivotes& p, const Bloque& b
       for (const auto& x : e.filas[f]) {
         const std::size_t col = static_cast<std::size_t>(x.first);
         if (posPiv[col] >= 0)
-          fmpz_set_mpz(R(i, posPiv[col]), x.second.get_mpz_t());
+          fmpz_set(R(i, posPiv[col]), x.second);
         else
-          fmpz_set_mpz(D(i, 1 + posLibre[col]), x.second.get_mpz_t());
+          fmpz_set(D(i, 1 + posLibre[col]), x.second);
       }
-      fmpz_set_mpz(D(i, 0), e.terminos[f].get_mpz_t());
+      fmpz_set(D(i, 0), e.terminos[f]);
     }
     if (k > 0) fmpz_mat_mul(RX, R, b.X);
     fmpz_mat_scalar_mul_fmpz(D, D, b.den);

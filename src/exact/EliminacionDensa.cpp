@@ -17,9 +17,9 @@ SistemaEntero FilasEnteras(const SistemaExacto& s) {
   const std::size_t m = s.filas.size();
   SistemaEntero e;
   e.n = static_cast<std::size_t>(s.n);
-  e.filas.assign(m, {});
-  e.terminos.assign(m, Entero());
-  Entero l, f;
+  e.filas.resize(m);
+  e.terminos.resize(m);
+  Entero l, f, v;
   for (std::size_t i = 0; i < m; ++i) {
     if (i % 64 == 0) CheckCancel();
     l = s.terminos[i].get_den();
@@ -35,14 +35,16 @@ SistemaEntero FilasEnteras(const SistemaExacto& s) {
       const auto& x = s.filas[i][k];
       fila[k].first = x.first;
       if (enteros) {
-        fila[k].second = x.second.get_num();  // a row of integers as it is
+        fmpz_set_mpz(fila[k].second, x.second.get_num_mpz_t());  // a row of integers as it is
       } else {
         mpz_divexact(f.get_mpz_t(), l.get_mpz_t(), x.second.get_den_mpz_t());
-        mpz_mul(fila[k].second.get_mpz_t(), x.second.get_num_mpz_t(), f.get_mpz_t());
+        mpz_mul(v.get_mpz_t(), x.second.get_num_mpz_t(), f.get_mpz_t());
+        fmpz_set_mpz(fila[k].second, v.get_mpz_t());
       }
     }
     mpz_divexact(f.get_mpz_t(), l.get_mpz_t(), s.terminos[i].get_den_mpz_t());
-    mpz_mul(e.terminos[i].get_mpz_t(), s.terminos[i].get_num_mpz_t(), f.get_mpz_t());
+    mpz_mul(v.get_mpz_t(), s.terminos[i].get_num_mpz_t(), f.get_mpz_t());
+    fmpz_set_mpz(e.terminos[i], v.get_mpz_t());
   }
   return e;
 }
@@ -68,11 +70,11 @@ Bloque MontarBloque(const SistemaEntero& e, const Pivotes& p) {
     for (const auto& x : e.filas[f]) {
       const std::size_t c = static_cast<std::size_t>(x.first);
       if (posPiv[c] >= 0)
-        fmpz_set_mpz(b.A(i, posPiv[c]), x.second.get_mpz_t());
+        fmpz_set(b.A(i, posPiv[c]), x.second);
       else
-        fmpz_set_mpz(b.B(i, 1 + posLibre[c]), x.second.get_mpz_t());
+        fmpz_set(b.B(i, 1 + posLibre[c]), x.second);
     }
-    fmpz_set_mpz(b.B(i, 0), e.terminos[f].get_mpz_t());
+    fmpz_set(b.B(i, 0), e.terminos[f]);
   }
   return b;
 }
@@ -86,7 +88,7 @@ NmodMat Modular(const SistemaEntero& e, mp_limb_t primo, bool traspuesta = false
   for (slong i = 0; i < m; ++i) {
     if (i % 64 == 0) CheckCancel();
     for (const auto& x : e.filas[static_cast<std::size_t>(i)]) {
-      const mp_limb_t v = mpz_fdiv_ui(x.second.get_mpz_t(), primo);
+      const mp_limb_t v = fmpz_fdiv_ui(x.second, primo);
       if (traspuesta)
         M(x.first, i) = v;
       else

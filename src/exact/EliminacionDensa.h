@@ -14,14 +14,16 @@
 
 namespace orvanta {
 
-using FilaEntera = std::vector<std::pair<std::int32_t, Entero>>;  // (column, value), by column
+// (column, value), by column; FLINT integers, which hold a small value
+// without a heap allocation.
+using FilaEntera = std::vector<std::pair<std::int32_t, Fmpz>>;
 
 // Every equation multiplied by the common denominator of its coefficients
 // and term (the solutions do not change).
 struct SistemaEntero {
   std::size_t n = 0;
   std::vector<FilaEntera> filas;
-  std::vector<Entero> terminos;
+  std::vector<Fmpz> terminos;
 };
 SistemaEntero FilasEnteras(const SistemaExacto& s);
 

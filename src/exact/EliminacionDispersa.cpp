@@ -140,6 +140,7 @@ bool ResolverDisperso(const SistemaExacto& s, std::size_t limite, SolucionExacta
       const std::int32_t j = fila[k].first;
       const Racional& a = fila[k].second;
       if (filaPivote[static_cast<std::size_t>(j)] >= 0) {
+        trabajo.Gastar(Miembros(a) * Miembros(r.valor[static_cast<std::size_t>(j)]));
         v -= a * r.valor[static_cast<std::size_t>(j)];
         SumarEscalado(libres, r.libres[static_cast<std::size_t>(j)], Racional(-a), tmp, trabajo);
       } else {

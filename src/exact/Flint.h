@@ -128,4 +128,20 @@ class NmodMat {
   nmod_mat_t v_;
 };
 
+// A window onto rows [r1, r2) and columns [c1, c2) of a matrix modulo a
+// prime: it shares the matrix's entries and owns only its row pointers.
+class NmodVentana {
+ public:
+  NmodVentana(const nmod_mat_struct* m, slong r1, slong c1, slong r2, slong c2) {
+    nmod_mat_window_init(v_, m, r1, c1, r2, c2);
+  }
+  ~NmodVentana() { nmod_mat_window_clear(v_); }
+  NmodVentana(const NmodVentana&) = delete;
+  NmodVentana& operator=(const NmodVentana&) = delete;
+  operator nmod_mat_struct*() { return v_; }
+
+ private:
+  nmod_mat_t v_;
+};
+
 }  // namespace orvanta

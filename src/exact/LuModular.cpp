@@ -4,8 +4,10 @@
 #include "exact/LuModular.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
+#include "exact/Flint.h"
 #include "platform/Cancel.h"
 
 namespace orvanta {
@@ -15,19 +17,6 @@ namespace {
 // Work (multiplications) that one uninterrupted FLINT call may do: a few
 // tens of milliseconds.
 constexpr double kTrabajo = 3.0e7;
-
-// A window of a matrix, released with the owner.
-class Ventana {
- public:
-  Ventana(const nmod_mat_struct* m, long r1, long c1, long r2, long c2) { nmod_mat_window_init(v_, m, r1, c1, r2, c2); }
-  ~Ventana() { nmod_mat_window_clear(v_); }
-  Ventana(const Ventana&) = delete;
-  Ventana& operator=(const Ventana&) = delete;
-  operator nmod_mat_struct*() { return v_; }
-
- private:
-  nmod_mat_t v_;
-};
 
 // Pivot columns of rows [0, rango) of an echelon form, from column 0.
 void Escalones(const nmod_mat_struct* U, long rango, long desplazamiento, std::vector<std::size_t>& cols) {
@@ -70,14 +59,16 @@ LuModular DescomponerLu(nmod_mat_struct* M, bool comprobarRango, long ancho) {
     Escalones(M, r.rango, 0, r.columnas);
     return r;
   }
-  if (ancho <= 0) ancho = 256;
+  // The widest panel (up to 256) whose own decomposition stays within
+  // about twice the work of a slice.
+  if (ancho <= 0) ancho = std::clamp(static_cast<long>(std::sqrt(2 * kTrabajo / static_cast<double>(m))), 32L, 256L);
   long fila = 0;  // rows [0, fila) hold the pivots found so far
   for (long c0 = 0; c0 < n && fila < m; c0 += ancho) {
     const long w = std::min(ancho, n - c0);
     std::vector<long> p(static_cast<std::size_t>(m - fila));
     long rs;
     {
-      Ventana panel(M, fila, c0, m, c0 + w);
+      NmodVentana panel(M, fila, c0, m, c0 + w);
       rs = nmod_mat_lu(p.data(), panel, comprobarRango ? 1 : 0);
       if (comprobarRango && rs < std::min(w, m - fila)) {
         r.rango = fila;  // a column without a pivot: singular
@@ -89,19 +80,21 @@ LuModular DescomponerLu(nmod_mat_struct* M, bool comprobarRango, long ancho) {
     CheckCancel();
     if (rs > 0 && c0 + w < n) {
       // U12 = L11^-1 · A12, then A22 -= L21 · U12, a slice of rows at a time.
-      {
-        Ventana l11(M, fila, c0, fila + rs, c0 + rs);
-        Ventana a12(M, fila, c0 + w, fila + rs, n);
+      NmodVentana l11(M, fila, c0, fila + rs, c0 + rs);
+      const double porColumna = static_cast<double>(rs) * static_cast<double>(rs);
+      const long tira = std::max(1L, static_cast<long>(kTrabajo / porColumna));
+      for (long j = c0 + w; j < n; j += tira) {
+        NmodVentana a12(M, fila, j, fila + rs, std::min(n, j + tira));
         nmod_mat_solve_tril(a12, l11, a12, 1);
+        CheckCancel();
       }
-      CheckCancel();
-      Ventana u12(M, fila, c0 + w, fila + rs, n);
+      NmodVentana u12(M, fila, c0 + w, fila + rs, n);
       const double porFila = static_cast<double>(rs) * static_cast<double>(n - c0 - w);
       const long rebanada = std::max(1L, static_cast<long>(kTrabajo / porFila));
       for (long i = fila + rs; i < m; i += rebanada) {
         const long hasta = std::min(m, i + rebanada);
-        Ventana l21(M, i, c0, hasta, c0 + rs);
-        Ventana a22(M, i, c0 + w, hasta, n);
+        NmodVentana l21(M, i, c0, hasta, c0 + rs);
+        NmodVentana a22(M, i, c0 + w, hasta, n);
         nmod_mat_submul(a22, a22, l21, u12);
         CheckCancel();
       }

@@ -21,8 +21,8 @@ struct LuModular {
 // triangular (truncated to rango columns, its ones implicit) below the
 // diagonal, U in row echelon form on and above it. With comprobarRango it
 // stops at the first column without a pivot (rango < columns then, and M
-// holds no decomposition). With `ancho` 0 the panels are 256 columns wide
-// and a matrix whose whole decomposition is cheap goes to FLINT in one call;
+// holds no decomposition). With `ancho` 0 the panels are at most 256 columns
+// wide (narrower for many rows) and a matrix whose whole decomposition is cheap goes to FLINT in one call;
 // a positive `ancho` sets the width and decomposes by panels whatever the
 // size (the tests use it on small matrices).
 LuModular DescomponerLu(nmod_mat_struct* M, bool comprobarRango, long ancho = 0);

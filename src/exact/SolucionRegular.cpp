@@ -164,14 +164,20 @@ Regular DixonPalabras(fmpz_mat_t Xs, fmpz_t den, const fmpz_mat_t A, const fmpz_
   return Regular::Resuelto;
 }
 
-// Y = A^-1·C modulo p, from P·A = L·U.
+// Y = A^-1·C modulo p, from P·A = L·U; a slice of columns at a time, so
+// that many right-hand sides do not make one long uninterrupted solve.
 void ResolverModular(NmodMat& Y, const NmodMat& LU, const std::vector<long>& perm, const fmpz_mat_struct* C) {
   const slong k = LU.Filas(), nb = fmpz_mat_ncols(C);
   const mp_limb_t p = static_cast<const nmod_mat_struct*>(LU)->mod.n;
   for (slong i = 0; i < k; ++i)
     for (slong j = 0; j < nb; ++j) Y(i, j) = fmpz_fdiv_ui(fmpz_mat_entry(C, perm[static_cast<std::size_t>(i)], j), p);
-  nmod_mat_solve_tril(Y, LU, Y, 1);
-  nmod_mat_solve_triu(Y, LU, Y, 0);
+  const slong tira = std::max<slong>(1, static_cast<slong>(3.0e7 / (static_cast<double>(k) * static_cast<double>(k))));
+  for (slong j = 0; j < nb; j += tira) {
+    CheckCancel();
+    NmodVentana y(Y, 0, j, k, std::min(nb, j + tira));
+    nmod_mat_solve_tril(y, LU, y, 1);
+    nmod_mat_solve_triu(y, LU, y, 0);
+  }
 }
 
 // A word-size prime at which A is regular, with its decomposition; false
@@ -256,8 +262,8 @@ void JuntarRestos(fmpz_mat_t X, const std::vector<NmodMat>& restos, const std::v
   } peine(primos);
   std::vector<mp_limb_t> r(restos.size());
   for (slong i = 0; i < filas; ++i) {
-    CheckCancel();
     for (slong j = 0; j < cols; ++j) {
+      if (j % 64 == 0) CheckCancel();
       for (std::size_t q = 0; q < restos.size(); ++q) r[q] = restos[q](i, j);
       fmpz_multi_CRT_ui(fmpz_mat_entry(X, i, j), r.data(), peine.c, peine.t, 1);
     }
