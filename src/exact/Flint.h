@@ -128,6 +128,32 @@ class NmodMat {
   nmod_mat_t v_;
 };
 
+// The product tree of a list of primes for the Chinese remainder theorem,
+// and its scratch space.
+class PeineCrt {
+ public:
+  PeineCrt(const mp_limb_t* primos, slong cuantos) { fmpz_comb_init(v_, primos, cuantos); }
+  ~PeineCrt() { fmpz_comb_clear(v_); }
+  PeineCrt(const PeineCrt&) = delete;
+  PeineCrt& operator=(const PeineCrt&) = delete;
+  operator const fmpz_comb_struct*() const { return v_; }
+
+ private:
+  fmpz_comb_t v_;
+};
+
+class PeineCrtTemp {
+ public:
+  explicit PeineCrtTemp(const PeineCrt& peine) { fmpz_comb_temp_init(v_, peine); }
+  ~PeineCrtTemp() { fmpz_comb_temp_clear(v_); }
+  PeineCrtTemp(const PeineCrtTemp&) = delete;
+  PeineCrtTemp& operator=(const PeineCrtTemp&) = delete;
+  operator fmpz_comb_temp_struct*() { return v_; }
+
+ private:
+  fmpz_comb_temp_t v_;
+};
+
 // A window onto rows [r1, r2) and columns [c1, c2) of a matrix modulo a
 // prime: it shares the matrix's entries and owns only its row pointers.
 class NmodVentana {

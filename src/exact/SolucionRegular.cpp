@@ -248,24 +248,14 @@ void JuntarRestos(fmpz_mat_t X, const std::vector<NmodMat>& restos, const std::v
     fmpz_mat_set_nmod_mat(X, restos[0]);
     return;
   }
-  struct Peine {
-    fmpz_comb_t c;
-    fmpz_comb_temp_t t;
-    explicit Peine(const std::vector<mp_limb_t>& p) {
-      fmpz_comb_init(c, p.data(), static_cast<slong>(p.size()));
-      fmpz_comb_temp_init(t, c);
-    }
-    ~Peine() {
-      fmpz_comb_temp_clear(t);
-      fmpz_comb_clear(c);
-    }
-  } peine(primos);
+  const PeineCrt peine(primos.data(), static_cast<slong>(primos.size()));
+  PeineCrtTemp temp(peine);
   std::vector<mp_limb_t> r(restos.size());
   for (slong i = 0; i < filas; ++i) {
     for (slong j = 0; j < cols; ++j) {
       if (j % 64 == 0) CheckCancel();
       for (std::size_t q = 0; q < restos.size(); ++q) r[q] = restos[q](i, j);
-      fmpz_multi_CRT_ui(fmpz_mat_entry(X, i, j), r.data(), peine.c, peine.t, 1);
+      fmpz_multi_CRT_ui(fmpz_mat_entry(X, i, j), r.data(), peine, temp, 1);
     }
   }
 }

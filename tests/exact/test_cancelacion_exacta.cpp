@@ -68,6 +68,14 @@ TEST(CancelacionExacta, CadaComprobacionLiberaTodo) {
     m[0].back() += 1;
     casos.push_back({"incompatible", Sistema(m)});
   }
+  // Rank one short modulo the first search's prime (8192^2 + 15): the
+  // second search, modulo a prime near 2^62.
+  {
+    auto m = prueba::ConBloque(8192, 15, 10);
+    m.push_back(m[0]);
+    for (std::size_t j = 0; j < m.back().size(); ++j) m.back()[j] += m[3][j];
+    casos.push_back({"segunda busqueda", Sistema(m)});
+  }
   // Sparse and filling in: the elimination by columns.
   casos.push_back({"disperso", prueba::DispersoQueSeLlena(60, 7)});
   for (const Caso& c : casos) {

@@ -46,21 +46,7 @@ void Comparar(const SistemaExacto& s, const std::string& caso) {
 
 using prueba::Regular;
 
-// A 2 x 2 block of determinant d = a^2 + e (rows (a, -e) and (1, a)) next
-// to a regular n x n block: small entries, and det = d times the other's.
-std::vector<std::vector<Entero>> ConBloque(long a, long e, int n) {
-  const auto resto = Regular(n, 7);
-  std::vector<std::vector<Entero>> m(static_cast<std::size_t>(n) + 2, std::vector<Entero>(static_cast<std::size_t>(n) + 3));
-  m[0][0] = a;
-  m[0][1] = -e;
-  m[1][0] = 1;
-  m[1][1] = a;
-  m[0][static_cast<std::size_t>(n) + 2] = 3;
-  m[1][static_cast<std::size_t>(n) + 2] = -2;
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j <= n; ++j) m[static_cast<std::size_t>(i) + 2][static_cast<std::size_t>(j) + 2] = resto[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
-  return m;
-}
+using prueba::ConBloque;
 
 TEST(EliminacionExacta, PrimosQueDividenUnMenor) {
   const int n = 12;
