@@ -8,6 +8,7 @@
 
 #include "exact/EliminacionDensa.h"
 #include "exact/LuModular.h"
+#include "exact/MemoriaGmp.h"
 #include "exact/SolucionRegular.h"
 #include "platform/Cancel.h"
 
@@ -235,6 +236,7 @@ SolucionExacta Solucion(const SistemaEntero& e, const Pivotes& p, const Bloque& 
 }  // namespace
 
 bool ResolverDenso(const SistemaExacto& s, SolucionExacta& r) {
+  InstalarMemoriaGmp();  // an allocation failure is an error, not an abort
   const SistemaEntero e = FilasEnteras(s);
   const std::size_t m = e.filas.size(), n = e.n;
   if (m == n) {

@@ -2,6 +2,7 @@
 // columns in order, the shortest candidate row as pivot, then back
 // substitution; its cost follows the non-zeros.
 #include "exact/EliminacionExacta.h"
+#include "exact/MemoriaGmp.h"
 
 #include <utility>
 
@@ -72,6 +73,7 @@ SolucionExacta ResolverDisperso(const SistemaExacto& s) {
 }
 
 bool ResolverDisperso(const SistemaExacto& s, std::size_t limite, SolucionExacta& resultado) {
+  InstalarMemoriaGmp();  // an allocation failure is an error, not an abort
   const std::int32_t n = s.n;
   const std::size_t m = s.filas.size();
   std::vector<FilaExacta> filas = s.filas;

@@ -1,9 +1,11 @@
 // The choice of the exact elimination's method by size and density.
 #include "exact/EliminacionExacta.h"
+#include "exact/MemoriaGmp.h"
 
 namespace orvanta {
 
 SolucionExacta ResolverExacto(const SistemaExacto& s) {
+  InstalarMemoriaGmp();  // an allocation failure is an error, not an abort
   std::size_t nnz = 0;
   for (const FilaExacta& f : s.filas) nnz += f.size();
   const std::size_t celdas = s.filas.size() * static_cast<std::size_t>(s.n);

@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "exact/EliminacionExacta.h"
 #include "exact/MemoriaGmp.h"
 #include "platform/Error.h"
 #include "platform/Text1252.h"
@@ -95,11 +96,29 @@ TEST(MemoriaGmp, UnaReservaFallidaEsMemoriaInsuficiente) {
        }},
   };
   for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
     const int estado = EnHijoConPocaMemoria(c.f);
     EXPECT_TRUE(WIFEXITED(estado)) << c.nombre << ": ended by signal " << WTERMSIG(estado);
     if (WIFEXITED(estado)) {
       EXPECT_EQ(WEXITSTATUS(estado), 0) << c.nombre;
     }
+  }
+}
+
+// A solve whose numbers outgrow the memory ends with the same error: a·x + y
+// = 1, x + a·y = 2 with a = 2^(2^30) + 1 (128 MB) needs a^2 to eliminate x.
+TEST(MemoriaGmp, UnaResolucionSinMemoriaTerminaConElError) {
+  Entero a;
+  mpz_setbit(a.get_mpz_t(), mp_bitcnt_t{1} << 30);
+  a += 1;
+  SistemaExacto s;
+  s.n = 2;
+  s.filas = {{{0, Racional(a)}, {1, Racional(1)}}, {{0, Racional(1)}, {1, Racional(a)}}};
+  s.terminos = {Racional(1), Racional(2)};
+  const int estado = EnHijoConPocaMemoria([&] { ResolverExacto(s); });
+  EXPECT_TRUE(WIFEXITED(estado)) << "ended by signal " << WTERMSIG(estado);
+  if (WIFEXITED(estado)) {
+    EXPECT_EQ(WEXITSTATUS(estado), 0);
   }
 }
 
