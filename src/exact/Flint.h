@@ -128,6 +128,21 @@ class NmodMat {
   nmod_mat_t v_;
 };
 
+// A window onto rows [r1, r2) and columns [c1, c2) of an integer matrix.
+class FmpzVentana {
+ public:
+  FmpzVentana(const fmpz_mat_struct* m, slong r1, slong c1, slong r2, slong c2) {
+    fmpz_mat_window_init(v_, m, r1, c1, r2, c2);
+  }
+  ~FmpzVentana() { fmpz_mat_window_clear(v_); }
+  FmpzVentana(const FmpzVentana&) = delete;
+  FmpzVentana& operator=(const FmpzVentana&) = delete;
+  operator fmpz_mat_struct*() { return v_; }
+
+ private:
+  fmpz_mat_t v_;
+};
+
 // The product tree of a list of primes for the Chinese remainder theorem,
 // and its scratch space.
 class PeineCrt {

@@ -218,6 +218,10 @@ bool DixonEnteros(fmpz_mat_t X, fmpz_t den, const fmpz_mat_t A, const fmpz_mat_t
   NmodMat Y(k, nb, p);
   Fmpz potencia;
   fmpz_one(potencia);
+  // Rows of A·Y per product: about 3·10^7 limb products.
+  const double porFila = static_cast<double>(k) * static_cast<double>(nb) *
+                         static_cast<double>(1 + std::labs(fmpz_mat_max_bits(A)) / FLINT_BITS);
+  const slong rebanada = std::max<slong>(1, static_cast<slong>(3.0e7 / porFila));
   while (fmpz_cmp(potencia, cota) <= 0) {
     CheckCancel();
     ResolverModular(Y, LU, perm, R);
@@ -225,7 +229,12 @@ bool DixonEnteros(fmpz_mat_t X, fmpz_t den, const fmpz_mat_t A, const fmpz_mat_t
     fmpz_mul_ui(potencia, potencia, p);
     if (fmpz_cmp(potencia, cota) > 0) break;
     fmpz_mat_set_nmod_mat_unsigned(Yz, Y);
-    fmpz_mat_mul(AY, A, Yz);
+    for (slong i = 0; i < k; i += rebanada) {
+      const slong hasta = std::min(k, i + rebanada);
+      FmpzVentana a(A, i, 0, hasta, k), ay(AY, i, 0, hasta, nb);
+      fmpz_mat_mul(ay, a, Yz);
+      CheckCancel();
+    }
     fmpz_mat_sub(R, R, AY);
     fmpz_mat_scalar_divexact_ui(R, R, p);
   }
