@@ -48,8 +48,9 @@ std::uint64_t Punto(const std::uint32_t* a, const std::uint32_t* b, std::size_t 
 // residue r = (r - A·x)/p. That every residue divides exactly by p proves
 // A·X = b modulo p^k, whatever the digits; each entry is then the unique
 // fraction n/d with |n| <= N, d <= D (Cramer's rule and Hadamard's
-// inequality) once p^k > 2·N·D. False when the words do not suffice or A
-// is singular modulo p: FLINT's own solver decides then.
+// inequality) once p^k > 2·N·D. NoSabe when the words do not suffice
+// (the lifting with integer residues decides then), Singular when A is
+// singular modulo p.
 //
 // The entries are reconstructed with a common denominator: with D the
 // denominators found so far (D divides det A), D·x(i) = det(i)/(det A/D)
