@@ -18,9 +18,6 @@ struct SistemaExacto {
   std::int32_t n = 0;               // unknowns
   std::vector<FilaExacta> filas;    // one per equation
   std::vector<Racional> terminos;   // right-hand sides
-  // The coefficients as the calculator's road holds them (doubles), in the
-  // order of filas; only the replay of that road's texts reads them.
-  std::vector<std::vector<double>> sombras;
 };
 
 struct SolucionExacta {
