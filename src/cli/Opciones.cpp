@@ -195,7 +195,6 @@ std::string TextoAyuda() {
          "SIGHUP; el ARCHIVO queda como estaba). Con varios documentos, el peor de sus\n"
          "estados, de menor a mayor gravedad: 0, 4, 5, 1, 3.\n"
          "\n"
-         "\n"
          "Los mensajes de error nombran el documento y, si se sabe, la línea y la\n"
          "columna, como «orvanta-resolver: sistema.txt:2:7: Se esperaba expresión».\n";
 }
