@@ -30,11 +30,11 @@ namespace orvanta {
 class BarraBuscar;
 class CSistLin;
 class EditorTexto;
-class PanelGeometria;
 class Resolucion;
 class VentanaAyuda;
 class frmAbout;
 class frmConfig;
+class PanelGeometria;
 
 class frmMain : public QMainWindow {
   Q_OBJECT

@@ -19,21 +19,21 @@ constexpr const char* RANGO_CIFRAS = "Las cifras de redondeo interno deben estar
 enum : int {
   OPT_CIFRAS = 256,
   OPT_FRACCIONES,
+  OPT_GEOMETRIA,
   OPT_SEPARADOR,
   OPT_ESCRIBIR,
   OPT_CODIFICACION,
   OPT_ESTADO_POR_TIPO,
-  OPT_GEOMETRIA,
 };
 
 constexpr option LARGAS[] = {
     {"cifras", required_argument, nullptr, OPT_CIFRAS},
     {"fracciones", no_argument, nullptr, OPT_FRACCIONES},
+    {"geometria", no_argument, nullptr, OPT_GEOMETRIA},
     {"separador-decimal", required_argument, nullptr, OPT_SEPARADOR},
     {"escribir", no_argument, nullptr, OPT_ESCRIBIR},
     {"codificacion", required_argument, nullptr, OPT_CODIFICACION},
     {"estado-por-tipo", no_argument, nullptr, OPT_ESTADO_POR_TIPO},
-    {"geometria", no_argument, nullptr, OPT_GEOMETRIA},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -128,6 +128,7 @@ Opciones LeerOpciones(const std::vector<std::string>& argumentos) {
     switch (c) {
       case OPT_CIFRAS: o.cifras = LeerCifras(optarg); break;
       case OPT_FRACCIONES: o.fracciones = true; break;
+      case OPT_GEOMETRIA: o.geometria = true; break;
       case OPT_SEPARADOR:
         if (std::strcmp(optarg, ",") != 0 && std::strcmp(optarg, ".") != 0) {
           Uso("el separador decimal debe ser «,» o «.»");
@@ -137,7 +138,6 @@ Opciones LeerOpciones(const std::vector<std::string>& argumentos) {
       case OPT_ESCRIBIR: o.escribir = true; break;
       case OPT_CODIFICACION: o.codificacion = LeerCodificacion(optarg); break;
       case OPT_ESTADO_POR_TIPO: o.estadoPorTipo = true; break;
-      case OPT_GEOMETRIA: o.geometria = true; break;
       case 'h': o.ayuda = true; break;
       case 'V': o.version = true; break;
       case ':': Rechazada(leido(), optopt, true);

@@ -122,10 +122,10 @@ int ResolverDocumento(const Opciones& o, const std::string& archivo, const std::
     const std::string texto = Decodificar(bytes, codificacion);
 
     orvanta::Opciones opciones;
+    opciones.interpretacionGeometrica = o.geometria;
     opciones.separador = o.separador;
     opciones.cifrasRedondeo = o.cifras;
     opciones.fracciones = o.fracciones;
-    opciones.interpretacionGeometrica = o.geometria;
     std::string bloque;
     std::int32_t tipo = Resultado::SIS_INCOMPATIBLE;
     {
