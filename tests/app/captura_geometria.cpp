@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saves screenshots of the panel «Interpretación geométrica» for the
 // documentation (run on a display with OpenGL, such as xvfb-run):
-// captura_geometria CARPETA → geometria-rectas.png, geometria-planos.png
+// captura_geometria CARPETA [SISTEMA...] → geometria-rectas.png,
+// geometria-planos.png [, geometria-1.png...]
 #include <QApplication>
 #include <QScreen>
 #include <QThread>
@@ -60,6 +61,10 @@ int main(int argc, char* argv[]) {
                           "x - y + 2*z = 5\n"
                           "2*x + 3*z = 11"),
            carpeta + QStringLiteral("/geometria-planos.png"));
+  // Further arguments: more systems («\n» between equations), one picture each.
+  for (int i = 2; i < argc; ++i)
+    Capturar(v, QString::fromLocal8Bit(argv[i]).replace(QStringLiteral("\\n"), QStringLiteral("\n")),
+             carpeta + QStringLiteral("/geometria-%1.png").arg(i - 1));
   for (const auto& m : svc.mensajes) qWarning("%s", qPrintable(m.texto));
   return 0;
 }
