@@ -96,8 +96,10 @@ PanelGeometria* PanelGeometria::Instalar(QMainWindow& ventana, Servicios& servic
   return panel;
 }
 
-void PanelGeometria::Mostrar(std::shared_ptr<const Resultado> resultado) {
+void PanelGeometria::Mostrar(std::shared_ptr<const Resultado> resultado,
+                             std::optional<InterpretacionGeometrica> interpretacion) {
   resultado_ = std::move(resultado);
+  interpretacion_ = interpretacion || !resultado_ ? std::move(interpretacion) : Interpretar(*resultado_);
   pendiente_ = true;
   if (isVisible()) Actualizar();
 }
@@ -119,8 +121,7 @@ void PanelGeometria::Actualizar() {
     return;
   }
   const Resultado& r = *resultado_;
-  const std::optional<InterpretacionGeometrica> g = Interpretar(r);
-  frase_->setText(g ? TextoDeMotor(g->texto) : QString());
+  frase_->setText(interpretacion_ ? TextoDeMotor(interpretacion_->texto) : QString());
   FiguraGeometrica f = Figura(r);
   if (f.dimension == 0) return Aviso(QString::fromUtf8(kOtrasIncognitas));
   if (f.elementos.empty()) return Aviso(QString::fromUtf8(kSinRectas));

@@ -10,7 +10,9 @@
 
 #include <QDockWidget>
 #include <memory>
+#include <optional>
 
+#include "methods/Geometria.h"
 #include "solver/Resultado.h"
 
 class QAction;
@@ -35,8 +37,10 @@ class PanelGeometria : public QDockWidget {
   // «Ver ▸ Interpretación geométrica», the menu «Ver» made before `antes`.
   static PanelGeometria* Instalar(QMainWindow& ventana, Servicios& servicios, QAction* antes);
 
-  // The data of a solve that ended well (nothing: no solve yet).
-  void Mostrar(std::shared_ptr<const Resultado> resultado);
+  // The data of a solve that ended well (nothing: no solve yet), with its
+  // geometric position when the worker found it already.
+  void Mostrar(std::shared_ptr<const Resultado> resultado,
+               std::optional<InterpretacionGeometrica> interpretacion = std::nullopt);
 
   QString Frase() const;
   // The picture shown: 0 none (a note), 2 the lines, 3 the planes.
@@ -55,6 +59,7 @@ class PanelGeometria : public QDockWidget {
 
   Servicios& servicios_;
   std::shared_ptr<const Resultado> resultado_;
+  std::optional<InterpretacionGeometrica> interpretacion_;
   bool pendiente_ = false;
   int dimension_ = 0;
   QLabel* frase_;

@@ -7,6 +7,7 @@
 #include "app/Documento.h"
 #include "exact/MemoriaGmp.h"
 #include "platform/Cancel.h"
+#include "methods/Geometria.h"
 #include "render/BloqueResultado.h"
 #include "solver/Resolver.h"
 
@@ -45,6 +46,9 @@ bool Resolucion::Iniciar(const QString& texto, const Opciones& opciones) {
       if (paso) paso();
       auto datos = std::make_shared<const orvanta::Resultado>(Resolver(TextoMotor(texto), opciones));
       resultado_.bloque = BloqueResultado(*datos);
+      // The geometric position here too: for many equations it takes a
+      // while, and the interface thread only shows it.
+      resultado_.geometria = Interpretar(*datos);
       resultado_.datos = std::move(datos);
     } catch (...) {
       resultado_.error = std::current_exception();

@@ -14,8 +14,10 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "methods/Geometria.h"
 #include "solver/Resultado.h"
 
 class QThread;
@@ -44,6 +46,8 @@ class Resolucion : public QObject {
   struct Resultado {
     std::shared_ptr<const orvanta::Resultado> datos;
     std::string bloque;
+    // The geometric position of a system of 2 or 3 unknowns.
+    std::optional<InterpretacionGeometrica> geometria;
     std::exception_ptr error;
   };
   // Takes the outcome once the worker has ended and marks the solve finished;

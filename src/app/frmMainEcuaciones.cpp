@@ -97,7 +97,7 @@ void frmMain::TerminarResolucion() {
     c.endEditBlock();
     Edit->setTextCursor(c);
     Edit->ensureCursorVisible();
-    geometria_->Mostrar(r.datos);
+    geometria_->Mostrar(r.datos, r.geometria);
   }
   emit ResolucionTerminada();
 }
