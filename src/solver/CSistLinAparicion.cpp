@@ -129,7 +129,10 @@ void CSistLin::ComprobarDenominadores(Resultado& r) {
       r.condiciones.clear();
       return;
     }
-    r.condiciones.push_back(Condicion{static_cast<std::int32_t>(i + 1), den});
+    // Two equations over one denominator give one condition.
+    bool repetida = false;
+    for (const Condicion& k : r.condiciones) repetida = repetida || k.denominador == den;
+    if (!repetida) r.condiciones.push_back(Condicion{static_cast<std::int32_t>(i + 1), den});
   }
   // Unknowns named only by a condition become free unknowns.
   bool nuevas = false;

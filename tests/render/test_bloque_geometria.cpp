@@ -29,7 +29,7 @@ TEST(BloqueGeometria, UnaLineaMasSoloCuandoSePide) {
   // After the conditions of the denominators, and after the verdict alone.
   EXPECT_EQ(Bloque("y/(x+y-1) = 0\r\n2*y/(x+y-1) = 0", true),
             "\r\n\r\n// Sistema compatible indeterminado. Soluciones:\r\n\r\n// x = x\r\n// y = 0"
-            "\r\n// con x+y-1 distinto de 0\r\n// con x+y-1 distinto de 0"
+            "\r\n// con x+y-1 distinto de 0"
             "\r\n// Las rectas coinciden: todos sus puntos son solución");
   EXPECT_EQ(Bloque("x + y + z = 1\r\nx + y + z = 2", true),
             "\r\n\r\n// Sistema incompatible\r\n// Los dos planos son paralelos: el sistema no tiene solución");

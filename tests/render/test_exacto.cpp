@@ -115,6 +115,7 @@ TEST(RutaExacta, RespuestasExactas) {
       {"x/(x+y) = 1", "I\n// x = x\n// y = 0\n// con x+y distinto de 0", nullptr},
       {"x/y = 1", "I\n// x = y\n// y = y\n// con y distinto de 0", nullptr},
       {"1/(x-2) = 1", "D\n// x = 3", nullptr},
+      {"x/(x+y-1) = 1\n2*z/(x+y-1) = 2", "I\n// x = x\n// y = 1\n// z = x\n// con x+y-1 distinto de 0", nullptr},
   };
   for (char sep : {',', '.'}) {
     prueba::SeparadorFijo fijo(sep);
