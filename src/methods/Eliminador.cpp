@@ -79,6 +79,8 @@ void Eliminador::Hacer(const Operacion& op, std::vector<Operacion>& ops) {
   Aplicar(op, a_);
   if (op.tipo == Operacion::Tipo::Intercambio) {
     std::swap(origen_[static_cast<std::size_t>(op.fila)], origen_[static_cast<std::size_t>(op.otra)]);
+    // A zero row already noted is not noted again where it moved.
+    std::swap(notada_[static_cast<std::size_t>(op.fila)], notada_[static_cast<std::size_t>(op.otra)]);
     ++intercambios_;
   }
   ops.push_back(op);

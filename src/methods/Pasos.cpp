@@ -144,6 +144,26 @@ void Discutir(Pasos& p, const Matriz& inicial) {
 
 }  // namespace pasos
 
+std::vector<std::int32_t> OrdenColumnas(const Resultado& r) {
+  const std::size_t n = r.NumIncognitas();
+  std::vector<std::int32_t> columnas;
+  std::vector<char> esta(n, 0);
+  for (std::int32_t c : r.ordenAparicion) {
+    if (c < 0 || static_cast<std::size_t>(c) >= n || esta[static_cast<std::size_t>(c)]) continue;
+    esta[static_cast<std::size_t>(c)] = 1;
+    columnas.push_back(c);
+  }
+  for (std::size_t c = 0; c < n; ++c)
+    if (!esta[c]) columnas.push_back(static_cast<std::int32_t>(c));
+  // The result block's free unknowns go last: the echelon form's pivots are
+  // then the block's pivot unknowns, and back substitution leaves free the
+  // unknowns that the block leaves free.
+  if (r.tipo == Resultado::SIS_INDETERMINADO && r.soluciones.size() == n)
+    std::stable_partition(columnas.begin(), columnas.end(),
+                          [&](std::int32_t c) { return !r.soluciones[static_cast<std::size_t>(c)].libre; });
+  return columnas;
+}
+
 Pasos CalcularPasos(const Resultado& r, std::string_view texto, Metodo metodo, bool fracciones) {
   using namespace pasos;
   Pasos p;
@@ -166,17 +186,7 @@ Pasos CalcularPasos(const Resultado& r, std::string_view texto, Metodo metodo, b
     return p;
   }
   p.disponible = true;
-  p.columnas = r.ordenAparicion;
-  std::vector<char> esta(n, 0);
-  for (std::int32_t c : p.columnas) esta[static_cast<std::size_t>(c)] = 1;
-  for (std::size_t c = 0; c < n; ++c)
-    if (!esta[c]) p.columnas.push_back(static_cast<std::int32_t>(c));
-  // The result block's free unknowns go last: the echelon form's pivots are
-  // then the block's pivot unknowns, and back substitution leaves free the
-  // unknowns that the block leaves free.
-  if (r.tipo == Resultado::SIS_INDETERMINADO && r.soluciones.size() == n)
-    std::stable_partition(p.columnas.begin(), p.columnas.end(),
-                          [&](std::int32_t c) { return !r.soluciones[static_cast<std::size_t>(c)].libre; });
+  p.columnas = OrdenColumnas(r);
   for (std::int32_t c : p.columnas) p.nombres.push_back(r.incognitas[static_cast<std::size_t>(c)]);
   const Matriz inicial = Inicial(r, p.columnas);
   p.lectura = Lectura(texto, inicial, p.nombres);

@@ -130,6 +130,10 @@ struct Pasos {
 // The largest system whose steps are shown.
 inline constexpr std::size_t MAX_PASOS = 12;
 
+// The columns of the Resultado in the order the steps show them: first
+// appearance in the text, an indeterminate system's free unknowns last.
+std::vector<std::int32_t> OrdenColumnas(const Resultado& r);
+
 // The steps of `metodo` for the solve `r` of `texto` (the same text).
 // `fracciones`: the setting «Pasos con fracciones» (off: integer rows stay
 // integer until back substitution). Raises the cancellation error when
