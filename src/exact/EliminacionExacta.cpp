@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exact elimination: a sparse rational elimination by columns in order, and
 // a dense method on FLINT (rank and pivots modulo a word-size prime, then a
 // Dixon p-adic solve of the pivot block, verified exactly).

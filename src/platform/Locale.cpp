@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Locale data from ICU.
 #include "platform/Locale.h"
 
@@ -9,6 +10,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/Text1252.h"
@@ -28,9 +30,13 @@ struct CollatorDeleter {
   void operator()(UCollator* c) const { ucol_close(c); }
 };
 
+// The collator is opened on first use, by whichever solve's thread comes
+// first: the opening is serialised, and once it is ready every thread only
+// reads it (ICU's collators may be used concurrently once opened).
 std::string g_collation_override;
 std::unique_ptr<UCollator, CollatorDeleter> g_collator;
-bool g_collator_ready = false;
+std::atomic<bool> g_collator_ready{false};
+std::mutex g_collator_mutex;
 
 UCollator* openCollator(const std::string& name) {
   UErrorCode st = U_ZERO_ERROR;
@@ -46,13 +52,15 @@ UCollator* openCollator(const std::string& name) {
 }
 
 UCollator* collator() {
-  if (!g_collator_ready) {
+  if (g_collator_ready.load(std::memory_order_acquire)) return g_collator.get();
+  std::lock_guard<std::mutex> lock(g_collator_mutex);
+  if (!g_collator_ready.load(std::memory_order_relaxed)) {
     std::string name = g_collation_override.empty() ? UserLocaleName("LC_COLLATE")
                                                     : g_collation_override;
     UCollator* c = name.empty() ? nullptr : openCollator(name);
     if (c == nullptr) c = openCollator("es_ES");
     g_collator.reset(c);
-    g_collator_ready = true;
+    g_collator_ready.store(true, std::memory_order_release);
   }
   return g_collator.get();
 }
@@ -126,8 +134,9 @@ std::uint64_t CollationGeneration() { return g_collation_generation.load(std::me
 
 void SetCollationLocale(const std::string& name) {
   g_collation_generation.fetch_add(1, std::memory_order_relaxed);
+  std::lock_guard<std::mutex> lock(g_collator_mutex);
   g_collation_override = name;
-  g_collator_ready = false;
+  g_collator_ready.store(false, std::memory_order_release);
   g_collator.reset();
 }
 

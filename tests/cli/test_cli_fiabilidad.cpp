@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orvanta-resolver under hostile conditions: documents at the 16-bit
 // limits, input without bound, named pipes and devices, a document edited
 // by another program during the solve, signals, a standard output that
@@ -12,6 +13,7 @@
 #include <thread>
 
 #include "cli/EjecutarPrograma.h"
+#include "platform/Text1252.h"
 #include "solver/DocumentosLimite.h"
 
 namespace {
@@ -121,17 +123,23 @@ TEST(CliLimites, DocumentosEnLosBordesDe16Bits) {
     int n;
   };
   const Caso casos[] = {{Eje::Ecuaciones, 32766}, {Eje::Ecuaciones, 32767}, {Eje::Ecuaciones, 32768},
-                        {Eje::Ecuaciones, 32769}, {Eje::Incognitas, 32767},
+                        {Eje::Ecuaciones, 32769}, {Eje::Incognitas, 32767}, {Eje::Incognitas, 32768},
                         {Eje::Linea, 32766},      {Eje::Linea, 32767},      {Eje::Tokens, 32766},
-                        {Eje::Tokens, 32767}};
+                        {Eje::Tokens, 32767},     {Eje::Ecuacion, 32763},   {Eje::Ecuacion, 32764}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::to_string(static_cast<int>(c.eje)) + " " + std::to_string(c.n));
     const auto e = orvanta::limites::Respuesta(c.eje, c.n);
     const Resultado r = Ejecutar({"--separador-decimal", "."}, orvanta::limites::Documento(c.eje, c.n));
-    if (e.desborda) {
+    if (e.excede) {
       EXPECT_EQ(r.estado, 1);
       EXPECT_EQ(r.salida, "");
-      EXPECT_EQ(r.error, "Desbordamiento\n");
+      // The program and the document (and a line, for an equation's
+      // error), then the engine's message.
+      const std::string mensaje = orvanta::ToUtf8(e.mensaje) + "\n";
+      EXPECT_EQ(r.error.rfind("orvanta-resolver: (entrada estándar)", 0), 0u) << r.error;
+      EXPECT_TRUE(r.error.size() > mensaje.size() &&
+                  r.error.compare(r.error.size() - mensaje.size(), mensaje.size(), mensaje) == 0)
+          << r.error;
     } else {
       EXPECT_EQ(r.estado, 0) << r.error;
       EXPECT_EQ(r.salida.rfind(e.tipo == 0 ? "// Sistema incompatible\n" : "// Sistema compatible", 0), 0u)
@@ -139,6 +147,47 @@ TEST(CliLimites, DocumentosEnLosBordesDe16Bits) {
       if (!e.primera.empty()) {
         EXPECT_NE(r.salida.find("// x = " + e.primera + "\n"), std::string::npos);
       }
+    }
+  }
+}
+
+// Each limit in its own words on the standard error, under both decimal
+// separators (the documents hold decimals written with the one in force).
+TEST(CliLimites, CadaLimiteConSuMensaje) {
+  const auto repetir = [](const std::string& s, int n) {
+    std::string r;
+    for (int i = 0; i < n; ++i) r += s;
+    return r;
+  };
+  // `d` stands for the decimal separator.
+  struct Caso {
+    std::string documento;
+    const char* error;
+  };
+  std::string incognitas;
+  for (int i = 1; i <= 32768; ++i)
+    incognitas += "x" + std::to_string(i) + (i % 1000 && i < 32768 ? "+" : "=0d5\r\n");
+  const Caso casos[] = {
+      {"x = 0d5\r\ny = 1\r\nx + y = 1d5" + std::string(40000 - 11, ' '),
+       ":3:32767: La línea 3 tiene 40 000 caracteres; el máximo es 32 766\n"},
+      {"x = 2d5\r\n// " + repetir("c", 32764), ":2:32767: La línea 2 tiene 32 767 caracteres; el máximo es 32 766\n"},
+      {repetir("x = 1d5\r\n", 32769), ":32769: El sistema tiene 32 769 ecuaciones; el máximo es 32 768\n"},
+      {"x = 0d5 + " + repetir("1 + _\r\n", 16380) + "1",
+       ":1: La ecuación nº 1 tiene 32 767 caracteres sin contar espacios ni comentarios; el máximo es 32 763\n"},
+      {incognitas, ":33: El sistema tiene 32 768 incógnitas; el máximo es 32 767\n"},
+  };
+  for (const char sep : {'.', ','}) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::string(1, sep) + " " + c.error);
+      std::string documento = c.documento;
+      for (char& ch : documento)
+        if (ch == 'd') ch = sep;
+      const Resultado r = Ejecutar({"--separador-decimal", std::string(1, sep)}, documento);
+      EXPECT_EQ(r.estado, 1);
+      EXPECT_EQ(r.salida, "");
+      // After the program and the document, the place the limit is
+      // crossed at.
+      EXPECT_EQ(r.error, std::string("orvanta-resolver: (entrada estándar)") + c.error);
     }
   }
 }
@@ -168,12 +217,12 @@ TEST_F(Carpeta, LaEntradaTieneUnMaximoDe64MB) {
   const Resultado fuera = Ejecutar({"--escribir", grande});
   EXPECT_EQ(fuera.estado, 1);
   EXPECT_EQ(fuera.salida, "");
-  EXPECT_EQ(fuera.error, "No se puede leer «" + grande + "»: el documento supera el máximo de 64 MB\n");
+  EXPECT_EQ(fuera.error, "orvanta-resolver: No se puede leer «" + grande + "»: el documento supera el máximo de 64 MB\n");
   EXPECT_EQ(fs::file_size(grande), kMaximo + 1);
 
   const Resultado entrada = Ejecutar({}, justo + " ");
   EXPECT_EQ(entrada.estado, 1);
-  EXPECT_EQ(entrada.error, "No se puede leer la entrada estándar: el documento supera el máximo de 64 MB\n");
+  EXPECT_EQ(entrada.error, "orvanta-resolver: No se puede leer la entrada estándar: el documento supera el máximo de 64 MB\n");
   const Resultado entradaJusta = Ejecutar({"-"}, justo);
   EXPECT_EQ(entradaJusta.estado, 0) << entradaJusta.error;
 }
@@ -186,7 +235,7 @@ TEST_F(Carpeta, DispositivosYTuberias) {
     SCOPED_TRACE(dispositivo);
     const Resultado r = Ejecutar({dispositivo});
     EXPECT_EQ(r.estado, 1);
-    EXPECT_EQ(r.error, std::string("No se puede leer «") + dispositivo + "»: no es un archivo normal\n");
+    EXPECT_EQ(r.error, std::string("orvanta-resolver: No se puede leer «") + dispositivo + "»: no es un archivo normal\n");
   }
   const int cero = open("/dev/zero", O_RDONLY);
   ASSERT_GE(cero, 0);
@@ -196,7 +245,7 @@ TEST_F(Carpeta, DispositivosYTuberias) {
   close(err);
   EXPECT_EQ(Esperar(pid), 1);
   EXPECT_EQ(Leer((dir_ / "err").string()),
-            "No se puede leer la entrada estándar: el documento supera el máximo de 64 MB\n");
+            "orvanta-resolver: No se puede leer la entrada estándar: el documento supera el máximo de 64 MB\n");
 
   // A named pipe with no writer does not block, read or written; the same
   // pipe as standard input ("-") is read.
@@ -237,7 +286,7 @@ TEST_F(Carpeta, UnCambioDuranteLaResolucionNoSePierde) {
   kill(pid, SIGCONT);
   EXPECT_EQ(Esperar(pid), 1);
   EXPECT_EQ(Leer((dir_ / "..err").string()),
-            "El archivo «" + doc + "» ha cambiado mientras se resolvía; no se ha modificado\n");
+            "orvanta-resolver: El archivo «" + doc + "» ha cambiado mientras se resolvía; no se ha modificado\n");
   EXPECT_EQ(Leer(doc), texto + "\r\n// línea añadida por otro programa");
   EXPECT_EQ(Temporales(dir_), std::vector<std::string>{});
 
@@ -417,7 +466,7 @@ TEST_F(Carpeta, EnlacesDuenosYAtributos) {
   const Resultado r = Ejecutar({"--escribir", doc});
   EXPECT_EQ(r.estado, 1);
   EXPECT_EQ(r.salida, "");
-  EXPECT_EQ(r.error, "No se puede escribir «" + doc +
+  EXPECT_EQ(r.error, "orvanta-resolver: No se puede escribir «" + doc +
                          "»: tiene varios enlaces físicos, que dejarían de compartir su contenido; "
                          "no se ha modificado\n");
   EXPECT_EQ(Leer(doc), "x=1");
@@ -455,7 +504,7 @@ TEST_F(Carpeta, EnlacesDuenosYAtributos) {
       const Resultado n = Ejecutar({"--escribir", deRoot}, "", "C.UTF-8", 0, true);
       if (!ProgramaParaNadie().empty()) {
         EXPECT_EQ(n.estado, 1);
-        EXPECT_EQ(n.error, "No se puede escribir «" + deRoot +
+        EXPECT_EQ(n.error, "orvanta-resolver: No se puede escribir «" + deRoot +
                                "»: pertenece a otro usuario o grupo, que la copia no podría "
                                "conservar; no se ha modificado\n");
         EXPECT_EQ(Leer(deRoot), "x=1");
@@ -482,14 +531,14 @@ TEST_F(Carpeta, UnDiscoLlenoDejaElOriginal) {
   const Resultado r = Ejecutar({"--escribir", doc});
   EXPECT_EQ(r.estado, 1);
   EXPECT_EQ(r.salida, "");
-  EXPECT_EQ(r.error, "No se puede escribir «" + doc + "»: no queda espacio en el disco\n");
+  EXPECT_EQ(r.error, "orvanta-resolver: No se puede escribir «" + doc + "»: no queda espacio en el disco\n");
   EXPECT_EQ(Leer(doc), texto);
   EXPECT_EQ(Temporales(punto), std::vector<std::string>{});
   // A read-only file system.
   ASSERT_EQ(mount(nullptr, punto.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
   const Resultado ro = Ejecutar({"--escribir", doc});
   EXPECT_EQ(ro.estado, 1);
-  EXPECT_EQ(ro.error, "No se puede escribir «" + doc + "»: el sistema de archivos es de solo lectura\n");
+  EXPECT_EQ(ro.error, "orvanta-resolver: No se puede escribir «" + doc + "»: el sistema de archivos es de solo lectura\n");
   umount2(punto.c_str(), MNT_DETACH);
 }
 

@@ -1,5 +1,7 @@
-// What orvanta-resolver prints for the result block's order and for a
-// syntax error on the decimal separator not in force.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What orvanta-resolver prints for the result block's order, for a system
+// whose unknowns cancel into a contradiction and for a syntax error on the
+// decimal separator not in force.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,12 +24,28 @@ TEST(Cli, IncognitasEnOrdenNatural) {
   EXPECT_EQ(s.salida, esperado);
 }
 
+// «x - x = -1» leaves a false constant: the block says incompatible and the
+// solve succeeds (status 0), under both separators.
+TEST(Cli, LasIncognitasQueSeAnulanDejanUnSistemaIncompatible) {
+  for (const char* sep : {".", ","}) {
+    for (std::string sistema : {"x - x = -1\n", "x - x = -0d5\n", "x - x + Sin(0) = -1\ny = 2\n"}) {
+      for (char& c : sistema)
+        if (c == 'd') c = sep[0];
+      SCOPED_TRACE(sistema);
+      const prueba::Salida s = Resolutor({"--separador-decimal", sep}, sistema);
+      EXPECT_EQ(s.estado, 0) << s.error;
+      EXPECT_EQ(s.salida, "// Sistema incompatible\n");
+      EXPECT_EQ(s.error, "");
+    }
+  }
+}
+
 TEST(Cli, ErrorEnElOtroSeparadorDecimal) {
   struct Caso {
     std::vector<std::string> args;
     std::string locale, sistema, error;
   };
-  const std::string linea = "Error en línea 1, columna 10: Se esperaba fin de archivo.";
+  const std::string linea = "orvanta-resolver: (entrada estándar):1:10: Se esperaba fin de archivo.";
   const std::string coma = linea + " El separador decimal en uso es la coma («,»).\n";
   const std::string punto = linea + " El separador decimal en uso es el punto («.»).\n";
   const std::vector<Caso> casos = {
@@ -39,14 +57,14 @@ TEST(Cli, ErrorEnElOtroSeparadorDecimal) {
       {{"--separador-decimal", ","}, "en_US.UTF-8", "x + y = 1.5\ny = 2\n", coma},
       // In a terminal that is not UTF-8, the same text in its character set.
       {{"--separador-decimal", ","}, "C", "x + y = 1.5\ny = 2\n",
-       "Error en l?nea 1, columna 10: Se esperaba fin de archivo. El separador decimal en uso "
+       "orvanta-resolver: (entrada est?ndar):1:10: Se esperaba fin de archivo. El separador decimal en uso "
        "es la coma (?,?).\n"},
       // A locale the C library lacks still names the terminal's set.
       {{"--separador-decimal", ","}, "xx_YY.UTF-8", "x + y = 1.5\ny = 2\n",
-       "Error en línea 1, columna 10: Se esperaba fin de archivo. El separador decimal en uso "
+       "orvanta-resolver: (entrada estándar):1:10: Se esperaba fin de archivo. El separador decimal en uso "
        "es la coma («,»).\n"},
       {{"--separador-decimal", ","}, "xx_YY.ISO-8859-1", "x + y = 1.5\ny = 2\n",
-       "Error en l\xEDnea 1, columna 10: Se esperaba fin de archivo. El separador decimal en uso "
+       "orvanta-resolver: (entrada est\xE1ndar):1:10: Se esperaba fin de archivo. El separador decimal en uso "
        "es la coma (\xAB,\xBB).\n"},
   };
   for (const Caso& c : casos) {
