@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check of a student's answer: values read exactly, substituted into
 // every equation of the augmented matrix, and the verdict.
 #include "methods/Comprobacion.h"

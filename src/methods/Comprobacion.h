@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // «Comprobar una solución»: given a value for every unknown, which equations
 // of the system hold, substituting exactly, and what the values are.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The row operations of the steps: applying them exactly, choosing them as a
 // teacher would, and grouping them into stages.
 #include "methods/Eliminador.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The elimination a careful teacher writes out: pivots of 1 or -1 where a
 // row offers one, otherwise the smallest in absolute value; swaps only when
 // they bring a better pivot; the combinations under (or above) one pivot in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CalcularPasos: the matrix in the order of first appearance, the method's
 // stages, the discussion by ranks and the solution read from the last form.
 #include "methods/Pasos.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The steps of a method as data: stages of elementary row operations and the
 // matrices they leave, computed exactly from the augmented matrix of a
 // Resultado, with the columns in the order in which the unknowns first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cramer's rule (each determinant written out) and the inverse matrix by
 // Gauss–Jordan on (A | I).
 #include "methods/PasosCramer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cramer's rule and the inverse matrix: square systems with det A != 0.
 #pragma once
 

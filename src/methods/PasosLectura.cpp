@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The equations as read: each line of the text beside its standard form
 // a·x + b·y + … = c when the two differ, and the decimal literals of the
 // text with the exact fractions they spell.
@@ -11,14 +12,20 @@ namespace orvanta::pasos {
 
 namespace {
 
+// The lines of the text (CR LF or LF) without their «//» comments.
 std::vector<std::string> Lineas(std::string_view texto) {
   std::vector<std::string> v;
   std::size_t inicio = 0;
   while (true) {
-    const std::size_t fin = texto.find("\r\n", inicio);
-    v.emplace_back(texto.substr(inicio, fin == std::string_view::npos ? std::string_view::npos : fin - inicio));
+    const std::size_t fin = texto.find('\n', inicio);
+    std::string l(texto.substr(inicio, fin == std::string_view::npos ? std::string_view::npos : fin - inicio));
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    const std::size_t comentario = l.find("//");
+    if (comentario != std::string::npos) l.erase(comentario);
+    while (!l.empty() && (l.back() == ' ' || l.back() == '\t')) l.pop_back();
+    v.push_back(std::move(l));
     if (fin == std::string_view::npos) break;
-    inicio = fin + 2;
+    inicio = fin + 1;
   }
   return v;
 }
@@ -41,8 +48,12 @@ bool DeNombre(char c) {
 std::vector<std::pair<std::string, std::string>> Lectura(std::string_view texto, const Matriz& inicial,
                                                          const std::vector<std::string>& nombres) {
   std::vector<std::pair<std::string, std::string>> v;
-  const std::vector<std::string> lineas = Lineas(texto);
-  if (lineas.size() != inicial.size()) return v;
+  std::vector<std::string> lineas = Lineas(texto);
+  if (lineas.size() != inicial.size()) {
+    // Blank lines hold no equation.
+    std::erase_if(lineas, [](const std::string& l) { return SinEspacios(l).empty(); });
+    if (lineas.size() != inicial.size()) return v;
+  }
   bool distinta = false;
   for (std::size_t i = 0; i < lineas.size(); ++i) {
     const std::string forma = TextoFila(inicial[i], nombres);
@@ -57,8 +68,11 @@ std::vector<std::pair<std::string, std::string>> Lectura(std::string_view texto,
   return v;
 }
 
-std::vector<std::pair<std::string, Racional>> Decimales(std::string_view texto, char separador) {
+std::vector<std::pair<std::string, Racional>> Decimales(std::string_view todo, char separador) {
   std::vector<std::pair<std::string, Racional>> v;
+  std::string sinComentarios;
+  for (const std::string& l : Lineas(todo)) sinComentarios += l + "\n";
+  const std::string_view texto = sinComentarios;
   std::size_t i = 0;
   while (i < texto.size()) {
     const char c = texto[i];

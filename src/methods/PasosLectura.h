@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the matrix came from the text: the equations as typed and in standard
 // form, and the decimal literals as exact fractions.
 #pragma once
@@ -11,7 +12,7 @@
 
 namespace orvanta::pasos {
 
-// Each line of `texto` (CR LF) and the standard form of its row of
+// Each line of `texto` (CR LF or LF, comments and blank lines left out) and the standard form of its row of
 // `inicial`; empty when every line already is its standard form (or the
 // lines do not match the rows).
 std::vector<std::pair<std::string, std::string>> Lectura(std::string_view texto, const Matriz& inicial,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the steps that every view shares: numbers as exact
 // fractions, equations, row operations, solutions and the conclusion.
 #include <array>

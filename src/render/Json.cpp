@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // JSON of a solve: the Resultado's data, the steps and the check, written
 // with exact numbers as strings and texts converted to UTF-8.
 #include "render/Json.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solve as one JSON object (UTF-8), the public interface of
 // `orvanta-resolver --formato json`; its fields are documented in the
 // README. Numbers and expressions are locale-independent: «.» as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LaTeX of a solve: amsmath environments only (aligned, array, vmatrix,
 // \xrightarrow, \substack, \text).
 #include "render/Latex.h"

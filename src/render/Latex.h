@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solve (and its steps) as a LaTeX fragment that compiles with amsmath
 // alone: the system, each stage as an array with a bar before the
 // constants and its operations over an arrow, and the solution. UTF-8.

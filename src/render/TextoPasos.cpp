@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The steps as comment lines: the equations as read, each stage's
 // operations above the matrix they leave, the discussion and the solution.
 #include "render/TextoPasos.h"

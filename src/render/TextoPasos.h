@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The steps as `//` comment lines for a Windows-1252 document: ASCII arrows
 // and minus signs, matrices in columns that line up in a fixed-width font.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Generated linear systems as a person would type them: determinate,
 // indeterminate and incompatible, with zero rows, decimals and messy text
 // (terms on both sides, repeated unknowns, parentheses), in either separator.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check of given values: exact substitution into every equation, the
 // verdict, and the messages for values that cannot be read.
 #include <gtest/gtest.h>

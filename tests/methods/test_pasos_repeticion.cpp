@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The steps replayed: on thousands of generated systems, every method, both
 // settings of «Pasos con fracciones» and both separators, each stage's
 // operations applied exactly to the previous matrix give the printed one;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A strict little JSON reader for the tests (RFC 8259: objects, arrays,
 // strings with escapes, numbers, true, false, null). It throws on anything
 // else, trailing text included, so a test that parses output checks that

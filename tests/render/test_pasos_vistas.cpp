@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The views of the steps: the JSON parses and gives back the same numbers
 // (its operations replayed from the JSON alone give its matrices), the
 // comment lines are Windows-1252 with aligned matrices, the LaTeX uses
