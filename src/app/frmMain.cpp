@@ -132,6 +132,7 @@ frmMain::frmMain(Servicios& servicios, QWidget* padre)
   CrearMenus();
   CrearBarraHerramientas();
   CrearBarraEstado();
+  CrearPanelPasos();
 
   connect(Edit, &QPlainTextEdit::cursorPositionChanged, this, &frmMain::ActualizarSeleccion);
   connect(Edit, &QPlainTextEdit::selectionChanged, this, &frmMain::ActualizarSeleccion);

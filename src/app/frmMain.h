@@ -17,6 +17,7 @@
 
 #include "app/Ajustes.h"
 #include "app/Servicios.h"
+#include "methods/Pasos.h"
 
 class QAction;
 class QLabel;
@@ -30,6 +31,7 @@ namespace orvanta {
 class BarraBuscar;
 class CSistLin;
 class EditorTexto;
+class PanelPasos;
 class Resolucion;
 class VentanaAyuda;
 class frmAbout;
@@ -126,6 +128,16 @@ class frmMain : public QMainWindow {
   // Selects the place that a failed solve points at.
   void SenalarError(const std::exception_ptr& error);
 
+  // Step-by-step solving and the check (frmMainPasos.cpp).
+  void CrearPanelPasos();
+  void mnResolverPasos_Click();
+  void mnComprobar_Click();
+  Metodo MetodoPasos() const;
+  void MetodoPasos(Metodo m);
+  void MostrarPasos(std::shared_ptr<const Resultado> datos, std::shared_ptr<const Pasos> pasos);
+  void InsertarPasos();
+  void ComprobarCon(const std::shared_ptr<const Resultado>& datos);
+
   // Search and zoom (frmMainBuscar.cpp).
   void MostrarBuscar(bool reemplazar);
   void BuscarSiguiente(bool atras);
@@ -145,6 +157,8 @@ class frmMain : public QMainWindow {
   SeparadorDecimal separador_ = SeparadorDecimal::Automatico;
   qint64 inicioResolucion_ = 0;
   bool cancelPedida_ = false;
+  bool comprobarPedido_ = false;
+  PanelPasos* panelPasos_ = nullptr;
 
   QPointer<frmConfig> config_;
   QPointer<frmAbout> about_;
@@ -206,6 +220,11 @@ class frmMain : public QMainWindow {
   QAction* mnResolver;
   QAction* mnCancelar;
   QAction* mnConfiguracion;
+  QAction* mnResolverPasos;
+  QAction* mnPasosFracciones;
+  QAction* mnComprobar;
+  QMenu* mnMetodoPasos;
+  QList<QAction*> mnMetodosPasos;
   QAction* mnuHelpContents;
   QAction* mnuHelpSearchForHelpOn;
   QAction* mnWeb;
