@@ -109,7 +109,7 @@ void frmMain::CrearAcciones() {
   accion(mnPasosFracciones, "mnPasosFracciones", QStringLiteral("Pasos con &fracciones"),
          QStringLiteral("Combina las filas con fracciones en lugar de mantenerlas enteras"));
   mnPasosFracciones->setCheckable(true);
-  accion(mnComprobar, "mnComprobar", QStringLiteral("Co&mprobar una solución..."),
+  accion(mnComprobar, "mnComprobar", QStringLiteral("Comprobar una &solución..."),
          QStringLiteral("Comprueba si unos valores cumplen las ecuaciones del sistema"));
   accion(mnCancelar, "mnCancelar", QStringLiteral("&Cancelar resolución"),
          QStringLiteral("Detiene la resolución en curso"), {K(Qt::Key_Escape)});

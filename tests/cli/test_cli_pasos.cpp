@@ -45,7 +45,7 @@ TEST(CliPasos, LosPasosDelMotorAntesDelBloque) {
       const prueba::Salida s = Resolutor(args, kSistema);
       EXPECT_EQ(s.estado, 0) << s.error;
       const Pasos p = CalcularPasos(r, crlf, *MetodoDeNombre(m), fr);
-      EXPECT_EQ(s.salida, ToUtf8(Lf(TextoPasos(p))) + "\n//\n" + base.salida) << m;
+      EXPECT_EQ(s.salida, ToUtf8(Lf(TextoPasos(p))) + "\n\n" + base.salida) << m;
     }
   }
   // «--pasos» alone is Gauss.
@@ -126,7 +126,7 @@ TEST(CliPasos, LatexYLimite) {
   const prueba::Salida g = Resolutor({"--pasos"}, grande);
   EXPECT_EQ(g.estado, 0);
   EXPECT_EQ(g.salida.rfind("// Pasos: Método de Gauss\n// Los pasos se muestran para sistemas de hasta 12 ecuaciones y "
-                           "12 incógnitas; este tiene 13 ecuaciones y 13 incógnitas\n//\n// Sistema compatible "
+                           "12 incógnitas; este tiene 13 ecuaciones y 13 incógnitas\n\n// Sistema compatible "
                            "determinado. Soluciones:\n",
                            0),
             0u)
