@@ -108,11 +108,11 @@ void Eliminador::QuitarFactorComun(std::int32_t i, std::vector<Operacion>& ops) 
   Hacer(op, ops);
 }
 
-void Eliminador::AEnteros() {
+void Eliminador::AEnteros(ClaseEtapa clase) {
   if (!enteros_) return;
   std::vector<Operacion> ops;
   for (std::size_t i = 0; i < a_.size(); ++i) QuitarFactorComun(static_cast<std::int32_t>(i), ops);
-  if (!ops.empty()) Cerrar(ClaseEtapa::Enteros, std::move(ops));
+  if (!ops.empty()) Cerrar(clase, std::move(ops));
 }
 
 // F(i) -> f*F(i) + g*F(k), which makes column c of row i 0.

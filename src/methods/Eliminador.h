@@ -22,7 +22,7 @@ class Eliminador {
   void EtapaInicial(ClaseEtapa clase = ClaseEtapa::Inicial);
   // Integer mode: every row with fractions or a common factor scaled to
   // integers in lowest terms, in one stage (none when nothing changes).
-  void AEnteros();
+  void AEnteros(ClaseEtapa clase = ClaseEtapa::Enteros);
   // Forward elimination over the columns [0, hasta): row-echelon form.
   void Adelante(std::int32_t hasta, ClaseEtapa clase = ClaseEtapa::Eliminacion);
   // Elimination above every pivot, from the last up.

@@ -57,6 +57,29 @@ Despeje DeForma(std::int32_t columna, const Forma& f, std::string ecuacion) {
   return d;
 }
 
+// Row k with the unknowns after its pivot replaced by their values, when
+// they all have one («y - 2·3 = -4»); empty otherwise.
+std::string Sustituida(const Pasos& p, const std::vector<Racional>& fila, std::size_t c, const std::vector<Forma>& x) {
+  const std::size_t n = p.nombres.size();
+  std::vector<Racional> sola(n + 1);
+  sola[c] = fila[c];
+  sola[n] = fila[n];
+  std::string t = TextoFila(sola, p.nombres);
+  t.erase(t.rfind(" = "));
+  bool alguna = false;
+  for (std::size_t j = c + 1; j < n; ++j) {
+    if (sgn(fila[j]) == 0) continue;
+    for (const Racional& q : x[j].coef)
+      if (sgn(q) != 0) return {};
+    const Racional m = abs(fila[j]);
+    const Racional& v = x[j].constante;
+    const std::string valor = sgn(v) < 0 || v.get_den() != 1 ? "(" + TextoNumero(v) + ")" : TextoNumero(v);
+    t += (sgn(fila[j]) < 0 ? " - " : " + ") + (m == 1 ? std::string() : TextoNumero(m) + "\xB7") + valor;
+    alguna = true;
+  }
+  return alguna ? t + " = " + TextoNumero(fila[n]) : std::string();
+}
+
 // Free unknowns first, then each pivot unknown from the last pivot up,
 // substituting the ones already found.
 void Sustitucion(Pasos& p, const Matriz& a, const std::vector<std::int32_t>& pivotes) {
@@ -83,8 +106,11 @@ void Sustitucion(Pasos& p, const Matriz& a, const std::vector<std::int32_t>& piv
     }
     f.constante /= a[k][c];
     for (Racional& q : f.coef) q /= a[k][c];
+    std::string ecuacion = "F" + std::to_string(k + 1) + ": " + TextoFila(a[k], p.nombres);
+    if (const std::string sustituida = Sustituida(p, a[k], c, x); !sustituida.empty())
+      ecuacion += "  ->  " + sustituida;
     x[c] = f;
-    p.despejes.push_back(DeForma(static_cast<std::int32_t>(c), f, "F" + std::to_string(k + 1) + ": " + TextoFila(a[k], p.nombres)));
+    p.despejes.push_back(DeForma(static_cast<std::int32_t>(c), f, std::move(ecuacion)));
   }
 }
 

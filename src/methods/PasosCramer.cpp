@@ -41,7 +41,7 @@ Matriz Coeficientes(const Matriz& inicial) {
 
 }  // namespace
 
-Determinante CalcularDeterminante(std::string nombre, std::int32_t columna, const Matriz& a) {
+Determinante CalcularDeterminante(std::string nombre, std::int32_t columna, const Matriz& a, bool enteros) {
   Determinante d;
   d.nombre = std::move(nombre);
   d.columna = columna;
@@ -76,18 +76,30 @@ Determinante CalcularDeterminante(std::string nombre, std::int32_t columna, cons
     d.desarrollo.push_back(productos);
     d.desarrollo.push_back(valores);
   } else {
-    // Elimination keeping the determinant: only swaps (each changes its
-    // sign) and F(i) -> F(i) + k·F(j).
-    Eliminador e(a, static_cast<std::int32_t>(n), false, d.etapas);
+    // Elimination: a swap changes the sign, F(i) -> a·F(i) + b·F(j) and
+    // F(i) -> a·F(i) multiply the determinant by a; integer rows stay
+    // integer unless fractions are asked for, and the factors are divided
+    // out at the end.
+    Eliminador e(a, static_cast<std::int32_t>(n), enteros, d.etapas);
     e.EtapaInicial(ClaseEtapa::Determinante);
+    e.AEnteros(ClaseEtapa::Determinante);
     e.Adelante(static_cast<std::int32_t>(n), ClaseEtapa::Determinante);
     d.intercambios = e.Intercambios();
-    std::vector<Racional> diagonal;
+    std::vector<Racional> diagonal, factores;
     for (std::size_t i = 0; i < n; ++i) diagonal.push_back(e.A()[i][i]);
-    d.valor = (d.intercambios % 2 != 0) ? -1 : 1;
-    for (const Racional& q : diagonal) d.valor *= q;
-    d.desarrollo.push_back(det + (d.intercambios % 2 != 0 ? T("-(producto de la diagonal) = -") : T("producto de la diagonal = ")) +
-                           Producto(diagonal));
+    for (const Etapa& etapa : d.etapas)
+      for (const Operacion& op : etapa.operaciones)
+        if (op.tipo != Operacion::Tipo::Intercambio && op.factor != 1) factores.push_back(op.factor);
+    Racional producto = 1, divisor = 1;
+    for (const Racional& q : diagonal) producto *= q;
+    for (const Racional& q : factores) divisor *= q;
+    d.valor = (d.intercambios % 2 != 0 ? Racional(-producto) : producto) / divisor;
+    std::string t = det + (d.intercambios % 2 != 0 ? "-" : "") + T("(producto de la diagonal)");
+    if (!factores.empty()) t += T(" / (producto de los factores de las filas)");
+    d.desarrollo.push_back(t);
+    t = std::string("= ") + (d.intercambios % 2 != 0 ? "-" : "") + "(" + Producto(diagonal) + ")";
+    if (!factores.empty()) t += " / (" + Producto(factores) + ")";
+    d.desarrollo.push_back(t);
   }
   d.desarrollo.push_back(det + TextoNumero(d.valor));
   return d;
@@ -97,7 +109,7 @@ bool Cramer(Pasos& p, const Matriz& inicial) {
   if (!Cuadrado(p, inicial, "La regla de Cramer")) return false;
   const std::size_t n = p.nombres.size();
   const Matriz a = Coeficientes(inicial);
-  p.determinantes.push_back(CalcularDeterminante("A", -1, a));
+  p.determinantes.push_back(CalcularDeterminante("A", -1, a, !p.fracciones));
   const Racional detA = p.determinantes[0].valor;
   if (sgn(detA) == 0) {
     p.motivo = T("det A = 0: la regla de Cramer no se aplica");
@@ -107,7 +119,7 @@ bool Cramer(Pasos& p, const Matriz& inicial) {
     CheckCancel();
     Matriz ac = a;
     for (std::size_t i = 0; i < n; ++i) ac[i][c] = inicial[i][n];
-    p.determinantes.push_back(CalcularDeterminante("A_" + p.nombres[c], static_cast<std::int32_t>(c), ac));
+    p.determinantes.push_back(CalcularDeterminante("A_" + p.nombres[c], static_cast<std::int32_t>(c), ac, !p.fracciones));
   }
   for (std::size_t c = 0; c < n; ++c) {
     Despeje d;
@@ -128,7 +140,7 @@ bool Inversa(Pasos& p, const Matriz& inicial) {
   const Matriz a = Coeficientes(inicial);
   const Racional detA = DeterminanteDe(a);
   if (sgn(detA) == 0) {
-    p.determinantes.push_back(CalcularDeterminante("A", -1, a));
+    p.determinantes.push_back(CalcularDeterminante("A", -1, a, !p.fracciones));
     p.motivo = T("det A = 0: la matriz A no tiene inversa");
     return false;
   }

@@ -12,7 +12,8 @@ bool Cramer(Pasos& p, const Matriz& inicial);
 bool Inversa(Pasos& p, const Matriz& inicial);
 
 // det of `a` written out: the value by the cross product (2×2), Sarrus's
-// rule (3×3) or elimination with its stages (larger).
-Determinante CalcularDeterminante(std::string nombre, std::int32_t columna, const Matriz& a);
+// rule (3×3) or elimination with its stages (larger; integer rows kept
+// integer when `enteros`).
+Determinante CalcularDeterminante(std::string nombre, std::int32_t columna, const Matriz& a, bool enteros);
 
 }  // namespace orvanta::pasos

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Generated linear systems as a person would type them: determinate,
 // indeterminate and incompatible, with zero rows, decimals and messy text
-// (terms on both sides, repeated unknowns, parentheses), in either separator.
+// (terms on both sides, repeated unknowns, parentheses, quotients), in
+// either separator.
 #pragma once
 
 #include <algorithm>
@@ -104,6 +105,10 @@ class GeneradorSistemas {
       if (forma == 0) {
         // Moved to the right-hand side.
         der += Termino(-a[j], nombres[j], sep, false);
+      } else if (forma == 2 && Entre(0, 2) == 0) {
+        // Quotients: c·x as (c·x)/3 + (2·c·x)/3.
+        izq += (izq.empty() ? "(" : " + (") + std::to_string(a[j]) + "*" + nombres[j] + ")/3 + (" +
+               std::to_string(2 * a[j]) + "*" + nombres[j] + ")/3";
       } else if (forma == 1 && a[j] != 1) {
         // Repeated unknown inside parentheses: (c-1)*x + x.
         izq += (izq.empty() ? "(" : " + (") + Termino(a[j] - 1, nombres[j], sep, true) + " + " + nombres[j] + ")";

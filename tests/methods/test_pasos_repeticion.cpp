@@ -84,13 +84,17 @@ void Repetir(const std::vector<Etapa>& etapas, Matriz a, const std::string& dond
   for (std::size_t s = 1; s < etapas.size(); ++s) {
     ASSERT_FALSE(etapas[s].operaciones.empty()) << donde << " stage " << s;
     for (const Operacion& op : etapas[s].operaciones) {
-      if (op.tipo != Operacion::Tipo::Intercambio) ASSERT_NE(sgn(op.factor), 0) << donde;
+      if (op.tipo != Operacion::Tipo::Intercambio) {
+        ASSERT_NE(sgn(op.factor), 0) << donde;
+      }
       Aplicar(op, a);
     }
     ASSERT_EQ(etapas[s].matriz, a) << donde << " stage " << s;
-    if (enteros && etapas[s].clase != ClaseEtapa::Normalizacion && etapas[s].clase != ClaseEtapa::Enteros &&
-        etapas[s].clase != ClaseEtapa::Determinante)
+    // Integer rows from the first stage that makes them integer until the
+    // pivots are scaled to 1.
+    if (enteros && etapas[s].clase != ClaseEtapa::Normalizacion) {
       ASSERT_TRUE(Entera(a)) << donde << " stage " << s;
+    }
   }
 }
 
@@ -130,15 +134,19 @@ void Comprobar(const Resultado& r, const std::string& texto, Metodo metodo, bool
   for (auto& f : coef) f.pop_back();
   const Racional detA = cuadrado ? DetFlint(coef) : Racional(0);
   const bool cramer = metodo == Metodo::Cramer || metodo == Metodo::Inversa;
-  if (cramer) ASSERT_EQ(p.aplicable, cuadrado && sgn(detA) != 0) << donde;
+  if (cramer) {
+    ASSERT_EQ(p.aplicable, cuadrado && sgn(detA) != 0) << donde;
+  }
   if (cramer && p.aplicable) {
     if (metodo == Metodo::Cramer) {
       ASSERT_EQ(p.determinantes.size(), n + 1) << donde;
       for (std::size_t k = 0; k <= n; ++k) {
         const Determinante& d = p.determinantes[k];
         ASSERT_EQ(d.valor, DetFlint(d.matriz)) << donde;
-        if (k == 0) ASSERT_EQ(d.matriz, coef) << donde;
-        if (d.matriz.size() > 3) Repetir(d.etapas, d.matriz, donde + " det", false);
+        if (k == 0) {
+          ASSERT_EQ(d.matriz, coef) << donde;
+        }
+        if (d.matriz.size() > 3) Repetir(d.etapas, d.matriz, donde + " det", enteros);
       }
     } else {
       Matriz ai = coef;
@@ -178,7 +186,9 @@ void Comprobar(const Resultado& r, const std::string& texto, Metodo metodo, bool
         for (std::size_t j = 0; j < m.columnas.size(); ++j)
           ASSERT_EQ(m.matriz[i][j], a[static_cast<std::size_t>(m.filas[i])][static_cast<std::size_t>(m.columnas[j])]);
     }
-    if (cramer && cuadrado) ASSERT_EQ(p.determinantes.at(0).valor, detA) << donde;
+    if (cramer && cuadrado) {
+      ASSERT_EQ(p.determinantes.at(0).valor, detA) << donde;
+    }
   }
 }
 

@@ -174,7 +174,7 @@ TEST(PasosVistas, UnEjemploEnLineasDeComentario) {
             "//\r\n"
             "// Sustitución hacia atrás, desde el último pivote:\r\n"
             "//   F2: -3·y = -2  ->  y = 2/3\r\n"
-            "//   F1: 2·x + y = 3  ->  x = 7/6");
+            "//   F1: 2·x + y = 3  ->  2·x + (2/3) = 3  ->  x = 7/6");
 }
 
 // Every line a comment of Windows-1252 characters that the document can
