@@ -41,20 +41,24 @@ PanelPasos::PanelPasos(QWidget* padre) : QDockWidget(QStringLiteral("Pasos"), pa
   copiarLatex_->setObjectName(QStringLiteral("cmdCopiarLatex"));
   insertar_ = new QPushButton(QStringLiteral("&Insertar en el documento"), cuerpo);
   insertar_->setObjectName(QStringLiteral("cmdInsertar"));
+  imprimir_ = new QPushButton(QStringLiteral("Im&primir..."), cuerpo);
+  imprimir_->setObjectName(QStringLiteral("cmdImprimirPasos"));
   botones->addWidget(copiar_);
   botones->addWidget(copiarLatex_);
   botones->addWidget(insertar_);
+  botones->addWidget(imprimir_);
   columna->addWidget(metodo_);
   columna->addWidget(vista_, 1);
   columna->addLayout(botones);
   setWidget(cuerpo);
-  for (QPushButton* b : {copiar_, copiarLatex_, insertar_}) b->setEnabled(false);
+  for (QPushButton* b : {copiar_, copiarLatex_, insertar_, imprimir_}) b->setEnabled(false);
 
   connect(metodo_, &QComboBox::activated, this, [this] { emit MetodoCambiado(); });
   connect(copiar_, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(TextoCopiable()); });
   connect(copiarLatex_, &QPushButton::clicked, this,
           [this] { QApplication::clipboard()->setText(LatexCopiable()); });
   connect(insertar_, &QPushButton::clicked, this, [this] { emit InsertarPedido(); });
+  connect(imprimir_, &QPushButton::clicked, this, [this] { emit ImprimirPedido(); });
 }
 
 void PanelPasos::Mostrar(std::shared_ptr<const Resultado> resultado, std::shared_ptr<const Pasos> pasos) {
@@ -62,7 +66,7 @@ void PanelPasos::Mostrar(std::shared_ptr<const Resultado> resultado, std::shared
   pasos_ = std::move(pasos);
   MetodoElegido(pasos_->metodo);
   vista_->setHtml(Html());
-  for (QPushButton* b : {copiar_, copiarLatex_, insertar_}) b->setEnabled(true);
+  for (QPushButton* b : {copiar_, copiarLatex_, insertar_, imprimir_}) b->setEnabled(true);
   show();
   raise();
 }

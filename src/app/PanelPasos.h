@@ -2,7 +2,7 @@
 // PanelPasos: the dockable panel «Pasos». It shows the steps of the last
 // step-by-step solve (the matrices as tables), lets the method be chosen,
 // and copies them as comment lines or LaTeX or asks the window to insert
-// them into the document.
+// them into the document or to print them (or export them as PDF).
 #pragma once
 
 #include <QDockWidget>
@@ -39,6 +39,7 @@ class PanelPasos : public QDockWidget {
   // The user chose another method in the panel.
   void MetodoCambiado();
   void InsertarPedido();
+  void ImprimirPedido();
 
  private:
   QComboBox* metodo_;
@@ -46,6 +47,7 @@ class PanelPasos : public QDockWidget {
   QPushButton* copiar_;
   QPushButton* copiarLatex_;
   QPushButton* insertar_;
+  QPushButton* imprimir_;
   std::shared_ptr<const Resultado> resultado_;
   std::shared_ptr<const Pasos> pasos_;
 };

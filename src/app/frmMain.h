@@ -136,6 +136,7 @@ class frmMain : public QMainWindow {
   void MetodoPasos(Metodo m);
   void MostrarPasos(std::shared_ptr<const Resultado> datos, std::shared_ptr<const Pasos> pasos);
   void InsertarPasos();
+  void ImprimirPasos();
   void ComprobarCon(const std::shared_ptr<const Resultado>& datos);
 
   // Search and zoom (frmMainBuscar.cpp).

@@ -4,7 +4,10 @@
 // the panel «Pasos» (and into the document only on «Insertar en el
 // documento»), or the values asked for are checked against the system.
 #include <QAction>
+#include <QDir>
+#include <QPrinter>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include "app/Documento.h"
 #include "app/EditorTexto.h"
@@ -29,6 +32,7 @@ void frmMain::CrearPanelPasos() {
     });
   });
   connect(panelPasos_, &PanelPasos::InsertarPedido, this, [this] { ConManejador([this] { InsertarPasos(); }); });
+  connect(panelPasos_, &PanelPasos::ImprimirPedido, this, [this] { ConManejador([this] { ImprimirPasos(); }); });
 }
 
 Metodo frmMain::MetodoPasos() const {
@@ -69,6 +73,17 @@ void frmMain::InsertarPasos() {
   c.endEditBlock();
   Edit->setTextCursor(c);
   Edit->ensureCursorVisible();
+}
+
+void frmMain::ImprimirPasos() {
+  QPrinter impresora(QPrinter::HighResolution);
+  impresora.setDocName(QStringLiteral("pasos"));
+  const QString pdf = QDir(CarpetaDocumento()).filePath(QStringLiteral("pasos.pdf"));
+  if (!servicios_.DialogoImprimir(this, impresora, false, pdf)) return;
+  QTextDocument documento;
+  documento.setHtml(panelPasos_->Html());
+  documento.print(&impresora);
+  if (impresora.printerState() == QPrinter::Error) MostrarError(QStringLiteral("No se pudieron imprimir los pasos."));
 }
 
 void frmMain::ComprobarCon(const std::shared_ptr<const Resultado>& datos) {

@@ -34,7 +34,8 @@ void Sangrar(std::vector<std::string>& v, const std::vector<std::string>& lineas
 
 void Etapas(std::vector<std::string>& v, const std::vector<Etapa>& etapas, const char* inicial) {
   for (const Etapa& e : etapas) {
-    v.emplace_back();
+    // A determinant's matrix follows its heading at once.
+    if (*inicial || !e.operaciones.empty()) v.emplace_back();
     if (e.clase == ClaseEtapa::Inicial || (e.clase == ClaseEtapa::Determinante && e.operaciones.empty())) {
       if (*inicial) v.push_back(T(inicial));
     } else if (e.clase == ClaseEtapa::Enteros) {

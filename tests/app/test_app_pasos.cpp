@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -84,6 +86,23 @@ class PruebaPasos : public QObject {
                                             "// x = 1,16666666666667\n// y = 0,666666666666667")));
     Accion(v(), "mnuEditUndo")->trigger();
     QCOMPARE(Texto(), sistema);
+  }
+
+  void imprimirLosPasosEnPdf() {
+    Editor(v())->setPlainText(QStringLiteral("x + y = 3\nx - y = 1"));
+    QVERIFY(Ejecutar("mnResolverPasos"));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("pasos.pdf"));
+    b->svc.imprimir = [&](QPrinter& p, bool) {
+      p.setOutputFormat(QPrinter::PdfFormat);
+      p.setOutputFileName(pdf);
+      return true;
+    };
+    Parte<QPushButton>(v(), "cmdImprimirPasos")->click();
+    QVERIFY(b->svc.mensajes.isEmpty());
+    QFile f(pdf);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.read(5) == "%PDF-");
   }
 
   void otroMetodoDesdeElPanel() {
