@@ -7,6 +7,7 @@
 
 #include <regex>
 #include <set>
+#include <sstream>
 
 #include "JsonMinimo.h"
 #include "methods/Comprobacion.h"
@@ -83,6 +84,31 @@ void RepetirJson(const Json& etapas, const std::vector<Etapa>& datos, const std:
   }
 }
 
+// The matrices of the comment lines, in order: each run of rows «//   [ … ]».
+std::vector<Matriz> MatricesDelTexto(const std::string& t) {
+  std::vector<Matriz> v;
+  bool dentro = false;
+  std::istringstream in(t);
+  for (std::string l; std::getline(in, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    if (l.rfind("//   [", 0) != 0) {
+      dentro = false;
+      continue;
+    }
+    if (!dentro) v.emplace_back();
+    dentro = true;
+    std::istringstream celdas(l.substr(6, l.size() - 7));
+    v.back().emplace_back();
+    for (std::string x; celdas >> x;)
+      if (x != "|") {
+        Racional q(x, 10);
+        q.canonicalize();
+        v.back().back().push_back(q);
+      }
+  }
+  return v;
+}
+
 TEST(PasosVistas, ElJsonEsValidoYDevuelveLosMismosNumeros) {
   prueba::GeneradorSistemas generador(4242);
   for (int k = 0; k < 300; ++k) {
@@ -129,6 +155,11 @@ TEST(PasosVistas, ElJsonEsValidoYDevuelveLosMismosNumeros) {
       const Json& pj = j["pasos"];
       EXPECT_EQ(pj["metodo"].texto, NombreMetodo(m));
       RepetirJson(pj["etapas"], p.etapas, donde);
+      // The comment lines print the same matrices as the JSON holds.
+      std::vector<Matriz> json;
+      for (const Json& e : pj["etapas"].lista) json.push_back(MatrizJson(e["matriz"]));
+      if (pj.Tiene("inversa")) json.push_back(MatrizJson(pj["inversa"]));
+      EXPECT_EQ(MatricesDelTexto(TextoPasos(p)), json) << donde;
       if (pj.Tiene("determinantes")) {
         ASSERT_EQ(pj["determinantes"].lista.size(), p.determinantes.size());
         for (std::size_t d = 0; d < p.determinantes.size(); ++d) {
