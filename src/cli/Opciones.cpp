@@ -208,7 +208,9 @@ std::string TextoAyuda() {
          "                           configuración regional)\n"
          "  --escribir               añade el bloque de resultados al final de cada\n"
          "                           ARCHIVO, en su misma codificación, sin dejarlo nunca\n"
-         "                           a medias\n"
+         "                           a medias; un bloque de cualquier tamaño (también de\n"
+         "                           más de 1 MB, que la ventana pregunta antes de añadir)\n"
+         "                           se añade sin preguntar\n"
          "  --codificacion COD       codificación del documento: cp1252 o utf-8 (por\n"
          "                           omisión, utf-8 si el documento es UTF-8 válido con\n"
          "                           algún carácter no ASCII; si no, cp1252)\n"
@@ -237,7 +239,6 @@ std::string TextoAyuda() {
          "130 si se interrumpe con Ctrl+C (128 más el número de la señal con SIGTERM o\n"
          "SIGHUP; el ARCHIVO queda como estaba). Con varios documentos, el peor de sus\n"
          "estados, de menor a mayor gravedad: 0, 4, 5, 1, 3.\n"
-         "\n"
          "\n"
          "Los mensajes de error nombran el documento y, si se sabe, la línea y la\n"
          "columna, como «orvanta-resolver: sistema.txt:2:7: Se esperaba expresión».\n";

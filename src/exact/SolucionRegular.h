@@ -4,7 +4,6 @@
 // with the determinant as denominator for many.
 #pragma once
 
-#include <flint/fmpq_mat.h>
 #include <flint/fmpz_mat.h>
 
 namespace orvanta {

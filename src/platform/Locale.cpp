@@ -30,13 +30,11 @@ struct CollatorDeleter {
   void operator()(UCollator* c) const { ucol_close(c); }
 };
 
-// The collator is opened on first use, by whichever solve's thread comes
-// first: the opening is serialised, and once it is ready every thread only
-// reads it (ICU's collators may be used concurrently once opened).
+// The locale chosen by a test ("" for the user's), guarded by its mutex,
+// and the generation that every change of it starts.
+std::mutex g_collation_mutex;
 std::string g_collation_override;
-std::unique_ptr<UCollator, CollatorDeleter> g_collator;
-std::atomic<bool> g_collator_ready{false};
-std::mutex g_collator_mutex;
+std::atomic<std::uint64_t> g_collation_generation{0};
 
 UCollator* openCollator(const std::string& name) {
   UErrorCode st = U_ZERO_ERROR;
@@ -51,18 +49,30 @@ UCollator* openCollator(const std::string& name) {
   return c;
 }
 
+// A collator is not to be shared between threads: each thread opens its own
+// (a solve runs on a worker while the window compares texts too), and opens
+// it again after the locale has changed.
+struct CollatorDelHilo {
+  std::unique_ptr<UCollator, CollatorDeleter> collator;
+  std::uint64_t generation = ~std::uint64_t{0};
+};
+thread_local CollatorDelHilo t_collator;
+
 UCollator* collator() {
-  if (g_collator_ready.load(std::memory_order_acquire)) return g_collator.get();
-  std::lock_guard<std::mutex> lock(g_collator_mutex);
-  if (!g_collator_ready.load(std::memory_order_relaxed)) {
-    std::string name = g_collation_override.empty() ? UserLocaleName("LC_COLLATE")
-                                                    : g_collation_override;
+  const std::uint64_t generation = g_collation_generation.load(std::memory_order_acquire);
+  if (t_collator.generation != generation) {
+    std::string name;
+    {
+      const std::lock_guard<std::mutex> lock(g_collation_mutex);
+      name = g_collation_override;
+    }
+    if (name.empty()) name = UserLocaleName("LC_COLLATE");
     UCollator* c = name.empty() ? nullptr : openCollator(name);
     if (c == nullptr) c = openCollator("es_ES");
-    g_collator.reset(c);
-    g_collator_ready.store(true, std::memory_order_release);
+    t_collator.collator.reset(c);
+    t_collator.generation = generation;
   }
-  return g_collator.get();
+  return t_collator.collator.get();
 }
 
 }  // namespace
@@ -126,18 +136,14 @@ int CompareText(std::string_view a, std::string_view b) {
   return r == UCOL_LESS ? -1 : (r == UCOL_EQUAL ? 0 : 1);
 }
 
-namespace {
-std::atomic<std::uint64_t> g_collation_generation{0};
-}  // namespace
-
 std::uint64_t CollationGeneration() { return g_collation_generation.load(std::memory_order_relaxed); }
 
 void SetCollationLocale(const std::string& name) {
-  g_collation_generation.fetch_add(1, std::memory_order_relaxed);
-  std::lock_guard<std::mutex> lock(g_collator_mutex);
-  g_collation_override = name;
-  g_collator_ready.store(false, std::memory_order_release);
-  g_collator.reset();
+  {
+    const std::lock_guard<std::mutex> lock(g_collation_mutex);
+    g_collation_override = name;
+  }
+  g_collation_generation.fetch_add(1, std::memory_order_acq_rel);
 }
 
 }  // namespace orvanta
