@@ -6,9 +6,11 @@
 #include <QAction>
 #include <QDir>
 #include <QPrinter>
+#include <QSettings>
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "app/Ajustes.h"
 #include "app/Documento.h"
 #include "app/EditorTexto.h"
 #include "app/PanelPasos.h"
@@ -20,7 +22,29 @@
 
 namespace orvanta {
 
+namespace {
+
+// The method and «Pasos con fracciones» are kept in the settings as soon as
+// they change.
+const QString kClaveMetodo = QStringLiteral("Pasos/Metodo");
+const QString kClaveFracciones = QStringLiteral("Pasos/Fracciones");
+
+}  // namespace
+
 void frmMain::CrearPanelPasos() {
+  {
+    std::unique_ptr<QSettings> s(AbrirAjustes());
+    const auto metodo = MetodoDeNombre(s->value(kClaveMetodo).toString().toStdString());
+    if (metodo) MetodoPasos(*metodo);
+    mnPasosFracciones->setChecked(s->value(kClaveFracciones, false).toBool());
+  }
+  auto guardar = [this] {
+    std::unique_ptr<QSettings> s(AbrirAjustes());
+    s->setValue(kClaveMetodo, QLatin1String(NombreMetodo(MetodoPasos())));
+    s->setValue(kClaveFracciones, mnPasosFracciones->isChecked());
+  };
+  for (QAction* a : mnMetodosPasos) connect(a, &QAction::toggled, this, guardar);
+  connect(mnPasosFracciones, &QAction::toggled, this, guardar);
   panelPasos_ = new PanelPasos(this);
   addDockWidget(Qt::RightDockWidgetArea, panelPasos_);
   panelPasos_->hide();

@@ -105,6 +105,17 @@ class PruebaPasos : public QObject {
     QVERIFY(f.read(5) == "%PDF-");
   }
 
+  void elMetodoSeRecuerda() {
+    Accion(v(), "mnPasos_inversa")->trigger();
+    Accion(v(), "mnPasosFracciones")->trigger();
+    b.reset();
+    b = std::make_unique<Banco>();
+    QVERIFY(Accion(v(), "mnPasos_inversa")->isChecked());
+    QVERIFY(Accion(v(), "mnPasosFracciones")->isChecked());
+    Accion(v(), "mnPasos_gauss")->trigger();
+    Accion(v(), "mnPasosFracciones")->trigger();
+  }
+
   void otroMetodoDesdeElPanel() {
     Editor(v())->setPlainText(QStringLiteral("x + y = 3\nx - y = 1"));
     QVERIFY(Ejecutar("mnResolverPasos"));
