@@ -62,7 +62,11 @@ std::vector<std::pair<std::string, std::string>> Lectura(std::string_view texto,
     const bool igual = escrita == SinEspacios(TextoFila(inicial[i], nombres, "*")) ||
                        escrita == SinEspacios(forma) || escrita == SinEspacios(TextoFila(inicial[i], nombres, ""));
     distinta = distinta || !igual;
-    v.emplace_back(lineas[i], forma);
+    // Tabs and other control characters shown as spaces in the steps' lines.
+    std::string mostrada = lineas[i];
+    for (char& c : mostrada)
+      if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+    v.emplace_back(std::move(mostrada), forma);
   }
   if (!distinta) v.clear();
   return v;
