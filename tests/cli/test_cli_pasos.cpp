@@ -4,6 +4,8 @@
 // after --escribir, JSON that parses (errors too), and bad values refused.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -19,6 +21,7 @@ namespace orvanta {
 namespace {
 
 using prueba::Resolutor;
+namespace fs = std::filesystem;
 
 std::string Lf(std::string t) {
   std::string s;
@@ -131,6 +134,32 @@ TEST(CliPasos, LatexYLimite) {
                            0),
             0u)
       << g.salida;
+}
+
+// Where a LaTeX system is installed (it is not needed to build or test),
+// every method's fragment compiles in a document that loads amsmath alone.
+class CliPasosLatex : public prueba::Carpeta {};
+
+TEST_F(CliPasosLatex, CompilaConAmsmath) {
+  if (!fs::exists("/usr/bin/pdflatex")) GTEST_SKIP() << "sin pdflatex";
+  const char* const sistemas[] = {"x + y + z = 6\n2*x - y + z = 3\nx + 2*y - z = 2\n",
+                                  "x + 2*y - z + t = 3\n2*x - y + z = 1\n3*x + y + 2*z - t = 4\nx - y + z + 2*t = 0,5\n",
+                                  "x + y = 1\n2*x + 2*y = 3\n", "x + 2*y = 3 + z\n2*x + 4*y - 2*z = 6\n"};
+  int n = 0;
+  for (const char* m : {"gauss", "gauss-jordan", "cramer", "inversa", "discusion"}) {
+    for (const char* sistema : sistemas) {
+      const prueba::Salida s =
+          Resolutor({"--separador-decimal=,", "--formato=latex", std::string("--pasos=") + m}, sistema);
+      ASSERT_EQ(s.estado, 0) << s.error;
+      const std::string nombre = "t" + std::to_string(++n);
+      std::ofstream((dir_ / (nombre + ".tex")).string())
+          << "\\documentclass{article}\n\\usepackage{amsmath}\n\\begin{document}\n"
+          << s.salida << "\\end{document}\n";
+      const std::string orden = "cd '" + dir_.string() + "' && pdflatex -interaction=nonstopmode -halt-on-error " +
+                                nombre + ".tex > " + nombre + ".registro 2>&1";
+      EXPECT_EQ(std::system(orden.c_str()), 0) << m << "\n" << sistema << s.salida;
+    }
+  }
 }
 
 TEST(CliPasos, ValoresQueNoSeAdmiten) {
