@@ -147,6 +147,7 @@ int ResolverDocumento(const Opciones& o, const std::string& archivo, const std::
   } catch (const Interrupcion&) {
     return Interrumpida();
   } catch (const ErrorArchivo& e) {
+    if (const std::string json = ErrorEnSalida(o, e); !json.empty()) EscribirSalida(json);
     // A message that names the document already needs no name before it.
     const bool nombrado = !e.Ruta().empty() ||
                           (archivo == "-" && e.Antes().find("entrada estándar") != std::string::npos);

@@ -63,4 +63,9 @@ std::string ErrorEnSalida(const Opciones& o, const Error& e) {
   return o.formato == Formato::Json ? JsonError(e) : std::string();
 }
 
+std::string ErrorEnSalida(const Opciones& o, const ErrorArchivo& e) {
+  if (o.formato != Formato::Json) return {};
+  return JsonError(Error(ERR_RUTA, "orvanta-resolver", T(e.Antes()) + T(e.Ruta()) + T(e.Despues())));
+}
+
 }  // namespace orvanta::cli

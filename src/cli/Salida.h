@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "cli/Documento.h"
 #include "cli/Opciones.h"
 #include "platform/Error.h"
 #include "solver/Resultado.h"
@@ -23,5 +24,8 @@ Salida PrepararSalida(const Opciones& o, const std::string& texto, const Resulta
 // With --formato json, the error as a JSON object for standard output;
 // otherwise empty.
 std::string ErrorEnSalida(const Opciones& o, const Error& e);
+// A document that cannot be read or written: number 75 (path or file
+// access error), its message, no line or column.
+std::string ErrorEnSalida(const Opciones& o, const ErrorArchivo& e);
 
 }  // namespace orvanta::cli

@@ -104,6 +104,13 @@ TEST(CliPasos, ErroresEnJsonYVariosDocumentos) {
   const prueba::Salida c = Resolutor({"--formato=json", "--comprobar=x=1"}, "x + y = 2\nx - y = 0\n");
   EXPECT_EQ(c.estado, 1);
   EXPECT_EQ(prueba::LectorJson::Leer(c.salida)["error"]["mensaje"].texto, "Falta el valor de y");
+  // A document that cannot be read.
+  const prueba::Salida f = Resolutor({"--formato=json", "/no/existe/sistema.txt"});
+  EXPECT_EQ(f.estado, 1);
+  const prueba::Json jf = prueba::LectorJson::Leer(f.salida);
+  EXPECT_EQ(jf["error"]["numero"].texto, "75");
+  EXPECT_NE(jf["error"]["mensaje"].texto.find("/no/existe/sistema.txt"), std::string::npos) << f.salida;
+  EXPECT_EQ(jf["error"]["linea"].texto, "0");
 }
 
 TEST_F(CliPasosArchivo, UnObjetoJsonPorLineaConVariosDocumentos) {
