@@ -3,6 +3,7 @@
 #include "app/Resolucion.h"
 
 #include <QThread>
+#include <utility>
 
 #include "app/Documento.h"
 #include "exact/MemoriaGmp.h"
@@ -33,22 +34,32 @@ Resolucion::~Resolucion() {
 }
 
 bool Resolucion::Iniciar(const QString& texto, const Opciones& opciones) {
-  if (activa_) return false;
+  if (activa_) {
+    pasos_ = false;
+    return false;
+  }
   activa_ = true;
   cancelar_.store(false);
   hecho_.store(false);
   resultado_ = {};
   // The worker holds its own copy of the text (a QString is shared until
   // written, and the editor's document is never read by the worker).
-  hilo_ = QThread::create([this, texto, opciones, paso = PasoPrevio()] {
+  const bool pasos = std::exchange(pasos_, false);
+  hilo_ = QThread::create([this, texto, opciones, paso = PasoPrevio(), pasos, metodo = metodo_,
+                           fracciones = pasosFracciones_] {
     CancelScope alcance(&cancelar_);
     try {
       if (paso) paso();
-      auto datos = std::make_shared<const orvanta::Resultado>(Resolver(TextoMotor(texto), opciones));
+      std::string motor = TextoMotor(texto);
+      auto datos = std::make_shared<const orvanta::Resultado>(Resolver(motor, opciones));
       resultado_.bloque = BloqueResultado(*datos);
       // The geometric position here too: for many equations it takes a
       // while, and the interface thread only shows it.
       resultado_.geometria = Interpretar(*datos);
+      if (pasos) {
+        resultado_.pasos = std::make_shared<const Pasos>(CalcularPasos(*datos, motor, metodo, fracciones));
+        resultado_.texto = std::move(motor);
+      }
       resultado_.datos = std::move(datos);
     } catch (...) {
       resultado_.error = std::current_exception();

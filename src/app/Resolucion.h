@@ -18,6 +18,7 @@
 #include <string>
 
 #include "methods/Geometria.h"
+#include "methods/Pasos.h"
 #include "solver/Resultado.h"
 
 class QThread;
@@ -34,6 +35,13 @@ class Resolucion : public QObject {
   // Starts solving `texto` (the editor's text, converted on the worker)
   // with `opciones`; false when a solve is running.
   bool Iniciar(const QString& texto, const Opciones& opciones);
+  // Before Iniciar: the next solve also works out the steps of `metodo`
+  // (with «Pasos con fracciones» when `fracciones`), on the worker too.
+  void PedirPasos(Metodo metodo, bool fracciones) {
+    pasos_ = true;
+    metodo_ = metodo;
+    pasosFracciones_ = fracciones;
+  }
   // From Iniciar until Terminada has been delivered.
   bool Activa() const { return activa_; }
   void Cancelar() { cancelar_.store(true); }
@@ -49,6 +57,9 @@ class Resolucion : public QObject {
     // The geometric position of a system of 2 or 3 unknowns.
     std::optional<InterpretacionGeometrica> geometria;
     std::exception_ptr error;
+    // When asked for: the steps, and the text they were worked out from.
+    std::shared_ptr<const Pasos> pasos;
+    std::string texto;
   };
   // Takes the outcome once the worker has ended and marks the solve finished;
   // false when there is nothing to take.
@@ -68,6 +79,9 @@ class Resolucion : public QObject {
   std::atomic<bool> cancelar_{false};
   std::atomic<bool> hecho_{false};
   bool activa_ = false;
+  bool pasos_ = false;
+  Metodo metodo_ = Metodo::Gauss;
+  bool pasosFracciones_ = false;
   Resultado resultado_;
 };
 

@@ -134,6 +134,7 @@ frmMain::frmMain(Servicios& servicios, QWidget* padre)
   geometria_ = PanelGeometria::Instalar(*this, servicios_, mnEcuaciones->menuAction());
   CrearBarraHerramientas();
   CrearBarraEstado();
+  CrearPanelPasos();
 
   connect(Edit, &QPlainTextEdit::cursorPositionChanged, this, &frmMain::ActualizarSeleccion);
   connect(Edit, &QPlainTextEdit::selectionChanged, this, &frmMain::ActualizarSeleccion);

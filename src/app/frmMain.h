@@ -17,6 +17,7 @@
 
 #include "app/Ajustes.h"
 #include "app/Servicios.h"
+#include "methods/Pasos.h"
 
 class QAction;
 class QLabel;
@@ -30,6 +31,7 @@ namespace orvanta {
 class BarraBuscar;
 class CSistLin;
 class EditorTexto;
+class PanelPasos;
 class Resolucion;
 class VentanaAyuda;
 class frmAbout;
@@ -127,6 +129,17 @@ class frmMain : public QMainWindow {
   // Selects the place that a failed solve points at.
   void SenalarError(const std::exception_ptr& error);
 
+  // Step-by-step solving and the check (frmMainPasos.cpp).
+  void CrearPanelPasos();
+  void mnResolverPasos_Click();
+  void mnComprobar_Click();
+  Metodo MetodoPasos() const;
+  void MetodoPasos(Metodo m);
+  void MostrarPasos(std::shared_ptr<const Resultado> datos, std::shared_ptr<const Pasos> pasos);
+  void InsertarPasos();
+  void ImprimirPasos();
+  void ComprobarCon(const std::shared_ptr<const Resultado>& datos);
+
   // Search and zoom (frmMainBuscar.cpp).
   void MostrarBuscar(bool reemplazar);
   void BuscarSiguiente(bool atras);
@@ -149,6 +162,8 @@ class frmMain : public QMainWindow {
   PanelGeometria* geometria_ = nullptr;
   qint64 inicioResolucion_ = 0;
   bool cancelPedida_ = false;
+  bool comprobarPedido_ = false;
+  PanelPasos* panelPasos_ = nullptr;
 
   QPointer<frmConfig> config_;
   QPointer<frmAbout> about_;
@@ -210,6 +225,11 @@ class frmMain : public QMainWindow {
   QAction* mnResolver;
   QAction* mnCancelar;
   QAction* mnConfiguracion;
+  QAction* mnResolverPasos;
+  QAction* mnPasosFracciones;
+  QAction* mnComprobar;
+  QMenu* mnMetodoPasos;
+  QList<QAction*> mnMetodosPasos;
   QAction* mnuHelpContents;
   QAction* mnuHelpSearchForHelpOn;
   QAction* mnWeb;

@@ -2,12 +2,14 @@
 // The window's commands: one QAction each, with its shortcut and status tip,
 // shared by the menus and the toolbar; which of them are available.
 #include <QAction>
+#include <QActionGroup>
 #include <QIcon>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
 
+#include "app/Documento.h"
 #include "app/EditorTexto.h"
 #include "app/frmMain.h"
 
@@ -101,6 +103,14 @@ void frmMain::CrearAcciones() {
          {K(Qt::Key_F5), K(Qt::CTRL | Qt::Key_Return), K(Qt::CTRL | Qt::Key_Enter)});
   mnResolver->setIcon(Icono_("resolver"));
   mnResolver->setIconText(QStringLiteral("Resolver"));
+  accion(mnResolverPasos, "mnResolverPasos", QStringLiteral("Resolver &paso a paso"),
+         QStringLiteral("Resuelve el sistema y muestra los pasos del método elegido"),
+         {K(Qt::SHIFT | Qt::Key_F5)});
+  accion(mnPasosFracciones, "mnPasosFracciones", QStringLiteral("Pasos con &fracciones"),
+         QStringLiteral("Combina las filas con fracciones en lugar de mantenerlas enteras"));
+  mnPasosFracciones->setCheckable(true);
+  accion(mnComprobar, "mnComprobar", QStringLiteral("Comprobar una &solución..."),
+         QStringLiteral("Comprueba si unos valores cumplen las ecuaciones del sistema"));
   accion(mnCancelar, "mnCancelar", QStringLiteral("&Cancelar resolución"),
          QStringLiteral("Detiene la resolución en curso"), {K(Qt::Key_Escape)});
   accion(mnConfiguracion, "mnConfiguración", QStringLiteral("C&onfiguración..."),
@@ -135,6 +145,8 @@ void frmMain::CrearAcciones() {
   orden(mnFuente, &frmMain::mnFuente_Click);
   orden(mnResolver, &frmMain::mnResolver_Click);
   orden(mnCancelar, &frmMain::CancelarResolucion);
+  orden(mnResolverPasos, &frmMain::mnResolverPasos_Click);
+  orden(mnComprobar, &frmMain::mnComprobar_Click);
   orden(mnConfiguracion, &frmMain::mnConfiguracion_Click);
   orden(mnuHelpContents, &frmMain::mnuHelpContents_Click);
   orden(mnuHelpSearchForHelpOn, &frmMain::mnuHelpSearchForHelpOn_Click);
@@ -208,6 +220,22 @@ void frmMain::CrearMenus() {
 
   mnEcuaciones = menu("mnEcuaciones", QStringLiteral("E&cuaciones"));
   mnEcuaciones->addAction(mnResolver);
+  mnEcuaciones->addAction(mnResolverPasos);
+  mnMetodoPasos = mnEcuaciones->addMenu(QStringLiteral("&Método de los pasos"));
+  mnMetodoPasos->setObjectName(QStringLiteral("mnMetodoPasos"));
+  auto* grupo = new QActionGroup(this);
+  for (Metodo m : {Metodo::Gauss, Metodo::GaussJordan, Metodo::Cramer, Metodo::Inversa, Metodo::Discusion}) {
+    QAction* a = mnMetodoPasos->addAction(TextoDeMotor(TituloMetodo(m)));
+    a->setObjectName(QStringLiteral("mnPasos_") + QLatin1String(NombreMetodo(m)));
+    a->setCheckable(true);
+    a->setChecked(m == Metodo::Gauss);
+    a->setData(static_cast<int>(m));
+    grupo->addAction(a);
+    mnMetodosPasos.append(a);
+  }
+  mnMetodoPasos->addSeparator();
+  mnMetodoPasos->addAction(mnPasosFracciones);
+  mnEcuaciones->addAction(mnComprobar);
   mnEcuaciones->addAction(mnCancelar);
   mnEcuaciones->addSeparator()->setObjectName(QStringLiteral("mnEcuaciones0"));
   mnEcuaciones->addAction(mnConfiguracion);
@@ -256,7 +284,8 @@ void frmMain::ActualizarAcciones() {
   const bool libre = !Resolviendo();
   const bool hay = Edit->SelLength() >= 1;
   // While a solve runs nothing may change the document or the solver.
-  for (QAction* a : {mnuFileNew, mnuFileOpen, mnResolver, mnConfiguracion, mnuEditReplace}) {
+  for (QAction* a : {mnuFileNew, mnuFileOpen, mnResolver, mnConfiguracion, mnuEditReplace, mnResolverPasos,
+                     mnComprobar}) {
     a->setEnabled(libre);
   }
   mnuFileMRU->setEnabled(libre && !recientes_.isEmpty());

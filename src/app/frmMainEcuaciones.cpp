@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QTextCursor>
 #include <QTimer>
+#include <utility>
 
 #include "app/Documento.h"
 #include "app/EditorTexto.h"
@@ -72,6 +73,7 @@ void frmMain::TerminarResolucion() {
   Edit->viewport()->setCursor(Qt::IBeamCursor);
   ActualizarAcciones();
 
+  const bool comprobar = std::exchange(comprobarPedido_, false);
   bool interrumpida = cancelPedida_;
   if (r.error) {
     try {
@@ -88,6 +90,10 @@ void frmMain::TerminarResolucion() {
     // The worker's error goes through the same handler as a command's.
     ConManejador([&] { std::rethrow_exception(r.error); }, Icono::Exclamacion);
     SenalarError(r.error);
+  } else if (comprobar) {
+    ConManejador([&] { ComprobarCon(r.datos); }, Icono::Exclamacion);
+  } else if (r.pasos) {
+    MostrarPasos(r.datos, r.pasos);
   } else {
     // The whole block goes in as one edit, so one "Deshacer" removes it.
     Edit->SelStart(Edit->document()->characterCount() - 1);

@@ -24,6 +24,10 @@ enum : int {
   OPT_ESCRIBIR,
   OPT_CODIFICACION,
   OPT_ESTADO_POR_TIPO,
+  OPT_PASOS,
+  OPT_PASOS_FRACCIONES,
+  OPT_FORMATO,
+  OPT_COMPROBAR,
 };
 
 constexpr option LARGAS[] = {
@@ -34,6 +38,10 @@ constexpr option LARGAS[] = {
     {"escribir", no_argument, nullptr, OPT_ESCRIBIR},
     {"codificacion", required_argument, nullptr, OPT_CODIFICACION},
     {"estado-por-tipo", no_argument, nullptr, OPT_ESTADO_POR_TIPO},
+    {"pasos", optional_argument, nullptr, OPT_PASOS},
+    {"pasos-con-fracciones", no_argument, nullptr, OPT_PASOS_FRACCIONES},
+    {"formato", required_argument, nullptr, OPT_FORMATO},
+    {"comprobar", required_argument, nullptr, OPT_COMPROBAR},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -64,6 +72,19 @@ Codificacion LeerCodificacion(const std::string& texto) {
   if (s == "cp1252" || s == "windows-1252") return Codificacion::Cp1252;
   if (s == "utf-8" || s == "utf8") return Codificacion::Utf8;
   Uso("codificación desconocida «" + texto + "» (use cp1252 o utf-8)");
+}
+
+std::string LeerMetodo(const std::string& texto) {
+  for (const char* m : {"gauss", "gauss-jordan", "cramer", "inversa", "discusion"})
+    if (texto == m) return texto;
+  Uso("método desconocido «" + texto + "» (use gauss, gauss-jordan, cramer, inversa o discusion)");
+}
+
+Formato LeerFormato(const std::string& texto) {
+  if (texto == "texto") return Formato::Texto;
+  if (texto == "json") return Formato::Json;
+  if (texto == "latex") return Formato::Latex;
+  Uso("formato desconocido «" + texto + "» (use texto, json o latex)");
 }
 
 // The long option that an argument names ("--cif=3" → "--cif"), and the
@@ -138,6 +159,16 @@ Opciones LeerOpciones(const std::vector<std::string>& argumentos) {
       case OPT_ESCRIBIR: o.escribir = true; break;
       case OPT_CODIFICACION: o.codificacion = LeerCodificacion(optarg); break;
       case OPT_ESTADO_POR_TIPO: o.estadoPorTipo = true; break;
+      case OPT_PASOS:
+        o.pasos = true;
+        if (optarg != nullptr) o.metodo = LeerMetodo(optarg);
+        break;
+      case OPT_PASOS_FRACCIONES: o.pasosFracciones = true; break;
+      case OPT_FORMATO: o.formato = LeerFormato(optarg); break;
+      case OPT_COMPROBAR:
+        o.comprobar = true;
+        o.valores = optarg;
+        break;
       case 'h': o.ayuda = true; break;
       case 'V': o.version = true; break;
       case ':': Rechazada(leido(), optopt, true);
@@ -192,6 +223,18 @@ std::string TextoAyuda() {
          "  --estado-por-tipo        el estado de salida dice el tipo de sistema: 0 si\n"
          "                           es compatible determinado, 4 si es indeterminado,\n"
          "                           5 si es incompatible\n"
+         "  --pasos[=MÉTODO]         escribe antes del bloque, como líneas de comentario\n"
+         "                           «//», los pasos de MÉTODO: gauss (por omisión),\n"
+         "                           gauss-jordan, cramer, inversa o discusion (hasta 12\n"
+         "                           ecuaciones y 12 incógnitas); con «--escribir», los\n"
+         "                           añade también al ARCHIVO\n"
+         "  --pasos-con-fracciones   en los pasos, combina filas con fracciones (si no,\n"
+         "                           las filas de números enteros siguen siendo enteras)\n"
+         "  --formato FORMATO        texto (por omisión), json (un objeto por documento,\n"
+         "                           en una línea, con «\"version\": 1») o latex (un\n"
+         "                           fragmento que compila con amsmath)\n"
+         "  --comprobar VALORES      comprueba, sustituyendo de forma exacta, si\n"
+         "                           VALORES («x=2; y=1/3») cumplen cada ecuación\n"
          "  -h, --help               muestra esta ayuda y termina\n"
          "  -V, --version            muestra la versión y la licencia y termina\n"
          "\n"

@@ -10,6 +10,10 @@
 
 namespace orvanta::cli {
 
+// What is printed: the result block (and the steps as comment lines), one
+// JSON object, or a LaTeX fragment.
+enum class Formato { Texto, Json, Latex };
+
 struct Opciones {
   std::int16_t cifras = 10;
   bool fracciones = false;
@@ -18,6 +22,13 @@ struct Opciones {
   bool escribir = false;
   bool estadoPorTipo = false;  // exit status 4 and 5 for the kinds of system
   Codificacion codificacion = Codificacion::Automatica;
+  // --pasos[=MÉTODO], --pasos-con-fracciones, --formato, --comprobar.
+  bool pasos = false;
+  std::string metodo = "gauss";
+  bool pasosFracciones = false;
+  Formato formato = Formato::Texto;
+  bool comprobar = false;
+  std::string valores;  // UTF-8, as given
   bool ayuda = false;
   bool version = false;
   std::vector<std::string> archivos = {"-"};  // "-": standard input

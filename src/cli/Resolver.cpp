@@ -11,6 +11,7 @@
 
 #include "cli/Documento.h"
 #include "cli/Opciones.h"
+#include "cli/Salida.h"
 #include "cli/Senales.h"
 #include "cli/Terminal.h"
 #include "platform/Cancel.h"
@@ -32,19 +33,6 @@ namespace {
 
 void MostrarAvisoTerminal(const std::string& texto, IconoAviso, const std::string&) {
   EscribirError(ParaTerminal1252(texto) + "\n");
-}
-
-// The block as lines for the terminal: from the "// Sistema" line on, "\n"
-// line ends and a final one.
-std::string LineasDelBloque(const std::string& bloque) {
-  std::string lineas;
-  std::size_t inicio = bloque.find("// Sistema ");
-  if (inicio == std::string::npos) inicio = 0;
-  for (std::size_t i = inicio; i < bloque.size(); ++i) {
-    if (bloque[i] == '\r' && i + 1 < bloque.size() && bloque[i + 1] == '\n') continue;
-    lineas += bloque[i];
-  }
-  return lineas + "\n";
 }
 
 // Standard input, output and error closed by the caller would be reused by
@@ -126,7 +114,7 @@ int ResolverDocumento(const Opciones& o, const std::string& archivo, const std::
     opciones.separador = o.separador;
     opciones.cifrasRedondeo = o.cifras;
     opciones.fracciones = o.fracciones;
-    std::string bloque;
+    Salida salida;
     std::int32_t tipo = Resultado::SIS_INCOMPATIBLE;
     {
       // A signal makes the solve, or the writing of its block, end with the
@@ -134,15 +122,15 @@ int ResolverDocumento(const Opciones& o, const std::string& archivo, const std::
       CancelScope cancelable(BanderaInterrupcion());
       const Resultado resultado = Resolver(texto, opciones);
       tipo = resultado.tipo;
-      bloque = BloqueResultado(resultado);
+      salida = PrepararSalida(o, texto, resultado);
     }
     if (Interrumpido()) return Interrumpida();
 
     // The block is shown only once the document holds it: a caller that
     // sees a failure never has it appended already, except in the one
     // case that has its own status (3).
-    if (o.escribir) ReemplazarArchivo(archivo, bytes, huella, bytes + Codificar(bloque, codificacion));
-    if (!EscribirSalida(antes + ParaTerminal1252(LineasDelBloque(bloque)))) {
+    if (o.escribir) ReemplazarArchivo(archivo, bytes, huella, bytes + Codificar(salida.documento, codificacion));
+    if (!EscribirSalida(antes + salida.pantalla)) {
       if (o.escribir) {
         EscribirError(ParaTerminal("orvanta-resolver: el bloque de resultados se ha añadido a «") +
                       archivo +
@@ -155,10 +143,12 @@ int ResolverDocumento(const Opciones& o, const std::string& archivo, const std::
     return EstadoDelTipo(o, tipo);
   } catch (const Error& e) {
     if (e.Number() == ERR_INTERRUPCION && Interrumpido()) return Interrumpida();
+    if (const std::string json = ErrorEnSalida(o, e); !json.empty()) EscribirSalida(json);
     EscribirError(MensajeDeError(nombre, e));
   } catch (const Interrupcion&) {
     return Interrumpida();
   } catch (const ErrorArchivo& e) {
+    if (const std::string json = ErrorEnSalida(o, e); !json.empty()) EscribirSalida(json);
     // A message that names the document already needs no name before it.
     const bool nombrado = !e.Ruta().empty() ||
                           (archivo == "-" && e.Antes().find("entrada estándar") != std::string::npos);
@@ -197,7 +187,7 @@ int Ejecutar(const std::vector<std::string>& argumentos) {
   bool mostrado = false;
   for (const std::string& archivo : o.archivos) {
     std::string antes;
-    if (o.archivos.size() > 1) antes = (mostrado ? "\n==> " : "==> ") + NombreDe(archivo) + " <==\n";
+    if (o.archivos.size() > 1 && o.formato == Formato::Texto) antes = (mostrado ? "\n==> " : "==> ") + NombreDe(archivo) + " <==\n";
     const int estado = ResolverDocumento(o, archivo, antes);
     if (estado > 100) return estado;
     if (Gravedad(estado) > Gravedad(peor)) peor = estado;

@@ -5,7 +5,9 @@
 //
 // Page conventions: the text of an example up to the last empty line before
 // a line «// Sistema ...» is the document (as typed, without a final line
-// break); from that line on, the block exactly as the program appends it. An example without a block is followed by
+// break); from that line on, the block exactly as the program appends it
+// (with --pasos or --comprobar in data-opciones, from their first line «// Pasos:» or
+// «// Comprobación» on: the lines the program prints). An example without a block is followed by
 // <p class="mensaje">, the message the program shows. data-opciones holds
 // options of orvanta-resolver (the configuration dialog's settings); the
 // decimal separator is the comma unless they say otherwise. Other <pre>
@@ -98,7 +100,10 @@ std::vector<Ejemplo> EjemplosDe(const fs::path& pagina) {
     }
     const std::string texto = Entidades(crudo);
     // The last block: a document may hold the block of an earlier solve.
-    const std::size_t bloque = texto.rfind("\n\n// Sistema ");
+    // With --pasos or --comprobar the output opens with their lines.
+    std::size_t bloque = texto.rfind("\n\n// Sistema ");
+    for (const char* inicio : {"\n\n// Pasos: ", "\n\n// Comprobación "})
+      if (const std::size_t p = texto.find(inicio); p != std::string::npos && p < bloque) bloque = p;
     if (bloque != std::string::npos) {
       e.documento = texto.substr(0, bloque);
       e.bloque = texto.substr(bloque + 2) + "\n";

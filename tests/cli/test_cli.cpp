@@ -49,7 +49,7 @@ TEST(Cli, UsoIncorrectoTerminaConEstado2) {
       {{"--cifras", "abc"}, "orvanta-resolver: el valor «abc» de «--cifras» no es un número entero\n"},
       {{"--cifras", ""}, "orvanta-resolver: el valor «» de «--cifras» no es un número entero\n"},
       {{"--cif"}, "orvanta-resolver: la opción «--cif» necesita un valor\n"},
-      {{"--c", "3"}, "orvanta-resolver: la opción «--c» es ambigua; puede ser: --cifras, --codificacion\n"},
+      {{"--c", "3"}, "orvanta-resolver: la opción «--c» es ambigua; puede ser: --cifras, --codificacion, --comprobar\n"},
       {{"--frac=1"}, "orvanta-resolver: la opción «--fracciones» no admite un valor\n"},
       {{"-hx"}, "orvanta-resolver: opción desconocida «-x»\n"},
       {{"--cifras"}, "orvanta-resolver: la opción «--cifras» necesita un valor\n"},

@@ -1,0 +1,322 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// JSON of a solve: the Resultado's data, the steps and the check, written
+// with exact numbers as strings and texts converted to UTF-8.
+#include "render/Json.h"
+
+#include "conversions/CConverMat.h"
+#include "platform/Text1252.h"
+#include "solver/ErrorSintaxis.h"
+#include "solver/TextoSolucion.h"
+
+namespace orvanta {
+
+namespace {
+
+// Products written «*» instead of the middle dot.
+std::string Expr(std::string s) {
+  for (char& c : s)
+    if (c == '\xB7') c = '*';
+  return s;
+}
+
+class Escritor {
+ public:
+  // Members of an object or items of an array: the comma before each but
+  // the first.
+  Escritor& Abrir(char c) {
+    Coma();
+    t_ += c;
+    primero_ = true;
+    return *this;
+  }
+  Escritor& Cerrar(char c) {
+    t_ += c;
+    primero_ = false;
+    return *this;
+  }
+  Escritor& Clave(const char* k) {
+    Coma();
+    t_ += '"';
+    t_ += k;
+    t_ += "\":";
+    primero_ = true;
+    return *this;
+  }
+  Escritor& Texto(const std::string& cp1252) {
+    Coma();
+    t_ += CadenaJson(cp1252);
+    return *this;
+  }
+  Escritor& Numero(long long v) {
+    Coma();
+    t_ += std::to_string(v);
+    return *this;
+  }
+  Escritor& Logico(bool b) {
+    Coma();
+    t_ += b ? "true" : "false";
+    return *this;
+  }
+  Escritor& Nulo() {
+    Coma();
+    t_ += "null";
+    return *this;
+  }
+  Escritor& Racional_(const Racional& q) { return Texto(TextoNumero(q)); }
+  Escritor& Matriz_(const Matriz& a) {
+    Abrir('[');
+    for (const auto& f : a) {
+      Abrir('[');
+      for (const Racional& q : f) Racional_(q);
+      Cerrar(']');
+    }
+    return Cerrar(']');
+  }
+  Escritor& Textos(const std::vector<std::string>& v) {
+    Abrir('[');
+    for (const std::string& s : v) Texto(Expr(s));
+    return Cerrar(']');
+  }
+  std::string Fin() { return t_ + "\n"; }
+
+ private:
+  void Coma() {
+    if (!primero_) t_ += ',';
+    primero_ = false;
+  }
+  std::string t_;
+  bool primero_ = true;
+};
+
+const char* NombreTipo(std::int16_t tipo) {
+  return tipo == Resultado::SIS_DETERMINADO     ? "determinado"
+         : tipo == Resultado::SIS_INDETERMINADO ? "indeterminado"
+                                                : "incompatible";
+}
+
+const char* NombreClase(ClaseEtapa c) {
+  switch (c) {
+    case ClaseEtapa::Inicial: return "inicial";
+    case ClaseEtapa::Enteros: return "enteros";
+    case ClaseEtapa::Eliminacion: return "eliminacion";
+    case ClaseEtapa::Ascenso: return "ascenso";
+    case ClaseEtapa::Normalizacion: return "normalizacion";
+    case ClaseEtapa::Determinante: return "determinante";
+  }
+  return "eliminacion";
+}
+
+void EscribirOperacion(Escritor& w, const Operacion& op) {
+  w.Abrir('{');
+  switch (op.tipo) {
+    case Operacion::Tipo::Intercambio:
+      w.Clave("tipo").Texto("intercambio").Clave("filas").Abrir('[').Numero(op.fila + 1).Numero(op.otra + 1).Cerrar(']');
+      break;
+    case Operacion::Tipo::Escalar:
+      w.Clave("tipo").Texto("escalar").Clave("fila").Numero(op.fila + 1).Clave("factor").Racional_(op.factor);
+      break;
+    case Operacion::Tipo::Combinacion:
+      w.Clave("tipo").Texto("combinacion").Clave("fila").Numero(op.fila + 1).Clave("factor_fila").Racional_(op.factor);
+      w.Clave("otra").Numero(op.otra + 1).Clave("factor_otra").Racional_(op.factorOtra);
+      break;
+  }
+  w.Clave("texto").Texto(TextoOperacion(op, "*"));
+  w.Cerrar('}');
+}
+
+void EscribirEtapas(Escritor& w, const std::vector<Etapa>& etapas) {
+  w.Abrir('[');
+  for (const Etapa& e : etapas) {
+    w.Abrir('{').Clave("clase").Texto(NombreClase(e.clase)).Clave("operaciones").Abrir('[');
+    for (const Operacion& op : e.operaciones) EscribirOperacion(w, op);
+    w.Cerrar(']').Clave("matriz").Matriz_(e.matriz).Clave("barra").Numero(e.barra);
+    w.Clave("notas").Textos(e.notas).Cerrar('}');
+  }
+  w.Cerrar(']');
+}
+
+void EscribirPasos(Escritor& w, const Pasos& p) {
+  w.Clave("pasos").Abrir('{');
+  w.Clave("metodo").Texto(NombreMetodo(p.metodo)).Clave("disponible").Logico(p.disponible);
+  if (!p.disponible) {
+    w.Clave("motivo").Texto(p.motivo).Cerrar('}');
+    return;
+  }
+  w.Clave("aplicable").Logico(p.aplicable);
+  if (!p.aplicable) w.Clave("motivo").Texto(p.motivo);
+  w.Clave("fracciones").Logico(p.fracciones).Clave("columnas").Textos(p.nombres);
+  w.Clave("lectura").Abrir('[');
+  for (const auto& [escrita, forma] : p.lectura)
+    w.Abrir('{').Clave("ecuacion").Texto(escrita).Clave("forma").Texto(Expr(forma)).Cerrar('}');
+  w.Cerrar(']').Clave("decimales").Abrir('[');
+  for (const auto& [literal, q] : p.decimales)
+    w.Abrir('{').Clave("literal").Texto(literal).Clave("valor").Racional_(q).Cerrar('}');
+  w.Cerrar(']').Clave("etapas");
+  EscribirEtapas(w, p.etapas);
+  if (!p.determinantes.empty()) {
+    w.Clave("determinantes").Abrir('[');
+    for (const Determinante& d : p.determinantes) {
+      w.Abrir('{').Clave("nombre").Texto(d.nombre).Clave("columna");
+      if (d.columna < 0)
+        w.Nulo();
+      else
+        w.Texto(p.nombres[static_cast<std::size_t>(d.columna)]);
+      w.Clave("matriz").Matriz_(d.matriz).Clave("desarrollo").Textos(d.desarrollo).Clave("etapas");
+      EscribirEtapas(w, d.etapas);
+      w.Clave("valor").Racional_(d.valor).Cerrar('}');
+    }
+    w.Cerrar(']');
+  }
+  if (!p.inversa.empty()) w.Clave("inversa").Matriz_(p.inversa);
+  w.Clave("rango").Abrir('{').Clave("coeficientes").Numero(p.rangoCoeficientes);
+  w.Clave("ampliada").Numero(p.rangoAmpliada).Cerrar('}');
+  if (!p.menores.empty()) {
+    w.Clave("menores").Abrir('[');
+    for (const Menor& m : p.menores) {
+      w.Abrir('{').Clave("filas").Abrir('[');
+      for (std::int32_t f : m.filas) w.Numero(f + 1);
+      w.Cerrar(']').Clave("columnas").Abrir('[');
+      for (std::int32_t c : m.columnas)
+        if (static_cast<std::size_t>(c) < p.nombres.size())
+          w.Texto(p.nombres[static_cast<std::size_t>(c)]);
+        else
+          w.Texto("constantes");
+      w.Cerrar(']').Clave("matriz").Matriz_(m.matriz).Clave("valor").Racional_(m.valor).Cerrar('}');
+    }
+    w.Cerrar(']');
+  }
+  w.Clave("conclusion").Texto(TextoConclusion(p)).Clave("despejes").Abrir('[');
+  for (const Despeje& d : p.despejes) {
+    w.Abrir('{').Clave("incognita").Texto(p.nombres[static_cast<std::size_t>(d.columna)]).Clave("libre").Logico(d.libre);
+    if (!d.libre) {
+      w.Clave("ecuacion").Texto(Expr(d.ecuacion)).Clave("constante").Racional_(d.constante).Clave("terminos").Abrir('[');
+      for (const auto& [c, q] : d.terminos)
+        w.Abrir('{').Clave("incognita").Texto(p.nombres[static_cast<std::size_t>(c)]).Clave("coeficiente").Racional_(q).Cerrar('}');
+      w.Cerrar(']');
+    }
+    w.Clave("texto").Texto(TextoDespeje(d, p.nombres, "*")).Cerrar('}');
+  }
+  w.Cerrar(']').Cerrar('}');
+}
+
+const char* NombreVeredicto(Comprobacion::Veredicto v) {
+  switch (v) {
+    case Comprobacion::Veredicto::Solucion: return "solucion";
+    case Comprobacion::Veredicto::UnaDeInfinitas: return "una_de_infinitas";
+    case Comprobacion::Veredicto::Incompatible: return "incompatible";
+    case Comprobacion::Veredicto::NoEsSolucion: break;
+  }
+  return "no_es_solucion";
+}
+
+void EscribirComprobacion(Escritor& w, const Comprobacion& c) {
+  w.Clave("comprobacion").Abrir('{').Clave("valores").Abrir('[');
+  for (const auto& [x, q] : c.valores) w.Abrir('{').Clave("incognita").Texto(x).Clave("valor").Racional_(q).Cerrar('}');
+  w.Cerrar(']').Clave("ecuaciones").Abrir('[');
+  for (const auto& e : c.ecuaciones) {
+    w.Abrir('{').Clave("ecuacion").Numero(e.ecuacion).Clave("forma").Texto(Expr(e.forma));
+    w.Clave("izquierda").Racional_(e.izquierda).Clave("derecha").Racional_(e.derecha).Clave("cumple").Logico(e.cumple);
+    w.Cerrar('}');
+  }
+  w.Cerrar(']').Clave("veredicto").Texto(NombreVeredicto(c.veredicto)).Clave("texto").Texto(TextoVeredicto(c));
+  w.Cerrar('}');
+}
+
+// The solution text as the result block writes it, locale-independent:
+// `punto` is the exact Resultado's solutions with «.» as the separator.
+std::string TextoJson(const Resultado& r, const Resultado& punto, std::size_t c, bool fracciones,
+                      CConverMat& conversor) {
+  if (r.Exacto()) return Expr(TextoSolucion(punto, c, fracciones, conversor));
+  std::string t = TextoSolucion(r, c, fracciones, conversor);
+  if (r.separador != '.')
+    for (char& ch : t)
+      if (ch == r.separador) ch = '.';
+  return Expr(t);
+}
+
+}  // namespace
+
+std::string CadenaJson(const std::string& cp1252) {
+  const std::string u = ToUtf8(cp1252);
+  std::string t = "\"";
+  for (const char ch : u) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c == '"' || c == '\\') {
+      t += '\\';
+      t += ch;
+    } else if (c < 0x20) {
+      static const char* const kHex = "0123456789abcdef";
+      t += "\\u00";
+      t += kHex[c >> 4];
+      t += kHex[c & 15];
+    } else {
+      t += ch;
+    }
+  }
+  return t + "\"";
+}
+
+std::string JsonResultado(const Resultado& r, const Pasos* pasos, const Comprobacion* comprobacion) {
+  Escritor w;
+  w.Abrir('{').Clave("version").Numero(VERSION_JSON).Clave("exacto").Logico(r.Exacto());
+  const std::vector<std::int32_t> columnas = OrdenColumnas(r);
+  w.Clave("incognitas").Abrir('[');
+  for (std::int32_t c : columnas) w.Texto(r.incognitas[static_cast<std::size_t>(c)]);
+  w.Cerrar(']').Clave("tipo").Texto(NombreTipo(r.tipo));
+  w.Clave("rango").Abrir('{').Clave("coeficientes").Numero(r.rangoCoeficientes);
+  w.Clave("ampliada").Numero(r.rangoAmpliada).Cerrar('}');
+  w.Clave("libres").Abrir('[');
+  if (r.tipo != Resultado::SIS_INCOMPATIBLE)
+    for (std::int32_t c : columnas)
+      if (r.soluciones[static_cast<std::size_t>(c)].libre) w.Texto(r.incognitas[static_cast<std::size_t>(c)]);
+  w.Cerrar(']').Clave("soluciones").Abrir('[');
+  if (r.tipo != Resultado::SIS_INCOMPATIBLE) {
+    CConverMat conversor;
+    Resultado punto;
+    if (r.Exacto()) {
+      punto.incognitas = r.incognitas;
+      punto.soluciones = r.soluciones;
+      punto.separador = '.';
+    }
+    for (std::int32_t c : columnas) {
+      const auto u = static_cast<std::size_t>(c);
+      w.Abrir('{').Clave("incognita").Texto(r.incognitas[u]).Clave("texto").Texto(TextoJson(r, punto, u, r.fracciones, conversor));
+      if (r.tipo == Resultado::SIS_DETERMINADO) {
+        w.Clave("valor");
+        if (r.Exacto()) {
+          Racional q = r.soluciones[u].constante;
+          q.canonicalize();
+          w.Racional_(q);
+        } else {
+          w.Texto(TextoJson(r, punto, u, false, conversor));
+        }
+      }
+      w.Cerrar('}');
+    }
+  }
+  w.Cerrar(']').Clave("condiciones").Abrir('[');
+  for (const Condicion& k : r.condiciones)
+    w.Abrir('{').Clave("ecuacion").Numero(k.ecuacion).Clave("denominador").Texto(Expr(k.denominador)).Cerrar('}');
+  w.Cerrar(']');
+  if (pasos != nullptr) EscribirPasos(w, *pasos);
+  if (comprobacion != nullptr) EscribirComprobacion(w, *comprobacion);
+  w.Cerrar('}');
+  return w.Fin();
+}
+
+std::string JsonError(const Error& e) {
+  long long linea = 0, columna = 0;
+  if (const auto* s = dynamic_cast<const ErrorSintaxis*>(&e)) {
+    linea = s->Linea();
+    columna = s->Columna();
+  } else if (const auto* q = dynamic_cast<const ErrorEcuacion*>(&e)) {
+    linea = q->Linea();
+  }
+  Escritor w;
+  w.Abrir('{').Clave("version").Numero(VERSION_JSON).Clave("error").Abrir('{');
+  w.Clave("numero").Numero(e.Number()).Clave("mensaje").Texto(e.Description());
+  w.Clave("linea").Numero(linea).Clave("columna").Numero(columna).Cerrar('}').Cerrar('}');
+  return w.Fin();
+}
+
+}  // namespace orvanta
