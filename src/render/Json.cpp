@@ -3,6 +3,10 @@
 // with exact numbers as strings and texts converted to UTF-8.
 #include "render/Json.h"
 
+#include <optional>
+
+#include "methods/Geometria.h"
+
 #include "conversions/CConverMat.h"
 #include "platform/Text1252.h"
 #include "solver/ErrorSintaxis.h"
@@ -298,6 +302,20 @@ std::string JsonResultado(const Resultado& r, const Pasos* pasos, const Comproba
   for (const Condicion& k : r.condiciones)
     w.Abrir('{').Clave("ecuacion").Numero(k.ecuacion).Clave("denominador").Texto(Expr(k.denominador)).Cerrar('}');
   w.Cerrar(']');
+  // The position of the lines or planes (2 or 3 unknowns), its numbers
+  // with «.» as everything in the JSON.
+  w.Clave("geometria");
+  std::optional<InterpretacionGeometrica> g;
+  if (r.NumIncognitas() == 2 || r.NumIncognitas() == 3) {
+    Resultado conPunto = r;
+    conPunto.separador = '.';
+    g = Interpretar(conPunto, r.fracciones);
+  }
+  if (g) {
+    w.Abrir('{').Clave("codigo").Texto(g->codigo).Clave("texto").Texto(g->texto).Cerrar('}');
+  } else {
+    w.Nulo();
+  }
   if (pasos != nullptr) EscribirPasos(w, *pasos);
   if (comprobacion != nullptr) EscribirComprobacion(w, *comprobacion);
   w.Cerrar('}');
