@@ -9,6 +9,8 @@
 #include <QSettings>
 #include <QTextDocument>
 
+#include <cerrno>
+
 #include "app/Ajustes.h"
 #include "app/CursorEspera.h"
 #include "app/Documento.h"
@@ -103,9 +105,10 @@ void frmMain::AbrirReciente(const QString& nombre) {
       recientes_.removeAll(nombre);
       ActualizarRecientes();
       servicios_.Mensaje(this,
-                         QStringLiteral("No se encontró el archivo «%1». Se quita de la lista de "
+                         QStringLiteral("No se puede abrir «%1»: %2. Se quita de la lista de "
                                         "documentos recientes.")
-                             .arg(QDir::toNativeSeparators(nombre)),
+                             .arg(QDir::toNativeSeparators(nombre),
+                                  QString::fromStdString(CausaArchivo(ENOENT))),
                          Botones::Aceptar, Icono::Exclamacion, TituloAplicacion());
       return;
     }

@@ -102,7 +102,11 @@ int Ejecutar(const std::vector<std::string>& argumentos) {
     // The block is shown only once the document holds it: a caller that
     // sees a failure never has it appended already, except in the one
     // case that has its own status (3).
-    if (o.escribir) ReemplazarArchivo(o.archivo, bytes, huella, bytes + Codificar(bloque, codificacion));
+    // The block takes the document's own line ends, and a final one when
+    // the document had one.
+    if (o.escribir) {
+      ReemplazarArchivo(o.archivo, bytes, huella, AnadirBloque(bytes, Codificar(bloque, codificacion)));
+    }
     if (!EscribirSalida(ParaTerminal1252(LineasDelBloque(bloque)))) {
       if (o.escribir) {
         EscribirError(ParaTerminal("orvanta-resolver: el bloque de resultados se ha añadido a «") +

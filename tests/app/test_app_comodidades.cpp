@@ -146,7 +146,7 @@ class PruebaComodidades : public QObject {
     falta->trigger();
     QCOMPARE(b->svc.mensajes.size(), 1);
     QCOMPARE(b->svc.mensajes[0].texto,
-             QStringLiteral("No se encontró el archivo «%1». Se quita de la lista de documentos "
+             QStringLiteral("No se puede abrir «%1»: no existe. Se quita de la lista de documentos "
                             "recientes.")
                  .arg(QDir::toNativeSeparators(Ruta("d9.txt"))));
     QCOMPARE(Recientes().size(), antes - 1);
