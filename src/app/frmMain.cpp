@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
@@ -263,6 +264,12 @@ void frmMain::LeerAjustes() {
   separador_ = LeerSeparador(*s);
   recientes_ = LeerRecientes(*s);
   ActualizarRecientes();
+  if (!AjustesUtilizables()) {
+    sbStatusBar->showMessage(QStringLiteral("«%1» no es un archivo normal: los ajustes no se leen ni "
+                                            "se guardan.")
+                                 .arg(QDir::toNativeSeparators(RutaAjustes())),
+                             15000);
+  }
 }
 
 void frmMain::EscribirAjustes() {

@@ -155,6 +155,11 @@ void frmMain::CrearAcciones() {
   connect(mnuEditFindNext, &QAction::triggered, this, [this] { BuscarSiguiente(false); });
   connect(mnuEditFindPrevious, &QAction::triggered, this, [this] { BuscarSiguiente(true); });
   connect(mnNumerosLinea, &QAction::toggled, this, [this](bool v) { Edit->NumerosLinea(v); });
+  // A choice of the user is kept at once (reading the settings sets the
+  // marks without triggering).
+  for (QAction* a : {mnNumerosLinea, mnResaltarComentarios}) {
+    connect(a, &QAction::triggered, this, [this] { EscribirAjustes(); });
+  }
   connect(mnResaltarComentarios, &QAction::toggled, this,
           [this](bool v) { Edit->ResaltarComentarios(v); });
   connect(mnAmpliar, &QAction::triggered, this, [this] { Ampliar(1); });

@@ -23,6 +23,8 @@ void frmMain::mnFuente_Click() {
   f.setUnderline(elegida->underline());
   f.setStrikeOut(elegida->strikeOut());
   Edit->FuenteElegida(f);
+  // Kept at once: a crash later does not lose the choice.
+  EscribirAjustes();
 }
 
 QString frmMain::CarpetaAyuda() const {

@@ -26,12 +26,15 @@ struct MensajeMostrado {
   Botones botones;
   Icono icono;
   QString titulo;
+  QStringList opciones;  // the buttons of a Pregunta
 };
 
 class ServiciosPrueba : public Servicios {
  public:
   Respuesta Mensaje(QWidget* padre, const QString& texto, Botones botones, Icono icono,
                     const QString& titulo) override;
+  int Pregunta(QWidget* padre, const QString& texto, const QStringList& botones, int escape,
+               Icono icono, const QString& titulo) override;
   std::optional<QString> DialogoAbrir(QWidget* padre, const QString& titulo,
                                       const QString& filtro, const QString& carpeta) override;
   std::optional<QString> DialogoGuardar(QWidget* padre, const QString& titulo,
@@ -46,6 +49,8 @@ class ServiciosPrueba : public Servicios {
 
   // Answers to Sí/No/Cancelar boxes, in order (OK-only boxes need none).
   QList<Respuesta> respuestas;
+  // Answers to questions with their own buttons: the text of the button.
+  QStringList elecciones;
   // Answers of the open and save dialogs; nullopt = cancelled.
   QList<std::optional<QString>> abrir;
   QList<std::optional<QString>> guardar;
