@@ -1,12 +1,14 @@
 // CSistLin.ResolverSistema on documents built around the 16-bit limits: the
 // input chooses an axis (equations, unknowns, line length, tokens in a
-// line), a count within four of its limit, a variant of the document and
+// line, length of a continued equation), a count within four of its limit, a variant of the document and
 // an optional change: a comment line put somewhere (which must not change
-// the answer) or a line of arbitrary bytes (after which any orvanta::Error
-// or consistent results will do). Byte-level targets never reach these
+// the answer, nor the message that names a limit beyond which the document
+// goes) or a line of arbitrary bytes (after which any orvanta::Error or
+// consistent results will do). Byte-level targets never reach these
 // sizes: -max_len keeps their inputs to a few kilobytes.
 //
 // Input: [axis] [offset] [variant] [change] [where] [bytes of the change...]
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -24,6 +26,7 @@ int Limite(Eje eje) {
   switch (eje) {
     case Eje::Ecuaciones: return 32768;
     case Eje::Incognitas: return 32767;
+    case Eje::Ecuacion: return 32763;
     default: return 32766;
   }
 }
@@ -47,9 +50,10 @@ void Comprobar(const std::string& texto, const orvanta::limites::Esperado* esper
     s.ResolverSistema(texto);
   } catch (const orvanta::Error& e) {
     if (esperado == nullptr) return;
-    fuzz::Exigir(esperado->desborda, "error inesperado: " + fuzz::Mostrar(e.Description()));
-    fuzz::Exigir(e.Number() == orvanta::ERR_DESBORDAMIENTO,
-                 "se esperaba desbordamiento: " + fuzz::Mostrar(e.Description()));
+    fuzz::Exigir(esperado->excede, "error inesperado: " + fuzz::Mostrar(e.Description()));
+    fuzz::Exigir(e.Number() == orvanta::ERROR_BASE + CSistLin::ERR_DEMASIADO_GRANDE &&
+                     e.Description() == esperado->mensaje,
+                 "se esperaba " + fuzz::Mostrar(esperado->mensaje) + ": " + fuzz::Mostrar(e.Description()));
     return;
   }
   // Consistent results, whatever the document.
@@ -61,7 +65,7 @@ void Comprobar(const std::string& texto, const orvanta::limites::Esperado* esper
   if (ultimo >= 0) fuzz::Exigir(!s.IdIncog(ultimo).empty(), "incógnita sin nombre");
   if (tipo != CSistLin::SIS_INCOMPATIBLE && ultimo >= 0) (void)s.Sol(ultimo);
   if (esperado == nullptr) return;
-  fuzz::Exigir(!esperado->desborda, "se esperaba desbordamiento");
+  fuzz::Exigir(!esperado->excede, "se esperaba " + fuzz::Mostrar(esperado->mensaje));
   fuzz::Exigir(tipo == esperado->tipo, "tipo " + std::to_string(tipo));
   fuzz::Exigir(s.NSols() == esperado->nSols, "NSols " + std::to_string(s.NSols()));
   if (!esperado->primera.empty()) {
@@ -74,18 +78,26 @@ void Comprobar(const std::string& texto, const orvanta::limites::Esperado* esper
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::Preparar();
   if (size < 5) return 0;
-  const Eje eje = static_cast<Eje>(data[0] % 4);
+  const Eje eje = static_cast<Eje>(data[0] % 5);
   const int n = Limite(eje) + static_cast<int>(data[1] % 9) - 4;
   const unsigned variante = data[2];
   const unsigned cambio = data[3] % 3;
-  const unsigned donde = data[4];
+  unsigned donde = data[4];
   std::string extra = fuzz::Texto(data + 5, size - 5);
   // The change stays one line.
   for (char& c : extra)
     if (c == '\r' || c == '\n') c = ' ';
 
   std::string texto = orvanta::limites::Documento(eje, n, variante);
-  const orvanta::limites::Esperado esperado = orvanta::limites::Respuesta(eje, n, variante);
+  // A Linea or Tokens document is one line: a line put before it (the
+  // first of its two places) makes it the second.
+  const bool unaLinea = eje == Eje::Linea || eje == Eje::Tokens;
+  const int lineaLarga = unaLinea && cambio == 1 && donde % 2 == 0 ? 2 : 1;
+  // Between two lines of a continued equation a line would change the
+  // equation: it goes before or after it.
+  const unsigned lineas = static_cast<unsigned>(std::count(texto.begin(), texto.end(), '\n')) + 1;
+  if (eje == Eje::Ecuacion) donde = donde % 2 ? lineas : 0;
+  const orvanta::limites::Esperado esperado = orvanta::limites::Respuesta(eje, n, variante, lineaLarga);
   const char sep = (variante & 4) ? ',' : '.';
   orvanta::SetDecimalSeparator(sep);
   try {

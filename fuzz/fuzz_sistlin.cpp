@@ -221,6 +221,28 @@ void SustituirExacto(CSistLin& s, const std::string& texto, const std::string& q
   if (s.NSols() == 0) fuzz::Exigir(contradiccion, "incompatible sin contradicción: " + q);
 }
 
+// A system on the calculator's road must hold an equation that is not
+// exact (a function, Pi, e, a non-integer power, or not linear): an exact
+// system never leaves the exact road.
+void ExigirNoExacto(const std::string& texto, const std::string& q) {
+  orvanta::CSintaxExp sx;
+  if (!sx.SintaxSist(texto)) return;
+  const std::string& sist = sx.Sist();
+  orvanta::LectorExacto lector;
+  std::size_t ini = 0;
+  while (ini <= sist.size()) {
+    std::size_t fin = sist.find("\r\n", ini);
+    if (fin == std::string::npos) fin = sist.size();
+    std::string ec = sist.substr(ini, fin - ini);
+    const std::size_t igual = ec.find('=');
+    ec = ec.substr(0, igual) + "-(" + ec.substr(igual + 1) + ")";
+    orvanta::FormaExacta f;
+    if (lector.Leer(ec, orvanta::DecimalSeparator(), f) != orvanta::LectorExacto::Lectura::Exacta) return;
+    ini = fin + 2;
+  }
+  fuzz::Fallo("un sistema exacto resuelto con dobles: " + q);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -243,6 +265,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         SustituirExacto(sist, s, q);
         continue;
       }
+      ExigirNoExacto(s, q);
       if (cifras == 10 && sist.TipoSistema() != CSistLin::SIS_INCOMPATIBLE) Sustituir(sist, s, sep, q);
     }
   });

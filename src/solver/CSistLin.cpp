@@ -8,6 +8,7 @@
 #include "platform/Text1252.h"
 #include "solver/CSistLinComponentes.h"
 #include "solver/ErrorSintaxis.h"
+#include "solver/LimitesSistema.h"
 #include "solver/OrdenDelBloque.h"
 #include "solver/TextoSolucion.h"
 #include "platform/NumberText.h"
@@ -85,6 +86,8 @@ Resultado CSistLin::Calcular(std::string_view texto, const Opciones& o) {
 
   CSintaxExp& sintaxis = comp_->sintaxis;
   const std::string textoCompleto(texto);
+  // The document's limits are named before any 16-bit counter can overflow.
+  ComprobarLineas(textoCompleto);
   if (!sintaxis.SintaxSist(textoCompleto)) {
     errLin_ = sintaxis.ErrLin();
     errCol_ = sintaxis.ErrCol();
@@ -92,6 +95,7 @@ Resultado CSistLin::Calcular(std::string_view texto, const Opciones& o) {
     throw ErrorSintaxis(ERROR_BASE + ERR_FORMATO, FUENTE, DescripcionSintaxis(textoCompleto, sintaxis), errLin_,
                         errCol_, errLen_);
   }
+  ComprobarSistema(sintaxis);
   const std::string sistema = sintaxis.Sist();
   Resultado r;
   r.separador = DecimalSeparator();

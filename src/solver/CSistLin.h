@@ -29,7 +29,10 @@ class CSistLin {
   // Solves the system; raises orvanta::Error on failure: an ErrorSintaxis
   // when the syntax check fails (the previous results stay readable), an
   // ErrorEcuacion for an equation that is not linear or cannot be
-  // simplified (see solver/ErrorSintaxis.h).
+  // simplified (see solver/ErrorSintaxis.h). A document beyond one of the
+  // limits of solver/LimitesSistema.h (a line, an equation, the number of
+  // equations or unknowns) raises one of the two with ERR_DEMASIADO_GRANDE
+  // before anything changes.
   void ResolverSistema(const std::string& texto);
 
   // The same solve with explicit options, returning its data; the solver's

@@ -10,7 +10,8 @@
 namespace orvanta {
 
 // The syntax check failed: line and column (from 1) and length of the faulty
-// token (0 at a line end or the end of the text).
+// token (0 at a line end or the end of the text). Also a line too long for
+// the check to read: the place is then the characters beyond the limit.
 class ErrorSintaxis : public Error {
  public:
   ErrorSintaxis(std::int32_t number, std::string source, std::string description,
@@ -28,9 +29,10 @@ class ErrorSintaxis : public Error {
   std::int32_t longitud_;
 };
 
-// One equation is at fault as a whole (it is not linear, or the calculator
-// could not simplify it): its number (from 1) and the line where it starts
-// (0 when unknown).
+// One equation is at fault as a whole (it is not linear, the calculator
+// could not simplify it, it is too long, or it is the first beyond the
+// limit of equations or brings the first unknown beyond theirs): its
+// number (from 1) and the line where it starts (0 when unknown).
 class ErrorEcuacion : public Error {
  public:
   ErrorEcuacion(std::int32_t number, std::string source, std::string description,

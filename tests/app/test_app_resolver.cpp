@@ -166,6 +166,24 @@ class PruebaResolver : public QObject {
         << "La ecuación nº 2 no tiene el formato de una ecuación lineal" << 3;
     QTest::newRow("no se simplifica") << "x+y=3\nx/0=1"
         << "La ecuación nº 2 no pudo simplificarse" << 2;
+    // The limits: the first equation too many, the equation too long, the
+    // equation that brings the first unknown too many.
+    QStringList ecuaciones;
+    for (int i = 0; i < 32769; ++i) ecuaciones << QStringLiteral("x = 1");
+    ecuaciones.last() = QStringLiteral("x = 2");
+    QTest::newRow("demasiadas ecuaciones") << ecuaciones.join('\n')
+        << "El sistema tiene 32 769 ecuaciones; el máximo es 32 768" << 32769;
+    QTest::newRow("ecuación demasiado larga") << "// larga\nx = 1 + _\n" + QStringLiteral("1 + _\n").repeated(16381) + "1"
+        << "La ecuación nº 1 tiene 32 767 caracteres sin contar espacios ni comentarios; el máximo es 32 763" << 2;
+    QStringList incognitas;
+    for (int k = 0; k < 32; ++k) {
+      QStringList nombres;
+      for (int i = 1; i <= 1024; ++i) nombres << QStringLiteral("x%1").arg(k * 1024 + i);
+      incognitas << nombres.join('+') + "=1";
+    }
+    incognitas << "x1 + y = 2";
+    QTest::newRow("demasiadas incógnitas") << incognitas.join('\n')
+        << "El sistema tiene 32 769 incógnitas; el máximo es 32 767" << 32;
   }
   void otrosErroresDejanElDocumento() {
     QFETCH(QString, sistema);
@@ -185,6 +203,20 @@ class PruebaResolver : public QObject {
       QCOMPARE(Editor(v())->textCursor().selectedText(), esperada);
       QCOMPARE(Editor(v())->LineaSelStart() + 1, linea);
     }
+  }
+
+  // A line beyond the limit: the message names it and the characters
+  // beyond the limit are selected.
+  void lineaDemasiadoLargaSeleccionaLoQueSobra() {
+    const QString larga = "y = 2 // " + QString(40000 - 9, 'c');
+    const QString sistema = "x = 1\n" + larga + "\nx - y = 3";
+    Editor(v())->setPlainText(sistema);
+    QVERIFY(Resolver(v()));
+    QCOMPARE(b->svc.mensajes.size(), 1);
+    QCOMPARE(b->svc.mensajes[0].texto, QStringLiteral("La línea 2 tiene 40 000 caracteres; el máximo es 32 766"));
+    QCOMPARE(Texto(), sistema);
+    QCOMPARE(Editor(v())->LineaSelStart() + 1, 2);
+    QCOMPARE(Editor(v())->textCursor().selectedText(), larga.mid(32766));
   }
 
   void documentoVacio() {

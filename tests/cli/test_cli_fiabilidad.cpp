@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "cli/EjecutarPrograma.h"
+#include "platform/Text1252.h"
 #include "solver/DocumentosLimite.h"
 
 namespace {
@@ -121,17 +122,17 @@ TEST(CliLimites, DocumentosEnLosBordesDe16Bits) {
     int n;
   };
   const Caso casos[] = {{Eje::Ecuaciones, 32766}, {Eje::Ecuaciones, 32767}, {Eje::Ecuaciones, 32768},
-                        {Eje::Ecuaciones, 32769}, {Eje::Incognitas, 32767},
+                        {Eje::Ecuaciones, 32769}, {Eje::Incognitas, 32767}, {Eje::Incognitas, 32768},
                         {Eje::Linea, 32766},      {Eje::Linea, 32767},      {Eje::Tokens, 32766},
-                        {Eje::Tokens, 32767}};
+                        {Eje::Tokens, 32767},     {Eje::Ecuacion, 32763},   {Eje::Ecuacion, 32764}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::to_string(static_cast<int>(c.eje)) + " " + std::to_string(c.n));
     const auto e = orvanta::limites::Respuesta(c.eje, c.n);
     const Resultado r = Ejecutar({"--separador-decimal", "."}, orvanta::limites::Documento(c.eje, c.n));
-    if (e.desborda) {
+    if (e.excede) {
       EXPECT_EQ(r.estado, 1);
       EXPECT_EQ(r.salida, "");
-      EXPECT_EQ(r.error, "Desbordamiento\n");
+      EXPECT_EQ(r.error, orvanta::ToUtf8(e.mensaje) + "\n");
     } else {
       EXPECT_EQ(r.estado, 0) << r.error;
       EXPECT_EQ(r.salida.rfind(e.tipo == 0 ? "// Sistema incompatible\n" : "// Sistema compatible", 0), 0u)
@@ -139,6 +140,45 @@ TEST(CliLimites, DocumentosEnLosBordesDe16Bits) {
       if (!e.primera.empty()) {
         EXPECT_NE(r.salida.find("// x = " + e.primera + "\n"), std::string::npos);
       }
+    }
+  }
+}
+
+// Each limit in its own words on the standard error, under both decimal
+// separators (the documents hold decimals written with the one in force).
+TEST(CliLimites, CadaLimiteConSuMensaje) {
+  const auto repetir = [](const std::string& s, int n) {
+    std::string r;
+    for (int i = 0; i < n; ++i) r += s;
+    return r;
+  };
+  // `d` stands for the decimal separator.
+  struct Caso {
+    std::string documento;
+    const char* error;
+  };
+  std::string incognitas;
+  for (int i = 1; i <= 32768; ++i)
+    incognitas += "x" + std::to_string(i) + (i % 1000 && i < 32768 ? "+" : "=0d5\r\n");
+  const Caso casos[] = {
+      {"x = 0d5\r\ny = 1\r\nx + y = 1d5" + std::string(40000 - 11, ' '),
+       "La línea 3 tiene 40 000 caracteres; el máximo es 32 766\n"},
+      {"x = 2d5\r\n// " + repetir("c", 32764), "La línea 2 tiene 32 767 caracteres; el máximo es 32 766\n"},
+      {repetir("x = 1d5\r\n", 32769), "El sistema tiene 32 769 ecuaciones; el máximo es 32 768\n"},
+      {"x = 0d5 + " + repetir("1 + _\r\n", 16380) + "1",
+       "La ecuación nº 1 tiene 32 767 caracteres sin contar espacios ni comentarios; el máximo es 32 763\n"},
+      {incognitas, "El sistema tiene 32 768 incógnitas; el máximo es 32 767\n"},
+  };
+  for (const char sep : {'.', ','}) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::string(1, sep) + " " + c.error);
+      std::string documento = c.documento;
+      for (char& ch : documento)
+        if (ch == 'd') ch = sep;
+      const Resultado r = Ejecutar({"--separador-decimal", std::string(1, sep)}, documento);
+      EXPECT_EQ(r.estado, 1);
+      EXPECT_EQ(r.salida, "");
+      EXPECT_EQ(r.error, c.error);
     }
   }
 }
@@ -280,6 +320,38 @@ TEST_F(Carpeta, UnaSenalDetieneLaResolucionSinTocarNada) {
     EXPECT_EQ(Leer(doc), texto);
     EXPECT_EQ(Temporales(dir_), std::vector<std::string>{});
   }
+}
+
+// Exact work stops soon after the signal, wherever it is: the elimination
+// of a chain whose values grow to tens of thousands of digits, and the
+// writing of their fraction texts (150 MB of them).
+TEST_F(Carpeta, UnaSenalDetieneElTrabajoExactoEnseguida) {
+  std::mt19937_64 azar(7);
+  auto decimal = [&] {
+    std::string d = std::to_string(1 + azar() % 9) + ".";
+    for (int k = 0; k < 40; ++k) d += static_cast<char>('0' + azar() % 10);
+    return d;
+  };
+  std::string texto;
+  for (int i = 1; i < 2000; ++i)
+    texto += decimal() + "*x" + std::to_string(i) + "+" + decimal() + "*x" + std::to_string(i + 1) + "=1\r\n";
+  texto += "x2000=" + decimal() + "\r\n";
+  const std::string doc = Crear("cadena.txt", texto);
+  const int err = open((dir_ / "..err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  const int out = open((dir_ / "..out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  const pid_t pid = Lanzar({"--fracciones", doc}, -1, out, err);
+  close(err);
+  close(out);
+  ASSERT_TRUE(EsperarLectura(pid, texto.size()));
+  std::this_thread::sleep_for(1s);
+  const auto antes = std::chrono::steady_clock::now();
+  kill(pid, SIGINT);
+  EXPECT_EQ(Esperar(pid, 20s), 130);
+  // Measured at a few milliseconds; the bound leaves room for a loaded
+  // machine and the sanitizers.
+  EXPECT_LT(std::chrono::steady_clock::now() - antes, 500ms);
+  EXPECT_EQ(Leer((dir_ / "..err").string()), "Operación cancelada por el usuario\n");
+  EXPECT_EQ(Leer((dir_ / "..out").string()), "");
 }
 
 // Waiting for standard input (a terminal, a pipe that stays open) ends on

@@ -1,5 +1,6 @@
-// What orvanta-resolver prints for the result block's order and for a
-// syntax error on the decimal separator not in force.
+// What orvanta-resolver prints for the result block's order, for a system
+// whose unknowns cancel into a contradiction and for a syntax error on the
+// decimal separator not in force.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,6 +21,22 @@ TEST(Cli, IncognitasEnOrdenNatural) {
   const prueba::Salida s = Resolutor({}, sistema);
   EXPECT_EQ(s.estado, 0) << s.error;
   EXPECT_EQ(s.salida, esperado);
+}
+
+// «x - x = -1» leaves a false constant: the block says incompatible and the
+// solve succeeds (status 0), under both separators.
+TEST(Cli, LasIncognitasQueSeAnulanDejanUnSistemaIncompatible) {
+  for (const char* sep : {".", ","}) {
+    for (std::string sistema : {"x - x = -1\n", "x - x = -0d5\n", "x - x + Sin(0) = -1\ny = 2\n"}) {
+      for (char& c : sistema)
+        if (c == 'd') c = sep[0];
+      SCOPED_TRACE(sistema);
+      const prueba::Salida s = Resolutor({"--separador-decimal", sep}, sistema);
+      EXPECT_EQ(s.estado, 0) << s.error;
+      EXPECT_EQ(s.salida, "// Sistema incompatible\n");
+      EXPECT_EQ(s.error, "");
+    }
+  }
 }
 
 TEST(Cli, ErrorEnElOtroSeparadorDecimal) {

@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+#include <flint/fmpq.h>
+#include <flint/fmpq_mat.h>
+
 #include "analysis/CSintaxExp.h"
 #include "platform/Error.h"
 #include "platform/NumberText.h"
@@ -36,6 +39,19 @@ struct Resumen {
 class Generador {
  public:
   explicit Generador(std::uint64_t semilla) : rng_(semilla) {}
+
+  // Awkward systems: the same rows, each equation scaled by a power of ten
+  // from 1E-400 to 1E+400 (built as a product of literals inside the double
+  // range), terms with decimals of 20 or more digits or times a power of a
+  // number within 1E-16 of 1, and equations nested in up to 120
+  // parentheses. Their answers are checked exactly, not against the
+  // calculator's road.
+  std::string SistemaRaro(char sep) {
+    raro_ = true;
+    std::string s = Sistema(sep);
+    raro_ = false;
+    return s;
+  }
 
   std::string Sistema(char sep) {
     const int tam = Uniforme(0, 9) < 7 ? Uniforme(1, 6) : Uniforme(7, 30);
@@ -126,7 +142,44 @@ class Generador {
     }
   }
 
+  // A factor worth 10^k for |k| up to 400, as literals the checker takes.
+  std::string Escala(int k) {
+    if (k == 0) return "";
+    const int a = k / 2, b = k - a;
+    return "1E" + std::to_string(a) + "*1E" + std::to_string(b) + "*";
+  }
+
+  std::string Raro(const std::string& termino, char sep) {
+    const std::string coma(1, sep);
+    switch (Uniforme(0, 5)) {
+      case 0:  // a coefficient with 20+ decimals, worth a little more
+        return "(" + termino + ")*1" + coma + std::string(static_cast<std::size_t>(Uniforme(19, 30)), '0') + "1";
+      case 1:  // a power of a number within 1E-16 of 1
+        return "1" + coma + "0000000000000001^" + std::to_string(Uniforme(1, 3)) + "*(" + termino + ")";
+      case 2:
+        return "0" + coma + "9999999999999999^2*(" + termino + ")";
+      default:
+        return termino;
+    }
+  }
+
   std::string Ecuacion(const std::vector<long>& fila, int n, bool sucio, char sep) {
+    if (raro_) {
+      // Scaled, perturbed and nested, all on the left.
+      const int k = Uniforme(0, 3) == 0 ? 0 : Uniforme(-400, 400);
+      std::string izq;
+      for (int j = 0; j < n; ++j) {
+        const long c = fila[static_cast<std::size_t>(j)];
+        if (c == 0) continue;
+        if (!izq.empty()) izq += "+";
+        izq += Raro(std::to_string(c) + "*" + Nombre(j), sep);
+      }
+      if (izq.empty()) izq = "0";
+      const int p = Uniforme(0, 4) == 0 ? Uniforme(1, 120) : 0;
+      izq = std::string(static_cast<std::size_t>(p), '(') + izq + std::string(static_cast<std::size_t>(p), ')');
+      const std::string t = std::to_string(fila[static_cast<std::size_t>(n)]);
+      return Escala(k) + "(" + izq + ")=" + Escala(k) + "(" + t + ")";
+    }
     std::string izq, der;
     for (int j = 0; j < n; ++j) {
       const long k = fila[static_cast<std::size_t>(j)];
@@ -149,6 +202,7 @@ class Generador {
 
   std::mt19937_64 rng_;
   std::vector<std::string> nombres_;
+  bool raro_ = false;
 };
 
 // Whole block of a solve, or the error's number and text.
@@ -304,6 +358,68 @@ inline void Comparar(const std::string& texto, char sep, int cifras, bool fracci
     }
     if (le.size() != la.size()) fallo("otras incógnitas");
     else if (!numero) ++res.soloOrden;
+  }
+  SetDecimalSeparator('\0');
+}
+
+// Rank of the rows of the augmented matrix, with or without the right-hand
+// side, by FLINT's own reduced row echelon form (a method of its own).
+inline long RangoFlint(const Resultado& r, bool ampliada) {
+  const long m = static_cast<long>(r.matrizExacta.size());
+  const long n = static_cast<long>(r.NumIncognitas()) + (ampliada ? 1 : 0);
+  if (m == 0 || n == 0) return 0;
+  fmpq_mat_t a;
+  fmpq_mat_init(a, m, n);
+  for (long i = 0; i < m; ++i) {
+    const FilaExactaAmpliada& f = r.matrizExacta[static_cast<std::size_t>(i)];
+    for (const auto& [c, q] : f.coef) fmpq_set_mpq(fmpq_mat_entry(a, i, c), q.get_mpq_t());
+    if (ampliada) fmpq_set_mpq(fmpq_mat_entry(a, i, n - 1), f.termino.get_mpq_t());
+  }
+  fmpq_mat_t e;
+  fmpq_mat_init(e, m, n);
+  const long rango = fmpq_mat_rref(e, a);
+  fmpq_mat_clear(e);
+  fmpq_mat_clear(a);
+  return rango;
+}
+
+// An awkward system solved on the exact road: its kind and ranks agree with
+// FLINT's ranks of its matrix, and a compatible answer satisfies every
+// equation exactly (its fraction texts read back and substituted).
+inline void ComprobarExacto(const std::string& texto, char sep, bool fracciones, Resumen& res) {
+  SetDecimalSeparator(sep);
+  CSistLin s;
+  ++res.sistemas;
+  auto fallo = [&](const std::string& por, const std::string& b) {
+    if (res.fallos.size() < 20) res.fallos.push_back(por + " | sep " + sep + "\n" + texto + "\n" + b);
+  };
+  std::string b;
+  try {
+    s.ResolverSistema(texto);
+    s.CvNumAFracc(fracciones);
+    b = BloqueResultado(s);
+  } catch (const Error& e) {
+    // Only an equation that lost every unknown may fail.
+    if (e.Number() != ERROR_BASE + 514) fallo("error " + std::to_string(e.Number()) + " " + e.Description(), "");
+    ++res.errores;
+    SetDecimalSeparator('\0');
+    return;
+  }
+  const Resultado& r = s.UltimoResultado();
+  if (!r.Exacto()) {
+    fallo("no va por la ruta exacta", b);
+  } else {
+    ++res.exactos;
+    const long rc = RangoFlint(r, false), ra = RangoFlint(r, true);
+    const bool inc = r.tipo == Resultado::SIS_INCOMPATIBLE;
+    if (rc != r.rangoCoeficientes || ra != r.rangoAmpliada || inc != (ra > rc))
+      fallo("rangos " + std::to_string(r.rangoCoeficientes) + "/" + std::to_string(r.rangoAmpliada) +
+                " y FLINT " + std::to_string(rc) + "/" + std::to_string(ra),
+            b);
+    else if (!inc && (r.tipo == Resultado::SIS_DETERMINADO) != (rc == static_cast<long>(r.NumIncognitas())))
+      fallo("clase", b);
+    else if (!inc && !SustitucionExacta(s, texto))
+      fallo("la solución no cumple las ecuaciones", b);
   }
   SetDecimalSeparator('\0');
 }

@@ -28,5 +28,18 @@ TEST(Diferencial, RutaExactaYRutaDeLaCalculadora) {
   EXPECT_GT(r.exactos, r.sistemas * 9 / 10);
 }
 
+// Magnitudes from 1E-400 to 1E+400, decimals of 20+ digits, powers of
+// numbers near 1, deep nesting: every answer exact, whatever the numbers.
+TEST(Diferencial, SistemasRarosExactosPorSustitucion) {
+  Generador g(20270104);
+  Resumen r;
+  // Each is slower than a plain one (numbers of hundreds of digits): a
+  // tenth of the sample; bench/diferencial_solver runs the long one.
+  for (int i = 0; i < kSistemas / 10; ++i) ComprobarExacto(g.SistemaRaro(i % 2 ? ',' : '.'), i % 2 ? ',' : '.', i % 3 == 0, r);
+  for (const std::string& f : r.fallos) ADD_FAILURE() << f;
+  EXPECT_EQ(r.exactos + r.errores, r.sistemas);
+  EXPECT_GT(r.exactos, r.sistemas * 9 / 10);
+}
+
 }  // namespace
 }  // namespace orvanta::diferencial

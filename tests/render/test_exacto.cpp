@@ -85,6 +85,35 @@ TEST(RutaExacta, RespuestasExactas) {
       {"x=x+1", "INC", nullptr},
       {"x=x\nx=x+1", "INC", nullptr},
       {"x+y=1\nx+y=2", "INC", nullptr},
+      {"x - x = -1", "INC", nullptr},
+      // Magnitudes, powers near 1 and nesting that the double shadow of
+      // every rational used to send to the calculator's road.
+      {"y+1E299=1E299+1", "D\n// y = 1", nullptr},
+      // (Fractions: 1E+299/(1E+299+1), below.)
+      {"x+1E299*y=1E299\nx-y=0", "D\n// x = 1\n// y = 1", "-"},
+      {"1E299*x+y=1\n1E299*x+1@00000000001*y=2", "D\n// x = -9@9999999999E-289\n// y = 100000000000",
+       "D\n// x = -(99999999999/1E+299)\n// y = 100000000000"},
+      {"x+1E-299*y=1\nx=1", "D\n// x = 1\n// y = 0", nullptr},
+      {"1@000000000000009^2*x=1", "D\n// x = 0@999999999999982",
+       "D\n// x = (1E+30/1000000000000018000000000000081)"},
+      {"1@0000000000000001^2*x-y=0\nx-y=1", "D\n// x = -5E+15\n// y = -5E+15",
+       "D\n// x = -(1E+32/20000000000000001)\n// y = -(100000000000000020000000000000001/20000000000000001)"},
+      {"x+y+z=1\nx+1@00000000000000001*y+z=2", "I\n// x = -1E+17-z\n// y = 1E+17\n// z = z",
+       "I\n// x = -99999999999999999-z\n// y = 1E+17\n// z = z"},
+      {"x+y+z=1\nx+1@00000000000000001*y=2", "I\n// x = -1E+17-1E+17*z\n// y = 1E+17+1E+17*z\n// z = z",
+       "I\n// x = -99999999999999999-100000000000000001\xB7z\n// y = 1E+17+1E+17\xB7z\n// z = z"},
+      // Past the double range both ways.
+      {"x=1E-400", "D\n// x = 1E-400", "D\n// x = (1/1E+400)"},
+      {"x=1E-310", "D\n// x = 1E-310", "D\n// x = (1/1E+310)"},
+      {"1E-300*x=2@5E+300", "D\n// x = 2@5E+600", nullptr},
+      // Unknowns in a denominator: the answer is checked against it.
+      {"2/(x-1) = 1/(x-1)", "INC\n// La \xFAnica soluci\xF3n posible anula el denominador -2*x+x^2+1 de la ecuaci\xF3n n\xBA 1",
+       nullptr},
+      {"x/(y-1) = 0\ny = 1", "INC\n// La \xFAnica soluci\xF3n posible anula el denominador y-1 de la ecuaci\xF3n n\xBA 1",
+       nullptr},
+      {"x/(x+y) = 1", "I\n// x = x\n// y = 0\n// con x+y distinto de 0", nullptr},
+      {"x/y = 1", "I\n// x = y\n// y = y\n// con y distinto de 0", nullptr},
+      {"1/(x-2) = 1", "D\n// x = 3", nullptr},
   };
   for (char sep : {',', '.'}) {
     prueba::SeparadorFijo fijo(sep);
@@ -92,12 +121,15 @@ TEST(RutaExacta, RespuestasExactas) {
       for (bool fr : {false, true}) {
         SCOPED_TRACE(std::string(c.sistema) + " sep " + sep + (fr ? " fracciones" : ""));
         std::string e = fr && c.fracciones ? c.fracciones : c.bloque;
-        if (e == "INC") e = kInc;
+        if (e == "-") continue;
+        if (e.rfind("INC", 0) == 0) e = kInc + e.substr(3);
         if (e[0] == 'D') e = kDet + e.substr(1);
         if (e[0] == 'I') e = kInd + e.substr(1);
         EXPECT_EQ(Resolver(Texto(c.sistema, sep), fr), Texto(e, sep));
       }
     }
+    const std::string q = "(1E+299/1" + std::string(298, '0') + "1)";
+    EXPECT_EQ(Resolver(Texto("x+1E299*y=1E299\nx-y=0", sep), true), Texto(kDet + "\n// x = " + q + "\n// y = " + q, sep));
   }
 }
 

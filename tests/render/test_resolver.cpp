@@ -353,12 +353,12 @@ TEST(CSistLin, UnaResolucionCanceladaConservaLosResultados) {
   EXPECT_EQ(s.Sol(0), "3");
 }
 
-TEST(CSistLin, DemasiadasEcuacionesDesbordan) {
+TEST(CSistLin, DemasiadasEcuacionesNombranElMaximo) {
   std::string texto;
   for (int i = 0; i < 32769; ++i) texto += "x=1\r\n";
   CSistLin s;
-  ExpectError([&] { s.ResolverSistema(texto); }, ERR_DESBORDAMIENTO, PLATFORM_SOURCE,
-              PlatformDescription(ERR_DESBORDAMIENTO));
+  ExpectError([&] { s.ResolverSistema(texto); }, ERROR_BASE + CSistLin::ERR_DEMASIADO_GRANDE, "CSistLin",
+              T("El sistema tiene 32 769 ecuaciones; el máximo es 32 768"));
 }
 
 }  // namespace

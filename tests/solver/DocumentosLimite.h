@@ -1,6 +1,7 @@
 // Documents built around the 16-bit limits of the engine: the number of
 // equations, of unknowns, the length of a line and the number of tokens in
-// it, with the answer each one must get. Shared by the limit tests, the
+// it, the length of an equation joined by continuations, with the answer
+// each one must get. Shared by the limit tests, the
 // program's tests and the fuzz target that walks the same edges.
 #pragma once
 
@@ -9,16 +10,25 @@
 
 namespace orvanta::limites {
 
-enum class Eje { Ecuaciones, Incognitas, Linea, Tokens };
+// Ecuacion: one equation of short lines joined by continuations, as long
+// as the limit of an equation read again as «A-(B)» allows.
+enum class Eje { Ecuaciones, Incognitas, Linea, Tokens, Ecuacion };
 
 // What a solve of the document must give: a kind with its first solution,
-// or the overflow error (platform error 6).
+// or the error that names the limit it goes beyond (CSistLin's 516).
 struct Esperado {
-  bool desborda = false;
-  std::int16_t tipo = 0;     // CSistLin kind when it does not overflow
+  bool excede = false;
+  std::string mensaje;       // the error's Description (Windows-1252) when it exceeds
+  std::int16_t tipo = 0;     // CSistLin kind when it is solved
   std::int32_t nSols = 0;    // number of unknowns
   std::string primera;       // Sol(0), or "" for an incompatible system
 };
+
+// A count of five or six digits as the messages write it: «32 769».
+inline std::string Miles(int n) {
+  const std::string resto = std::to_string(n % 1000);
+  return std::to_string(n / 1000) + " " + std::string(3 - resto.size(), '0') + resto;
+}
 
 // Unknowns are spread over lines of this many terms: short enough for the
 // column counter, and the cheapest split to simplify (the rows grow with
@@ -73,34 +83,62 @@ inline std::string Documento(Eje eje, int n, unsigned variante = 0) {
       if (static_cast<int>(t.size()) < n) t += std::string(static_cast<std::size_t>(n) - t.size(), ' ');
       break;
     }
+    case Eje::Ecuacion: {
+      // «x=1+1+…+1» (or «…+11» for an even n) of n characters once the
+      // syntax check joined its lines of «1+ _» and dropped the spaces;
+      // the odd variants write the lines with more spaces.
+      const int unos = n % 2 ? (n - 3) / 2 : (n - 4) / 2;
+      const std::string trozo = (variante & 1) ? "  1  +   _\r\n" : "1+ _\r\n";
+      t = (variante & 2) ? "X = _\r\n" : "x= _\r\n";
+      t.reserve(static_cast<std::size_t>(unos) * trozo.size() + 16);
+      for (int i = 0; i < unos; ++i) t += trozo;
+      t += n % 2 ? "1" : "11";
+      break;
+    }
   }
   return t;
 }
 
-// The answer for a document of `n` units along the axis.
-inline Esperado Respuesta(Eje eje, int n, unsigned variante = 0) {
+// The answer for a document of `n` units along the axis. `lineaLarga` is
+// the line number that the only line of a Linea or Tokens document has
+// once other lines were put before it.
+inline Esperado Respuesta(Eje eje, int n, unsigned variante = 0, int lineaLarga = 1) {
   Esperado e;
   switch (eje) {
     case Eje::Ecuaciones:
       // The last equation index is 16-bit: 32 768 equations at most.
-      e.desborda = n > 32768;
+      e.excede = n > 32768;
+      e.mensaje = "El sistema tiene " + Miles(n) + " ecuaciones; el m\xE1ximo es 32 768";
       e.tipo = (variante & 1) ? 0 : 1;
       e.nSols = 1;
       e.primera = (variante & 1) ? "" : "1";
       break;
     case Eje::Incognitas:
       // The name store counts in 16 bits: 32 767 names at most.
-      e.desborda = n > 32767;
+      e.excede = n > 32767;
+      e.mensaje = "El sistema tiene " + Miles(n) + " inc\xF3gnitas; el m\xE1ximo es 32 767";
       e.tipo = 0;
       e.nSols = n;
       break;
     case Eje::Linea:
     case Eje::Tokens:
       // The column counter is 16-bit: a line of 32 766 characters at most.
-      e.desborda = n > 32766;
+      e.excede = n > 32766;
+      e.mensaje = "La l\xEDnea " + std::to_string(lineaLarga) + " tiene " + Miles(n) +
+                  " caracteres; el m\xE1ximo es 32 766";
       e.tipo = 1;
       e.nSols = 1;
       e.primera = "1";
+      break;
+    case Eje::Ecuacion:
+      // Read again as «x-(1+…)», three characters longer, by a lexer whose
+      // column is 16-bit: 32 763 characters at most.
+      e.excede = n > 32763;
+      e.mensaje = "La ecuaci\xF3n n\xBA 1 tiene " + Miles(n) +
+                  " caracteres sin contar espacios ni comentarios; el m\xE1ximo es 32 763";
+      e.tipo = 1;
+      e.nSols = 1;
+      e.primera = std::to_string(n % 2 ? (n - 3) / 2 + 1 : (n - 4) / 2 + 11);
       break;
   }
   return e;

@@ -27,7 +27,7 @@ TEST(FuzzRegresiones, LimitesAlAzar) {
   for (int i = 0; i < 40; ++i) {
     std::string datos(5 + azar() % 12, '\0');
     for (char& c : datos) c = static_cast<char>(azar());
-    if (static_cast<unsigned char>(datos[0]) % 4 == 1) datos[0] = 0;
+    if (static_cast<unsigned char>(datos[0]) % 5 == 1) datos[0] = 0;
     EXPECT_EQ(fuzz::Repetir(FuzzLimites, datos), "") << i;
   }
 }

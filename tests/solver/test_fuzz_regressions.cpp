@@ -25,26 +25,33 @@ TEST(FuzzRegresiones, SistLinSobreSemillasYHallazgos) {
 // terms («1E-20*x+y=1» with «x+y=2» gave x = 0).
 TEST(FuzzRegresiones, PivotesDiminutos) {
   orvanta::SetDecimalSeparator('.');
-  for (const char* pequeno : {"1E-20", "1E-12", "1E-9", "7.679931342E-26"}) {
-    orvanta::CSistLin s;
-    s.ResolverSistema(std::string(pequeno) + "*x+y=1\r\nx+y=2");
-    ASSERT_EQ(s.TipoSistema(), orvanta::CSistLin::SIS_DETERMINADO) << pequeno;
-    ASSERT_EQ(s.IdIncog(0), "x");
-    // Exact: x = 1/(1-p), y = 1-p*x, both within 2p of 1.
-    EXPECT_NEAR(orvanta::value(s.Sol(0)), 1.0, 1e-8) << pequeno;
-    EXPECT_NEAR(orvanta::value(s.Sol(1)), 1.0, 1e-8) << pequeno;
-  }
-  // Infinitely many solutions: y = 1 + z whatever the tiny coefficient.
-  for (const char* pequeno : {"1E-26", "7679931342d-35", "1E-8"}) {
-    orvanta::CSistLin s;
-    s.ResolverSistema(std::string(pequeno) + "*y=r-1\r\ny-z=1");
-    ASSERT_EQ(s.TipoSistema(), orvanta::CSistLin::SIS_INDETERMINADO) << pequeno;
-    ASSERT_EQ(s.IdIncog(1), "y");
-    orvanta::CCalcSimb c;
-    c.CalcExpNum(true);
-    std::string y = orvanta::CUtil().Reemplazar(s.Sol(1), "z", "(5)", -1, true, 0);
-    ASSERT_TRUE(c.Calc(y)) << s.Sol(1);
-    EXPECT_NEAR(orvanta::value(y), 6.0, 1e-9) << pequeno << ": y = " << s.Sol(1);
+  // Each system twice: exact, and with a function in a term, which sends it
+  // to the calculator's road, where the choice of pivots matters.
+  for (const char* funcion : {"", "+0*Pi"}) {
+    const bool doble = *funcion != '\0';
+    for (const char* pequeno : {"1E-20", "1E-12", "1E-9", "7.679931342E-26"}) {
+      orvanta::CSistLin s;
+      s.ResolverSistema(std::string(pequeno) + "*x+y=1" + funcion + "\r\nx+y=2");
+      ASSERT_EQ(s.ResueltoExacto(), !doble) << pequeno;
+      ASSERT_EQ(s.TipoSistema(), orvanta::CSistLin::SIS_DETERMINADO) << pequeno;
+      ASSERT_EQ(s.IdIncog(0), "x");
+      // Exact: x = 1/(1-p), y = 1-p*x, both within 2p of 1.
+      EXPECT_NEAR(orvanta::value(s.Sol(0)), 1.0, 1e-8) << pequeno << funcion;
+      EXPECT_NEAR(orvanta::value(s.Sol(1)), 1.0, 1e-8) << pequeno << funcion;
+    }
+    // Infinitely many solutions: y = 1 + z whatever the tiny coefficient.
+    for (const char* pequeno : {"1E-26", "7679931342d-35", "1E-8"}) {
+      orvanta::CSistLin s;
+      s.ResolverSistema(std::string(pequeno) + "*y=r-1" + funcion + "\r\ny-z=1");
+      ASSERT_EQ(s.ResueltoExacto(), !doble) << pequeno;
+      ASSERT_EQ(s.TipoSistema(), orvanta::CSistLin::SIS_INDETERMINADO) << pequeno;
+      ASSERT_EQ(s.IdIncog(1), "y");
+      orvanta::CCalcSimb c;
+      c.CalcExpNum(true);
+      std::string y = orvanta::CUtil().Reemplazar(s.Sol(1), "z", "(5)", -1, true, 0);
+      ASSERT_TRUE(c.Calc(y)) << s.Sol(1);
+      EXPECT_NEAR(orvanta::value(y), 6.0, 1e-9) << pequeno << funcion << ": y = " << s.Sol(1);
+    }
   }
   orvanta::SetDecimalSeparator('\0');
 }

@@ -1,12 +1,14 @@
 // The 16-bit counters of a solve at their edges: just below, at and just
 // above the limit of equations, unknowns, line length and tokens in a line,
-// the solve gives the answer or the overflow error, never a wrapped index.
+// the solve gives the answer or the error that names the limit, never a
+// bare overflow or a wrapped index.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/Error.h"
 #include "solver/CSistLin.h"
+#include "solver/ErrorSintaxis.h"
 #include "solver/DocumentosLimite.h"
 
 namespace orvanta {
@@ -21,7 +23,7 @@ struct Caso {
 };
 
 std::string Nombre(const Caso& c) {
-  static const char* ejes[] = {"ecuaciones", "incognitas", "linea", "tokens"};
+  static const char* ejes[] = {"ecuaciones", "incognitas", "linea", "tokens", "ecuacion"};
   return std::string(ejes[static_cast<int>(c.eje)]) + " " + std::to_string(c.n) + " v" +
          std::to_string(c.variante);
 }
@@ -34,13 +36,30 @@ void Comprobar(const Caso& c) {
   try {
     s.ResolverSistema(texto);
   } catch (const Error& err) {
-    ASSERT_TRUE(e.desborda) << err.Number() << " " << err.Description();
-    EXPECT_EQ(err.Number(), ERR_DESBORDAMIENTO);
-    EXPECT_EQ(err.Source(), PLATFORM_SOURCE);
-    EXPECT_EQ(err.Description(), PlatformDescription(ERR_DESBORDAMIENTO));
+    ASSERT_TRUE(e.excede) << err.Number() << " " << err.Description();
+    EXPECT_EQ(err.Number(), ERROR_BASE + CSistLin::ERR_DEMASIADO_GRANDE);
+    EXPECT_EQ(err.Source(), "CSistLin");
+    EXPECT_EQ(err.Description(), e.mensaje);
+    // The place that the window selects: the characters beyond the limit,
+    // or the first equation beyond it.
+    if (const auto* sx = dynamic_cast<const ErrorSintaxis*>(&err)) {
+      EXPECT_TRUE(c.eje == Eje::Linea || c.eje == Eje::Tokens);
+      EXPECT_EQ(sx->Linea(), 1);
+      EXPECT_EQ(sx->Columna(), 32767);
+      EXPECT_EQ(sx->Longitud(), c.n - 32766);
+    } else if (const auto* ec = dynamic_cast<const ErrorEcuacion*>(&err)) {
+      // Equations: the 32 769th, one to a line. Unknowns: the 33rd line
+      // brings the 32 768th (1 000 to a line).
+      // A continued equation: the only one, on line 1.
+      const std::int32_t esperada = c.eje == Eje::Ecuaciones ? 32769 : c.eje == Eje::Incognitas ? 33 : 1;
+      EXPECT_EQ(ec->Ecuacion(), esperada);
+      EXPECT_EQ(ec->Linea(), esperada);
+    } else {
+      ADD_FAILURE() << "el error no lleva el lugar";
+    }
     return;
   }
-  ASSERT_FALSE(e.desborda) << "se esperaba desbordamiento";
+  ASSERT_FALSE(e.excede) << "se esperaba el error del l\xEDmite";
   EXPECT_EQ(s.TipoSistema(), e.tipo);
   EXPECT_EQ(s.NSols(), e.nSols);
   EXPECT_GE(s.Rango(), 1);
@@ -70,6 +89,12 @@ TEST(Limites16Bits, LongitudYTokensDeUnaLinea) {
     Comprobar({Eje::Linea, n, 0});
     Comprobar({Eje::Linea, n, 1});
     Comprobar({Eje::Tokens, n, 0});
+  }
+}
+
+TEST(Limites16Bits, UnaEcuacionUnidaPorContinuaciones) {
+  for (int n : {32762, 32763, 32764, 32765}) {
+    for (unsigned v : {0u, 1u, 2u}) Comprobar({Eje::Ecuacion, n, v});
   }
 }
 

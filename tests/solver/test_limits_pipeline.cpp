@@ -15,6 +15,7 @@
 #include "platform/NumberText.h"
 #include "platform/Text1252.h"
 #include "solver/CSistLin.h"
+#include "solver/ErrorSintaxis.h"
 #include "symbolic/CCalcSimb.h"
 
 namespace orvanta {
@@ -28,7 +29,8 @@ std::string Repetir(const std::string& s, int n) {
 }
 
 // The text split into physical lines of about 1000 characters by line
-// continuations placed after operators and parentheses, so that only the
+// continuations placed after operators and parentheses (closing ones too),
+// so that only the
 // nesting, not the length of a line, sets the limit.
 std::string Partir(const std::string& s) {
   std::string r;
@@ -36,7 +38,7 @@ std::string Partir(const std::string& s) {
   for (char c : s) {
     r += c;
     ++linea;
-    if (linea >= 1000 && (c == '(' || c == '-' || c == '+' || c == '*' || c == '^')) {
+    if (linea >= 1000 && (c == '(' || c == ')' || c == '-' || c == '+' || c == '*' || c == '^')) {
       r += " _\r\n";
       linea = 0;
     }
@@ -181,15 +183,41 @@ TEST(LimitesAnidamiento, CalcDevuelveFalsoConLaDescripcionDelError28) {
 
 // ---------------------------------------------------------- long lines
 
-// A line of more than 32 766 characters cannot be analysed: the column
-// counter's overflow (6) reaches the caller, wherever the line is.
-TEST(LimitesLineas, UnaLineaDeMasDe32766CaracteresEsDesbordamiento) {
+// A line of more than 32 766 characters cannot be analysed (the lexer's
+// column is 16-bit): the solve refuses it before the syntax check, naming
+// the line, its length and the limit, wherever the line is and whatever it
+// holds, and points at the characters beyond the limit.
+TEST(LimitesLineas, UnaLineaDeMasDe32766CaracteresTieneSuMensaje) {
   const std::string larga = "x=" + Repetir("1+", 17000) + "1";  // 34 003 characters
-  for (const std::string& t : {larga, "y=2\r\n" + larga, "x+y=1\r\n// " + Repetir("c", 40000) +
-                                                             "\r\nx-y=1"}) {
+  struct Caso {
+    std::string texto;
+    std::int32_t linea;
+    const char* mensaje;
+  };
+  const Caso casos[] = {
+      {larga, 1, "La línea 1 tiene 34 003 caracteres; el máximo es 32 766"},
+      {"y=2\r\n" + larga, 2, "La línea 2 tiene 34 003 caracteres; el máximo es 32 766"},
+      // A comment, after lines ended by LF and by CR alone; an error of
+      // syntax before it does not hide it.
+      {"x+y=1\ny=\r// " + Repetir("c", 40000) + "\r\nx-y=1", 3,
+       "La línea 3 tiene 40 003 caracteres; el máximo es 32 766"},
+      {"x=1\r\n" + Repetir(" ", 32767), 2, "La línea 2 tiene 32 767 caracteres; el máximo es 32 766"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.mensaje);
     CSistLin s;
-    EsperarPlataforma(Atrapar([&] { s.ResolverSistema(t); }), ERR_DESBORDAMIENTO);
+    try {
+      s.ResolverSistema(c.texto);
+      ADD_FAILURE() << "no se lanzó ningún error";
+    } catch (const ErrorSintaxis& e) {
+      EXPECT_EQ(e.Number(), ERROR_BASE + CSistLin::ERR_DEMASIADO_GRANDE);
+      EXPECT_EQ(e.Source(), "CSistLin");
+      EXPECT_EQ(e.Description(), T(c.mensaje));
+      EXPECT_EQ(e.Linea(), c.linea);
+      EXPECT_EQ(e.Columna(), 32767);
+    }
   }
+  // The calculator on its own keeps its overflow for a text it cannot scan.
   CCalcSimb c;
   std::string e = Repetir("x+", 17000) + "x";
   EXPECT_FALSE(c.Calc(e));
@@ -207,16 +235,42 @@ TEST(LimitesLineas, UnaLineaDe32766CaracteresSeResuelve) {
 }
 
 // Continuations join short physical lines into one equation longer than
-// the analyser can read again: the solve ends in an error, not a crash.
-TEST(LimitesLineas, LasContinuacionesQueFormanUnaLineaLarga) {
+// both roads can read again as «A-(B)»: the solve names the equation, its
+// length without spaces and the limit; at the limit it is solved.
+TEST(LimitesLineas, LasContinuacionesQueFormanUnaEcuacionLarga) {
   const std::string t = "x=" + Repetir("1+ _\r\n", 17000) + "1";
   CSintaxExp sx;
   ASSERT_TRUE(sx.SintaxSist(t));
   EXPECT_GT(sx.Sist().size(), 32767u);
-  CSistLin s;
-  const Error e = Atrapar([&] { s.ResolverSistema(t); });
-  EXPECT_TRUE(e.Number() == ERR_DESBORDAMIENTO || e.Number() == ERROR_BASE + 513)
-      << e.Number() << " " << e.Description();
+  struct Caso {
+    std::string texto;
+    const char* mensaje;  // "" when it is solved
+  };
+  // «x=1+…+1» of 2 * k + 3 characters, the k-th equation of its document.
+  const auto cadena = [](int k) { return "x=" + Repetir("1+ _\r\n", k) + "1"; };
+  const Caso casos[] = {
+      {t, "La ecuación nº 1 tiene 34 003 caracteres sin contar espacios ni comentarios; el máximo es 32 763"},
+      {"y = 1 // dos\r\n\r\n" + cadena(16381),
+       "La ecuación nº 2 tiene 32 765 caracteres sin contar espacios ni comentarios; el máximo es 32 763"},
+      // One line without continuations, shorter than a line's limit.
+      {"x=" + Repetir("1+", 16381) + "1",
+       "La ecuación nº 1 tiene 32 765 caracteres sin contar espacios ni comentarios; el máximo es 32 763"},
+      {cadena(16380), ""},  // 32 763 characters
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.mensaje);
+    CSistLin s;
+    try {
+      s.ResolverSistema(c.texto);
+      EXPECT_STREQ(c.mensaje, "");
+      EXPECT_EQ(s.Sol(0), "16381");
+    } catch (const ErrorEcuacion& e) {
+      EXPECT_EQ(e.Number(), ERROR_BASE + CSistLin::ERR_DEMASIADO_GRANDE);
+      EXPECT_EQ(e.Source(), "CSistLin");
+      EXPECT_EQ(e.Description(), T(c.mensaje));
+      EXPECT_EQ(e.Linea(), e.Ecuacion() == 1 ? 1 : 3);
+    }
+  }
 }
 
 // ------------------------------------------------------- 100 000 lines
@@ -246,12 +300,22 @@ TEST(LimitesDocumento, ElErrorEnLaLinea100000) {
   EXPECT_EQ(e.Description(), T("Error en línea 100000, columna 8: Se esperaba expresión"));
 }
 
-// More equations than a 16-bit index holds: overflow, never a wrapped index.
-TEST(LimitesDocumento, CienMilEcuacionesDesbordanElIndiceDeEcuaciones) {
-  std::string t;
+// More equations than a 16-bit index holds: the count and the limit, never
+// a wrapped index; the window selects the first equation too many.
+TEST(LimitesDocumento, CienMilEcuacionesSuperanElMaximo) {
+  std::string t = "// cien mil\r\n";
   for (int i = 0; i < 100000; ++i) t += "x=1\r\n";
   CSistLin s;
-  EsperarPlataforma(Atrapar([&] { s.ResolverSistema(t); }), ERR_DESBORDAMIENTO);
+  try {
+    s.ResolverSistema(t);
+    ADD_FAILURE() << "no se lanzó ningún error";
+  } catch (const ErrorEcuacion& e) {
+    EXPECT_EQ(e.Number(), ERROR_BASE + CSistLin::ERR_DEMASIADO_GRANDE);
+    EXPECT_EQ(e.Source(), "CSistLin");
+    EXPECT_EQ(e.Description(), T("El sistema tiene 100 000 ecuaciones; el máximo es 32 768"));
+    EXPECT_EQ(e.Ecuacion(), 32769);
+    EXPECT_EQ(e.Linea(), 32770);
+  }
 }
 
 // ------------------------------------------------ edges of the double range
