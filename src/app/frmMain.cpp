@@ -29,6 +29,7 @@
 
 #include "app/Ajustes.h"
 #include "app/BarraBuscar.h"
+#include "app/Documento.h"
 #include "app/EditorTexto.h"
 #include "app/Resolucion.h"
 #include "app/VentanaAyuda.h"
@@ -148,6 +149,21 @@ frmMain::frmMain(Servicios& servicios, QWidget* padre)
   connect(tmPegar, &QTimer::timeout, this, &frmMain::SondearPortapapeles);
   tmPegar->start();
 
+  // The recovery copy: written while there are unsaved changes, removed
+  // once there are none.
+  recuperacion_ = std::make_unique<Recuperacion>();
+  autoguardado_ = new QTimer(this);
+  autoguardado_->setObjectName(QStringLiteral("autoguardado"));
+  autoguardado_->setInterval(30000);
+  connect(autoguardado_, &QTimer::timeout, this, &frmMain::Autoguardar);
+  autoguardado_->start();
+  connect(Edit, &QPlainTextEdit::modificationChanged, this, [this](bool modificado) {
+    if (!modificado) {
+      recuperacion_->Quitar();
+      revisionCopiada_ = -1;
+    }
+  });
+
   LeerAjustes();
   Edit->document()->setModified(false);
   ActualizarTitulo();
@@ -166,6 +182,37 @@ frmMain::~frmMain() {
 }
 
 bool frmMain::Modificado() const { return Edit->document()->isModified(); }
+
+void frmMain::IntervaloAutoguardado(int ms) { autoguardado_->setInterval(ms); }
+
+void frmMain::Autoguardar() {
+  if (!Modificado()) return;
+  const int revision = Edit->document()->revision();
+  if (revision == revisionCopiada_ && recuperacion_->Existe()) return;
+  if (recuperacion_->Guardar(Edit->toPlainText(), Edit->NombreArchivo())) revisionCopiada_ = revision;
+}
+
+bool frmMain::SinUsar() const {
+  return Edit->NombreArchivo().isEmpty() && !Modificado() && Edit->document()->isEmpty();
+}
+
+void frmMain::Recuperar(const Recuperacion::Copia& copia) {
+  Edit->Texto(copia.texto);
+  Edit->CodificacionArchivo(Codificacion::Cp1252);
+  if (!copia.documento.isEmpty()) {
+    // The file's encoding, when it is still there to tell.
+    try {
+      Edit->CodificacionArchivo(LeerArchivoDocumento(copia.documento).codificacion);
+    } catch (const Error&) {
+    }
+  }
+  Edit->NombreArchivo(copia.documento);
+  Edit->document()->setModified(true);
+  ActualizarTitulo();
+  // This window's own copy replaces the one recovered.
+  Autoguardar();
+  Recuperacion::Descartar(copia);
+}
 
 bool frmMain::Resolviendo() const { return resolucion_->Activa(); }
 
@@ -309,6 +356,8 @@ void frmMain::closeEvent(QCloseEvent* evento) {
   if (about_) about_->reject();
   if (config_) config_->reject();
   if (!isMinimized()) EscribirAjustes();
+  // Nothing is left unsaved that the user wanted: no copy to offer.
+  recuperacion_->Quitar();
   evento->accept();
 }
 

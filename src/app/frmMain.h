@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "app/Ajustes.h"
+#include "app/Recuperacion.h"
 #include "app/Servicios.h"
 
 class QAction;
@@ -55,6 +56,21 @@ class frmMain : public QMainWindow {
   void LeerDocumento(const QString& nombre);
   // Opens a document named on the command line, reporting a failure.
   void AbrirAlInicio(const QString& nombre);
+
+  // Recovery: the copy of a modified document is written every
+  // IntervaloAutoguardado milliseconds (30 s) and before a solve.
+  void IntervaloAutoguardado(int ms);
+  void Autoguardar();
+  const Recuperacion& CopiaRecuperacion() const { return *recuperacion_; }
+  // Shows a lost copy in this window: its text, as a modified document
+  // under its old name (saved there on the next save).
+  void Recuperar(const Recuperacion::Copia& copia);
+  // True for a window nobody has used yet (no name, no text, unmodified).
+  bool SinUsar() const;
+
+  // A document named on the command line that does not exist: an empty
+  // document with that name, written there on the first save.
+  void NuevoConNombre(const QString& nombre);
 
   // Folder of the help pages; empty when none is installed. Tests set it.
   QString CarpetaAyuda() const;
@@ -140,6 +156,9 @@ class frmMain : public QMainWindow {
 
   Servicios& servicios_;
   std::unique_ptr<CSistLin> solver_;
+  std::unique_ptr<Recuperacion> recuperacion_;
+  QTimer* autoguardado_ = nullptr;
+  int revisionCopiada_ = -1;  // the editor's revision the copy holds
   Resolucion* resolucion_ = nullptr;
   SeparadorDecimal separador_ = SeparadorDecimal::Automatico;
   qint64 inicioResolucion_ = 0;

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTextDocument>
 
 #include <cerrno>
@@ -89,6 +90,17 @@ void frmMain::mnuFileOpen_Click() {
 
 void frmMain::AbrirAlInicio(const QString& nombre) {
   ConManejador([&] { LeerDocumento(QFileInfo(nombre).absoluteFilePath()); });
+}
+
+void frmMain::NuevoConNombre(const QString& nombre) {
+  Edit->Texto(QString());
+  Edit->CodificacionArchivo(Codificacion::Cp1252);
+  Edit->NombreArchivo(QFileInfo(nombre).absoluteFilePath());
+  Edit->document()->setModified(false);
+  ActualizarTitulo();
+  sbStatusBar->showMessage(QStringLiteral("«%1» no existe: se creará al guardar.")
+                               .arg(QDir::toNativeSeparators(Edit->NombreArchivo())),
+                           10000);
 }
 
 void frmMain::AbrirSoltado(const QString& nombre) {

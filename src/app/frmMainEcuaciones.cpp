@@ -25,6 +25,7 @@ namespace orvanta {
 
 void frmMain::mnResolver_Click() {
   if (Resolviendo()) return;
+  Autoguardar();  // a solve is where a crash is likeliest
   const QString texto = Edit->Texto();
   // The worker gets the settings as options: nothing of the process changes.
   Opciones opciones;

@@ -1,0 +1,319 @@
+// A document people can trust: a strange settings file neither hangs the
+// start nor gets replaced; the recovery copy is written, survives a kill
+// and is offered at the next start; the window's own command line.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "ServiciosPrueba.h"
+#include "app/Ajustes.h"
+#include "app/Arranque.h"
+#include "app/EditorTexto.h"
+#include "app/Recuperacion.h"
+#include "app/frmMain.h"
+
+using namespace orvanta;
+
+namespace {
+
+QByteArray Leer(const QString& nombre) {
+  QFile f(nombre);
+  if (!f.open(QIODevice::ReadOnly)) return "<no se puede leer>";
+  return f.readAll();
+}
+
+bool EsFifo(const QString& ruta) {
+  struct stat st {};
+  return ::stat(QFile::encodeName(ruta).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+}
+
+bool EsEnlace(const QString& ruta) {
+  struct stat st {};
+  return ::lstat(QFile::encodeName(ruta).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+QString Programa(const char* nombre) {
+  return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(nombre);
+}
+
+// Starts a window in a child process with `texto` typed in; it answers
+// once its recovery copy is on disk.
+std::unique_ptr<QProcess> HijoConCopia(const QString& texto) {
+  auto p = std::make_unique<QProcess>();
+  p->start(Programa("hijo_ventana"), {texto});
+  if (!p->waitForStarted(10000)) return nullptr;
+  for (int i = 0; i < 200 && !p->readAllStandardOutput().contains("listo"); ++i) {
+    if (!p->waitForReadyRead(100) && p->state() != QProcess::Running) return nullptr;
+  }
+  return p;
+}
+
+void Matar(QProcess& p) {
+  ::kill(static_cast<pid_t>(p.processId()), SIGKILL);
+  p.waitForFinished(10000);
+}
+
+}  // namespace
+
+class PruebaConfianza : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<Banco> b;
+  QTemporaryDir dir;
+  frmMain& v() { return *b->ventana; }
+  QString Ruta(const QString& nombre) { return dir.filePath(nombre); }
+
+  void SinCopias() {
+    QDir(Recuperacion::Carpeta()).removeRecursively();
+  }
+
+ private slots:
+  void initTestCase() {
+    AjustesTemporales();
+    InicializarRecursosOrvanta();
+    QVERIFY(dir.isValid());
+  }
+  void init() { SinCopias(); }
+  void cleanup() {
+    if (b) {
+      QString faltas = b->Faltas();
+      b.reset();
+      QVERIFY2(faltas.isEmpty(), qPrintable(faltas));
+    }
+    QFile::remove(RutaAjustes());
+  }
+
+  void ajustesRarosNoCuelganNiSeReemplazan_data() {
+    QTest::addColumn<QString>("tipo");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("enlace a una FIFO") << "enlace-fifo";
+    QTest::newRow("enlace a un dispositivo") << "enlace-dispositivo";
+    QTest::newRow("enlace a nada") << "enlace-colgado";
+  }
+  void ajustesRarosNoCuelganNiSeReemplazan() {
+    QFETCH(QString, tipo);
+    const QString ajustes = RutaAjustes();
+    QVERIFY(QDir().mkpath(QFileInfo(ajustes).absolutePath()));
+    QFile::remove(ajustes);
+    const QString fifo = Ruta("fifo-" + tipo);
+    QFile::remove(fifo);
+    if (tipo == "fifo") {
+      QCOMPARE(mkfifo(QFile::encodeName(ajustes).constData(), 0600), 0);
+    } else {
+      QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+      const QString destino = tipo == "enlace-fifo"          ? fifo
+                              : tipo == "enlace-dispositivo" ? QStringLiteral("/dev/null")
+                                                             : Ruta("no-esta");
+      QVERIFY(QFile::link(destino, ajustes));
+    }
+    // A hang fails the test program instead of holding it for ever.
+    ::alarm(30);
+    b = std::make_unique<Banco>();
+    v().show();
+    QVERIFY(Parte<QStatusBar>(v(), "sbStatusBar")->currentMessage().contains("no es un archivo normal"));
+    // Settings the user changes, and the close that writes them.
+    b->svc.fuentes = {QFont(QStringLiteral("Monospace"), 14)};
+    Accion(v(), "mnFuente")->trigger();
+    Accion(v(), "mnNumerosLinea")->trigger();
+    b->svc.respuestas = {Respuesta::No};
+    QVERIFY(v().close());
+    b.reset();
+    ::alarm(0);
+    if (tipo == "fifo") {
+      QVERIFY(EsFifo(ajustes));
+    } else {
+      QVERIFY(EsEnlace(ajustes));
+      QVERIFY(EsFifo(fifo));
+      QVERIFY(!QFileInfo::exists(Ruta("no-esta")));
+    }
+    QFile::remove(ajustes);
+  }
+
+  void ajustesGuardadosAlCambiar() {
+    // The font is kept as soon as it is chosen, before any close.
+    b = std::make_unique<Banco>();
+    b->svc.fuentes = {QFont(QStringLiteral("Monospace"), 17)};
+    Accion(v(), "mnFuente")->trigger();
+    std::unique_ptr<QSettings> s(AbrirAjustes());
+    QCOMPARE(s->value("Settings/FontSize").toString(), QStringLiteral("17"));
+    QCOMPARE(s->value("Settings/FontName").toString(), QStringLiteral("Monospace"));
+  }
+
+  void copiaDeRecuperacion() {
+    b = std::make_unique<Banco>();
+    v().IntervaloAutoguardado(50);
+    QVERIFY(!v().CopiaRecuperacion().Existe());
+    QTest::qWait(150);
+    QVERIFY(!v().CopiaRecuperacion().Existe());  // nothing unsaved, no copy
+    Editor(v())->insertPlainText("x+y=3\nx-y=1");
+    QTRY_VERIFY_WITH_TIMEOUT(v().CopiaRecuperacion().Existe(), 5000);
+    const QString copia = v().CopiaRecuperacion().Ruta();
+    QVERIFY(copia.startsWith(Recuperacion::Carpeta()));
+    QVERIFY(Leer(copia).endsWith("\n\nx+y=3\nx-y=1"));
+    // Each change reaches the copy.
+    Editor(v())->insertPlainText("\nz=2");
+    QTRY_VERIFY_WITH_TIMEOUT(Leer(copia).endsWith("x-y=1\nz=2"), 5000);
+    // Saved: nothing to recover.
+    b->svc.guardar = {Ruta("guardado.txt")};
+    Accion(v(), "mnuFileSave")->trigger();
+    QVERIFY(!QFileInfo::exists(copia));
+    // Changed again, then closed without saving: the user chose to lose it.
+    Editor(v())->insertPlainText("w=1");
+    QTRY_VERIFY_WITH_TIMEOUT(v().CopiaRecuperacion().Existe(), 5000);
+    b->svc.respuestas = {Respuesta::No};
+    QVERIFY(v().close());
+    QVERIFY(!v().CopiaRecuperacion().Existe());
+    QVERIFY(QDir(Recuperacion::Carpeta()).entryList(QDir::Files).isEmpty());
+  }
+
+  void copiaSobreviveAUnaMuerteYSeOfrece_data() {
+    QTest::addColumn<QString>("eleccion");
+    QTest::newRow("Recuperar") << "Recuperar";
+    QTest::newRow("Descartar") << "Descartar";
+  }
+  void copiaSobreviveAUnaMuerteYSeOfrece() {
+    QFETCH(QString, eleccion);
+    // A running program's copy is its own, never offered.
+    std::unique_ptr<QProcess> vivo = HijoConCopia(QStringLiteral("v=1"));
+    QVERIFY(vivo);
+    QVERIFY(Recuperacion::Perdidas().isEmpty());
+    std::unique_ptr<QProcess> hijo = HijoConCopia(QStringLiteral("a+b=2\nñ-a=0"));
+    QVERIFY(hijo);
+    Matar(*hijo);
+    ServiciosPrueba svc;
+    GuardiaModal guardia;
+    {
+      Ventanas ventanas(svc);
+      ventanas.Nueva();
+      svc.elecciones = {eleccion};
+      OfrecerRecuperacion(svc, ventanas);
+      QCOMPARE(svc.mensajes.size(), 1);
+      QVERIFY2(svc.mensajes[0].texto.startsWith(
+                   QStringLiteral("Orvanta se cerró sin guardar los cambios de un documento sin título. "
+                                  "Queda una copia de recuperación del ")),
+               qPrintable(svc.mensajes[0].texto));
+      QVERIFY(svc.mensajes[0].texto.contains(QStringLiteral("(2 líneas)")));
+      QCOMPARE(svc.mensajes[0].opciones, (QStringList{"Recuperar", "Descartar"}));
+      QCOMPARE(svc.mensajes[0].icono, Icono::Exclamacion);
+      frmMain& w = *ventanas.Todas().first();
+      if (eleccion == "Recuperar") {
+        QCOMPARE(Editor(w)->toPlainText(), QStringLiteral("a+b=2\nñ-a=0"));
+        QVERIFY(w.Modificado());
+        QVERIFY(w.CopiaRecuperacion().Existe());  // its own copy from now on
+      } else {
+        QVERIFY(Editor(w)->Texto().isEmpty());
+        QVERIFY(!w.Modificado());
+      }
+      // Offered once: what was recovered or discarded is not asked again.
+      svc.mensajes.clear();
+      OfrecerRecuperacion(svc, ventanas);
+      QVERIFY(svc.mensajes.isEmpty());
+      svc.respuestas = {Respuesta::No};
+      for (frmMain* x : ventanas.Todas()) x->close();
+    }
+    Matar(*vivo);
+    QVERIFY2(svc.faltas.isEmpty(), qPrintable(svc.faltas.join("; ")));
+    QVERIFY2(guardia.vistas.isEmpty(), qPrintable(guardia.vistas.join("; ")));
+  }
+
+  void lineaDeOrdenes_data() {
+    QTest::addColumn<QStringList>("argumentos");
+    QTest::addColumn<bool>("ayuda");
+    QTest::addColumn<bool>("version");
+    QTest::addColumn<QStringList>("archivos");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("nada") << QStringList{} << false << false << QStringList{} << "";
+    QTest::newRow("--help") << QStringList{"--help"} << true << false << QStringList{} << "";
+    QTest::newRow("-h") << QStringList{"-h"} << true << false << QStringList{} << "";
+    QTest::newRow("-V") << QStringList{"-V"} << false << true << QStringList{} << "";
+    QTest::newRow("dos") << QStringList{"a.txt", "b.txt"} << false << false << QStringList{"a.txt", "b.txt"} << "";
+    QTest::newRow("--") << QStringList{"--", "--help", "-x"} << false << false << QStringList{"--help", "-x"}
+                        << "";
+    QTest::newRow("desconocida") << QStringList{"--bogus"} << false << false << QStringList{}
+                                 << "orvanta: opción desconocida «--bogus»\n"
+                                    "Pruebe «orvanta --help» para más información.\n";
+  }
+  void lineaDeOrdenes() {
+    QFETCH(QStringList, argumentos);
+    QFETCH(bool, ayuda);
+    QFETCH(bool, version);
+    QFETCH(QStringList, archivos);
+    QFETCH(QString, error);
+    const LineaDeOrdenes l = LeerLineaDeOrdenes(argumentos);
+    QCOMPARE(l.ayuda, ayuda);
+    QCOMPARE(l.version, version);
+    QCOMPARE(l.archivos, archivos);
+    QCOMPARE(l.error, error);
+  }
+
+  void programaAyudaYVersion() {
+    // Answered without a window, even without any display.
+    QProcessEnvironment sinPantalla = QProcessEnvironment::systemEnvironment();
+    sinPantalla.remove("DISPLAY");
+    sinPantalla.remove("WAYLAND_DISPLAY");
+    sinPantalla.insert("QT_QPA_PLATFORM", "xcb");
+    for (const QString& o : {QStringLiteral("--help"), QStringLiteral("--version"), QStringLiteral("-x")}) {
+      QProcess p;
+      p.setProcessEnvironment(o == "-x" ? QProcessEnvironment::systemEnvironment() : sinPantalla);
+      p.start(Programa("orvanta"), {o});
+      QVERIFY(p.waitForFinished(20000));
+      const QString salida = QString::fromUtf8(p.readAllStandardOutput());
+      if (o == "--help") {
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(salida, TextoAyudaVentana());
+        QVERIFY(salida.startsWith("Uso: orvanta [opciones] [DOCUMENTO...]\n"));
+      } else if (o == "--version") {
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(salida, QStringLiteral("orvanta " ORVANTA_VERSION "\n"));
+      } else {
+        QCOMPARE(p.exitCode(), 2);
+        QVERIFY(QString::fromUtf8(p.readAllStandardError()).contains("orvanta: opción desconocida «-x»\n"));
+      }
+    }
+  }
+
+  void variosArchivosYUnoQueFalta() {
+    QFile a(Ruta("a.txt")), c(Ruta("c.txt"));
+    QVERIFY(a.open(QIODevice::WriteOnly) && a.write("a=1") == 3);
+    QVERIFY(c.open(QIODevice::WriteOnly) && c.write("c=3") == 3);
+    a.close();
+    c.close();
+    const QString falta = Ruta("nuevo.txt");
+    QFile::remove(falta);
+    ServiciosPrueba svc;
+    {
+      Ventanas ventanas(svc);
+      ventanas.Nueva();
+      AbrirArchivos(ventanas, {Ruta("a.txt"), falta, Ruta("c.txt")});
+      const QList<frmMain*> todas = ventanas.Todas();
+      QCOMPARE(todas.size(), 3);
+      QCOMPARE(Editor(*todas[0])->Texto(), QStringLiteral("a=1"));
+      QCOMPARE(Editor(*todas[1])->NombreArchivo(), falta);
+      QVERIFY(Editor(*todas[1])->Texto().isEmpty());
+      QVERIFY(!todas[1]->Modificado());
+      QCOMPARE(Editor(*todas[2])->Texto(), QStringLiteral("c=3"));
+      // Cascaded, never on top of each other.
+      QVERIFY(todas[1]->pos() != todas[0]->pos());
+      QVERIFY(todas[2]->pos() != todas[1]->pos());
+      QVERIFY(svc.mensajes.isEmpty());
+      // The new document is written where it was named, on the first save.
+      Editor(*todas[1])->insertPlainText("n=2");
+      Accion(*todas[1], "mnuFileSave")->trigger();
+      QCOMPARE(Leer(falta), QByteArray("n=2"));
+      QVERIFY(svc.titulos.isEmpty());  // no «Guardar como» asked
+      for (frmMain* x : todas) x->close();
+    }
+    QVERIFY2(svc.faltas.isEmpty(), qPrintable(svc.faltas.join("; ")));
+  }
+};
+
+QTEST_MAIN(PruebaConfianza)
+#include "test_app_confianza.moc"
