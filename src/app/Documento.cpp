@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -72,6 +73,9 @@ QByteArray AbrirDocumentoSeguro(const QString& nombre, Huella* huella) {
   }
 }
 
+std::size_t FirmaDe(std::string_view bytes) { return std::hash<std::string_view>{}(bytes); }
+std::size_t FirmaDe(const QByteArray& bytes) { return FirmaDe(Vista(bytes)); }
+
 DocumentoLeido LeerArchivoDocumento(const QString& nombre) {
   Huella huella;
   const QByteArray bytes = AbrirDocumentoSeguro(nombre, &huella);
@@ -89,11 +93,11 @@ DocumentoLeido LeerArchivoDocumento(const QString& nombre) {
     }
     inicio = fin + 1;
   }
-  return {texto, c, huella};
+  return {texto, c, huella, FirmaDe(bytes)};
 }
 
-void EscribirArchivoDocumento(const QString& nombre, const QString& texto,
-                              Codificacion codificacion) {
+std::size_t EscribirArchivoDocumento(const QString& nombre, const QString& texto,
+                                     Codificacion codificacion) {
   const std::string ruta = Ruta(nombre);
   auto fallo = [&](int err, const QString& motivoQt) {
     const std::string causa = err != 0 ? CausaArchivo(err) : motivoQt.toStdString();
@@ -111,6 +115,7 @@ void EscribirArchivoDocumento(const QString& nombre, const QString& texto,
     archivo.cancelWriting();
     fallo(DiagnosticarEscritura(ruta), motivo);
   }
+  return FirmaDe(bytes);
 }
 
 }  // namespace orvanta

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 #include <string>
+#include <string_view>
 
 #include "document/Archivo.h"
 #include "document/Codificacion.h"
@@ -45,7 +46,13 @@ struct DocumentoLeido {
   QString texto;
   Codificacion codificacion;
   Huella huella;  // the file as it was read, to notice a change on disk
+  std::size_t firma = 0;  // of its bytes (FirmaDe)
 };
+
+// A short fingerprint of a file's bytes, to tell a changed content from a
+// file that was only touched.
+std::size_t FirmaDe(std::string_view bytes);
+std::size_t FirmaDe(const QByteArray& bytes);
 
 // The document layer's failure as the window's error: the same message,
 // the file named as the desktop shows it, and a full stop.
@@ -67,7 +74,8 @@ DocumentoLeido LeerArchivoDocumento(const QString& nombre);
 // once everything is written; raises orvanta::Error on failure, leaving any
 // existing file untouched. A folder, FIFO or device at `nombre` (or at the
 // end of its links) is refused, never replaced.
-void EscribirArchivoDocumento(const QString& nombre, const QString& texto,
-                              Codificacion codificacion = Codificacion::Cp1252);
+// Answers the fingerprint of the bytes written.
+std::size_t EscribirArchivoDocumento(const QString& nombre, const QString& texto,
+                                     Codificacion codificacion = Codificacion::Cp1252);
 
 }  // namespace orvanta

@@ -126,6 +126,8 @@ frmMain::frmMain(Servicios& servicios, QWidget* padre)
   setCentralWidget(centro);
   Edit->viewport()->installEventFilter(this);
 
+  CrearVigilancia();
+
   resolucion_ = new Resolucion(this);
   connect(resolucion_, &Resolucion::Terminada, this, &frmMain::TerminarResolucion);
 
@@ -199,14 +201,18 @@ bool frmMain::SinUsar() const {
 void frmMain::Recuperar(const Recuperacion::Copia& copia) {
   Edit->Texto(copia.texto);
   Edit->CodificacionArchivo(Codificacion::Cp1252);
+  Edit->NombreArchivo(copia.documento);
+  VigilarArchivo(copia.documento, Huella{}, 0);
   if (!copia.documento.isEmpty()) {
-    // The file's encoding, when it is still there to tell.
+    // The file's encoding, when it is still there to tell; it is what the
+    // user had saved, so saving over it asks nothing.
     try {
-      Edit->CodificacionArchivo(LeerArchivoDocumento(copia.documento).codificacion);
+      const DocumentoLeido enDisco = LeerArchivoDocumento(copia.documento);
+      Edit->CodificacionArchivo(enDisco.codificacion);
+      VigilarArchivo(copia.documento, enDisco.huella, enDisco.firma);
     } catch (const Error&) {
     }
   }
-  Edit->NombreArchivo(copia.documento);
   Edit->document()->setModified(true);
   ActualizarTitulo();
   // This window's own copy replaces the one recovered.

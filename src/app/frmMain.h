@@ -16,10 +16,13 @@
 
 #include "app/Ajustes.h"
 #include "app/Recuperacion.h"
+#include "document/Archivo.h"
 #include "app/Servicios.h"
 
 class QAction;
+class QFileSystemWatcher;
 class QLabel;
+class QLockFile;
 class QMenu;
 class QPushButton;
 class QTimer;
@@ -132,6 +135,21 @@ class frmMain : public QMainWindow {
   void AnotarReciente(const QString& nombre);
   void ActualizarRecientes();
 
+  // The file on disk (frmMainDisco.cpp): watched while it is the
+  // document's, a bar when another program changes it, a question before
+  // a save would overwrite such a change, a warning when another window
+  // has it open too.
+  void CrearVigilancia();
+  void VigilarArchivo(const QString& nombre, const Huella& huella, std::size_t firma);
+  void ComprobarDisco();
+  // True when the file `nombre` is no longer what the window read or
+  // wrote last (size, times, and then its bytes).
+  bool CambiadoEnDisco(const QString& nombre);
+  // Raises OrdenCancelada when the user declines to overwrite a change.
+  void ConfirmarSobrescribir(const QString& nombre);
+  void VolverACargar();
+  void MantenerElMio();
+
   // Solve and configuration commands (frmMainEcuaciones.cpp).
   void mnResolver_Click();
   void CancelarResolucion();
@@ -157,6 +175,14 @@ class frmMain : public QMainWindow {
   Servicios& servicios_;
   std::unique_ptr<CSistLin> solver_;
   std::unique_ptr<Recuperacion> recuperacion_;
+  QFileSystemWatcher* vigilante_ = nullptr;
+  QString vigilado_;
+  Huella huellaDisco_;
+  std::size_t firmaDisco_ = 0;
+  std::unique_ptr<QLockFile> abierto_;  // this window has the file open
+  QWidget* barraCambio_ = nullptr;
+  QLabel* textoCambio_ = nullptr;
+  QPushButton* cmdVolverACargar_ = nullptr;
   QTimer* autoguardado_ = nullptr;
   int revisionCopiada_ = -1;  // the editor's revision the copy holds
   Resolucion* resolucion_ = nullptr;

@@ -3,6 +3,7 @@
 // the one handler (ConManejador) that every command runs in.
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPrinter>
@@ -77,6 +78,7 @@ void frmMain::mnuFileNew_Click() {
   // overwriting the previous document's file.
   Edit->NombreArchivo(QString());
   Edit->document()->setModified(false);
+  VigilarArchivo(QString(), Huella{}, 0);
   ActualizarTitulo();
 }
 
@@ -97,6 +99,7 @@ void frmMain::NuevoConNombre(const QString& nombre) {
   Edit->CodificacionArchivo(Codificacion::Cp1252);
   Edit->NombreArchivo(QFileInfo(nombre).absoluteFilePath());
   Edit->document()->setModified(false);
+  VigilarArchivo(Edit->NombreArchivo(), Huella{}, 0);
   ActualizarTitulo();
   sbStatusBar->showMessage(QStringLiteral("«%1» no existe: se creará al guardar.")
                                .arg(QDir::toNativeSeparators(Edit->NombreArchivo())),
@@ -135,6 +138,7 @@ void frmMain::LeerDocumento(const QString& nombre) {
   Edit->CodificacionArchivo(leido.codificacion);
   Edit->NombreArchivo(QFileInfo(nombre).absoluteFilePath());
   Edit->document()->setModified(false);
+  VigilarArchivo(Edit->NombreArchivo(), leido.huella, leido.firma);
   ActualizarTitulo();
   AnotarReciente(Edit->NombreArchivo());
 }
@@ -169,10 +173,14 @@ void frmMain::EscribirDocumento(const QString& nombre) {
         Botones::SiNo, Icono::Exclamacion, TituloAplicacion());
     if (r != Respuesta::Si) throw OrdenCancelada{};
   }
+  // A change another program made is not overwritten without asking.
+  ConfirmarSobrescribir(QFileInfo(nombre).absoluteFilePath());
   // On failure the old file stays as it was and the document stays modified.
-  EscribirArchivoDocumento(nombre, texto, Edit->CodificacionArchivo());
+  const std::size_t firma = EscribirArchivoDocumento(nombre, texto, Edit->CodificacionArchivo());
   Edit->NombreArchivo(QFileInfo(nombre).absoluteFilePath());
   Edit->document()->setModified(false);
+  VigilarArchivo(Edit->NombreArchivo(), HuellaActual(QFile::encodeName(Edit->NombreArchivo()).toStdString()),
+                 firma);
   ActualizarTitulo();
   AnotarReciente(Edit->NombreArchivo());
 }

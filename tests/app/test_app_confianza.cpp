@@ -4,7 +4,9 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -222,6 +224,76 @@ class PruebaConfianza : public QObject {
     Matar(*vivo);
     QVERIFY2(svc.faltas.isEmpty(), qPrintable(svc.faltas.join("; ")));
     QVERIFY2(guardia.vistas.isEmpty(), qPrintable(guardia.vistas.join("; ")));
+  }
+
+  void cambiosEnElDisco() {
+    const QString doc = Ruta("disco.txt");
+    auto escribirFuera = [&](const QByteArray& bytes) {
+      // Another program, saving the way editors do (new file, rename).
+      QFile f(doc + ".tmp");
+      QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+      f.close();
+      QVERIFY(::rename(QFile::encodeName(doc + ".tmp").constData(), QFile::encodeName(doc).constData()) == 0);
+    };
+    {
+      QFile f(doc);
+      QVERIFY(f.open(QIODevice::WriteOnly) && f.write("x=1") == 3);
+    }
+    b = std::make_unique<Banco>();
+    v().show();
+    v().LeerDocumento(doc);
+    QWidget* barra = Parte<QWidget>(v(), "barraCambio");
+    QVERIFY(barra->isHidden());
+    escribirFuera("x=2");
+    QTRY_VERIFY_WITH_TIMEOUT(!barra->isHidden(), 5000);
+    QVERIFY(Parte<QLabel>(v(), "textoCambio")->text().contains("Otro programa ha cambiado"));
+
+    // A save over the change asks first; «Cancelar» keeps the other's file.
+    Editor(v())->insertPlainText("y=1\n");
+    b->svc.elecciones = {"Cancelar"};
+    Accion(v(), "mnuFileSave")->trigger();
+    QCOMPARE(b->svc.mensajes.size(), 1);
+    QCOMPARE(b->svc.mensajes[0].opciones, (QStringList{"Guardar de todas formas", "Cancelar"}));
+    QCOMPARE(Leer(doc), QByteArray("x=2"));
+    QVERIFY(v().Modificado());
+
+    // «Volver a cargar»: the file as it is now.
+    Parte<QPushButton>(v(), "cmdVolverACargar")->click();
+    QCOMPARE(Editor(v())->toPlainText(), QStringLiteral("x=2"));
+    QVERIFY(!v().Modificado());
+    QVERIFY(barra->isHidden());
+
+    // «Mantener el mío»: the window's text is saved without asking again.
+    Editor(v())->insertPlainText("z=3\n");
+    escribirFuera("x=4");
+    QTRY_VERIFY_WITH_TIMEOUT(!barra->isHidden(), 5000);
+    Parte<QPushButton>(v(), "cmdMantenerElMio")->click();
+    QVERIFY(barra->isHidden());
+    b->svc.mensajes.clear();
+    Accion(v(), "mnuFileSave")->trigger();
+    QVERIFY(b->svc.mensajes.isEmpty());
+    QCOMPARE(Leer(doc), QByteArray("z=3\r\nx=2"));
+
+    // Touched without a change of content: nothing to ask.
+    QTest::qWait(20);
+    escribirFuera("z=3\r\nx=2");
+    QTest::qWait(300);
+    QVERIFY(barra->isHidden());
+    Editor(v())->insertPlainText("w=5\n");
+    Accion(v(), "mnuFileSave")->trigger();
+    QVERIFY(b->svc.mensajes.isEmpty());
+    QCOMPARE(Leer(doc), QByteArray("z=3\r\nw=5\r\nx=2"));
+
+    // A second window with the same file is warned.
+    frmMain otra(b->svc);
+    otra.LeerDocumento(doc);
+    QCOMPARE(b->svc.mensajes.size(), 1);
+    QVERIFY(b->svc.mensajes[0].texto.endsWith(
+        "ya está abierto en otra ventana de Orvanta. Si lo guarda en las dos, los cambios de una se perderán."));
+    // What one saves, the other notices.
+    Editor(otra)->insertPlainText("o=1\n");
+    Accion(otra, "mnuFileSave")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!barra->isHidden(), 5000);
   }
 
   void lineaDeOrdenes_data() {
