@@ -76,9 +76,11 @@ QByteArray AbrirDocumentoSeguro(const QString& nombre, Huella* huella) {
 std::size_t FirmaDe(std::string_view bytes) { return std::hash<std::string_view>{}(bytes); }
 std::size_t FirmaDe(const QByteArray& bytes) { return FirmaDe(Vista(bytes)); }
 
-DocumentoLeido LeerArchivoDocumento(const QString& nombre) {
+DocumentoLeido LeerArchivoDocumento(const QString& nombre, const std::function<void(Rareza)>& aceptarRareza) {
   Huella huella;
   const QByteArray bytes = AbrirDocumentoSeguro(nombre, &huella);
+  const Rareza rareza = RarezaDe(Vista(bytes));
+  if (rareza != Rareza::Ninguna && aceptarRareza) aceptarRareza(rareza);
   const Codificacion c = DetectarCodificacion(Vista(bytes));
   QString texto = TextoDeBytes(bytes, c);
   qsizetype inicio = 0;
@@ -93,7 +95,7 @@ DocumentoLeido LeerArchivoDocumento(const QString& nombre) {
     }
     inicio = fin + 1;
   }
-  return {texto, c, huella, FirmaDe(bytes)};
+  return {texto, c, huella, FirmaDe(bytes), rareza};
 }
 
 std::size_t EscribirArchivoDocumento(const QString& nombre, const QString& texto,

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,7 @@ struct DocumentoLeido {
   Codificacion codificacion;
   Huella huella;  // the file as it was read, to notice a change on disk
   std::size_t firma = 0;  // of its bytes (FirmaDe)
+  Rareza rareza = Rareza::Ninguna;  // why it may not be a text at all
 };
 
 // A short fingerprint of a file's bytes, to tell a changed content from a
@@ -68,7 +70,11 @@ QByteArray AbrirDocumentoSeguro(const QString& nombre, Huella* huella = nullptr)
 // Reads a whole document; raises orvanta::Error (with a Spanish description)
 // when the file is missing, a folder, unreadable, too large or has a line
 // too long to show.
-DocumentoLeido LeerArchivoDocumento(const QString& nombre);
+// Bytes that do not look like text are shown to `aceptarRareza` first (if
+// given), which raises to refuse them.
+// own, so it is left to raise whatever it likes.
+DocumentoLeido LeerArchivoDocumento(const QString& nombre,
+                                    const std::function<void(Rareza)>& aceptarRareza = {});
 
 // Writes a document through a temporary file that replaces the old one only
 // once everything is written; raises orvanta::Error on failure, leaving any

@@ -199,6 +199,7 @@ bool frmMain::SinUsar() const {
 }
 
 void frmMain::Recuperar(const Recuperacion::Copia& copia) {
+  documentoRaro_ = false;
   Edit->Texto(copia.texto);
   Edit->CodificacionArchivo(Codificacion::Cp1252);
   Edit->NombreArchivo(copia.documento);

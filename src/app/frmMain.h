@@ -183,6 +183,9 @@ class frmMain : public QMainWindow {
   QWidget* barraCambio_ = nullptr;
   QLabel* textoCambio_ = nullptr;
   QPushButton* cmdVolverACargar_ = nullptr;
+  // The document was opened although it did not look like text: it is
+  // rewritten only when edited, and after a question.
+  bool documentoRaro_ = false;
   QTimer* autoguardado_ = nullptr;
   int revisionCopiada_ = -1;  // the editor's revision the copy holds
   Resolucion* resolucion_ = nullptr;

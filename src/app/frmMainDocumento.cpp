@@ -12,6 +12,7 @@
 #include <QTextDocument>
 
 #include <cerrno>
+#include <vector>
 
 #include "app/Ajustes.h"
 #include "app/CursorEspera.h"
@@ -74,6 +75,7 @@ void frmMain::mnuFileNew_Click() {
   if (Resolviendo() || !GuardarAntes()) return;
   Edit->Texto(QString());
   Edit->CodificacionArchivo(Codificacion::Cp1252);
+  documentoRaro_ = false;
   // A new document has no file yet: the next save asks for a name instead of
   // overwriting the previous document's file.
   Edit->NombreArchivo(QString());
@@ -95,6 +97,7 @@ void frmMain::AbrirAlInicio(const QString& nombre) {
 }
 
 void frmMain::NuevoConNombre(const QString& nombre) {
+  documentoRaro_ = false;
   Edit->Texto(QString());
   Edit->CodificacionArchivo(Codificacion::Cp1252);
   Edit->NombreArchivo(QFileInfo(nombre).absoluteFilePath());
@@ -133,7 +136,17 @@ void frmMain::AbrirReciente(const QString& nombre) {
 
 void frmMain::LeerDocumento(const QString& nombre) {
   CursorEspera espera;
-  DocumentoLeido leido = LeerArchivoDocumento(nombre);
+  // What does not look like text is asked about before anything else.
+  DocumentoLeido leido = LeerArchivoDocumento(nombre, [&](Rareza rareza) {
+    const int r = servicios_.Pregunta(
+        this,
+        QStringLiteral("«%1» no parece un documento de texto: %2. ¿Abrirlo de todas formas?")
+            .arg(QDir::toNativeSeparators(nombre), QString::fromStdString(DescribirRareza(rareza))),
+        {QStringLiteral("Abrir de todas formas"), QStringLiteral("Cancelar")}, 1, Icono::Exclamacion,
+        TituloAplicacion());
+    if (r != 0) throw OrdenCancelada{};
+  });
+  documentoRaro_ = leido.rareza != Rareza::Ninguna;
   Edit->Texto(leido.texto);
   Edit->CodificacionArchivo(leido.codificacion);
   Edit->NombreArchivo(QFileInfo(nombre).absoluteFilePath());
@@ -163,13 +176,51 @@ bool frmMain::GuardarComo() {
   return true;
 }
 
+namespace {
+
+// «la línea 3», «las líneas 2, 4 y 7», «las líneas 1, 2, 3… (40 en total)».
+QString NombrarLineas(const std::vector<std::size_t>& lineas) {
+  if (lineas.size() == 1) return QStringLiteral("la línea %1").arg(lineas[0]);
+  constexpr std::size_t kMaximo = 10;
+  QStringList numeros;
+  for (std::size_t i = 0; i < lineas.size() && i < kMaximo; ++i) numeros.append(QString::number(lineas[i]));
+  if (lineas.size() > kMaximo) {
+    return QStringLiteral("las líneas %1… (%2 en total)").arg(numeros.join(QStringLiteral(", "))).arg(lineas.size());
+  }
+  const QString ultima = numeros.takeLast();
+  return QStringLiteral("las líneas %1 y %2").arg(numeros.join(QStringLiteral(", ")), ultima);
+}
+
+}  // namespace
+
 void frmMain::EscribirDocumento(const QString& nombre) {
   QString texto = Edit->Texto();
-  if (Edit->CodificacionArchivo() == Codificacion::Cp1252 && !CabeEn1252(texto)) {
+  const bool mismoArchivo = QFileInfo(nombre).absoluteFilePath() == Edit->NombreArchivo();
+  if (documentoRaro_ && mismoArchivo) {
+    // A file that was not text is never rewritten just because Save was
+    // pressed: only after an edit, and once the user confirms.
+    if (!Modificado()) {
+      sbStatusBar->showMessage(QStringLiteral("No hay cambios que guardar."), 5000);
+      return;
+    }
+    const int r = servicios_.Pregunta(
+        this,
+        QStringLiteral("«%1» no es un documento de texto. Al guardarlo se reescriben todos sus bytes "
+                       "como texto (los saltos de línea pasan a CR LF) y puede dejar de servir para "
+                       "lo que servía. ¿Guardarlo?")
+            .arg(QDir::toNativeSeparators(nombre)),
+        {QStringLiteral("Guardar"), QStringLiteral("Cancelar")}, 1, Icono::Exclamacion, TituloAplicacion());
+    if (r != 0) throw OrdenCancelada{};
+  }
+  const std::u16string_view utf16(reinterpret_cast<const char16_t*>(texto.utf16()),
+                                  static_cast<std::size_t>(texto.size()));
+  const std::vector<std::size_t> perdidas = LineasQueNoCaben(utf16, Edit->CodificacionArchivo());
+  if (!perdidas.empty()) {
     Respuesta r = servicios_.Mensaje(
         this,
-        QStringLiteral("El documento contiene caracteres que no existen en la codificación "
-                       "Windows-1252; se guardarán como «?». ¿Desea guardarlo así?"),
+        QStringLiteral("En %1 hay caracteres que no existen en la codificación Windows-1252 del "
+                       "documento; se guardarán como «?». ¿Desea guardarlo así?")
+            .arg(NombrarLineas(perdidas)),
         Botones::SiNo, Icono::Exclamacion, TituloAplicacion());
     if (r != Respuesta::Si) throw OrdenCancelada{};
   }

@@ -136,4 +136,29 @@ std::vector<std::size_t> LineasQueNoCaben(std::u16string_view texto, Codificacio
   return lineas;
 }
 
+Rareza RarezaDe(std::string_view bytes) {
+  std::size_t control = 0;
+  bool indefinido = false;
+  for (char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b == 0) return Rareza::BytesNulos;
+    if ((b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f') || b == 0x7F) ++control;
+    if (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D) indefinido = true;
+  }
+  // Text has a few tabs and page breaks; not three in ten of its bytes.
+  if (control * 10 > bytes.size() * 3) return Rareza::Control;
+  if (indefinido && !EsUtf8Valido(bytes)) return Rareza::SinCodificacion;
+  return Rareza::Ninguna;
+}
+
+std::string DescribirRareza(Rareza r) {
+  switch (r) {
+    case Rareza::BytesNulos: return "tiene bytes nulos";
+    case Rareza::Control: return "tiene sobre todo caracteres de control";
+    case Rareza::SinCodificacion: return "no es válido en UTF-8 ni en Windows-1252";
+    case Rareza::Ninguna: break;
+  }
+  return "";
+}
+
 }  // namespace orvanta

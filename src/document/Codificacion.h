@@ -55,4 +55,13 @@ std::string CodificarUtf16(std::u16string_view texto, Codificacion c);
 // character that `c` cannot write, so that a save can name them first.
 std::vector<std::size_t> LineasQueNoCaben(std::u16string_view texto, Codificacion c);
 
+// Why bytes do not look like a document of text, if they do not: NUL
+// bytes; mostly control characters; or neither valid UTF-8 nor
+// Windows-1252 (which leaves five bytes undefined).
+enum class Rareza { Ninguna, BytesNulos, Control, SinCodificacion };
+Rareza RarezaDe(std::string_view bytes);
+
+// The reason as a phrase in UTF-8 («tiene bytes nulos»); "" for Ninguna.
+std::string DescribirRareza(Rareza r);
+
 }  // namespace orvanta

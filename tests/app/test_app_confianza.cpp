@@ -296,6 +296,70 @@ class PruebaConfianza : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!barra->isHidden(), 5000);
   }
 
+  void archivoBinario() {
+    // A copy of a program: refused first, then opened as it is, and never
+    // rewritten by a mere Save.
+    // 36 KB like a program's: a header, NUL bytes, lone CRs and LFs.
+    const QString binario = Ruta("programa.bin");
+    QByteArray original("\x7F" "ELF\x02\x01\x01", 7);
+    original.append(QByteArray(9, '\0'));
+    for (quint32 x = 12345; original.size() < 36000;) {
+      x = x * 1103515245u + 12345u;
+      original.append(static_cast<char>(x >> 24));
+    }
+    {
+      QFile f(binario);
+      QVERIFY(f.open(QIODevice::WriteOnly) && f.write(original) == original.size());
+    }
+    b = std::make_unique<Banco>();
+    b->svc.elecciones = {"Cancelar"};
+    v().AbrirAlInicio(binario);
+    QCOMPARE(b->svc.mensajes.size(), 1);
+    QCOMPARE(b->svc.mensajes[0].texto,
+             QStringLiteral("«%1» no parece un documento de texto: tiene bytes nulos. ¿Abrirlo de todas formas?")
+                 .arg(QDir::toNativeSeparators(binario)));
+    QCOMPARE(b->svc.mensajes[0].opciones, (QStringList{"Abrir de todas formas", "Cancelar"}));
+    QVERIFY(Editor(v())->NombreArchivo().isEmpty());
+
+    b->svc.elecciones = {"Abrir de todas formas"};
+    v().AbrirAlInicio(binario);
+    QCOMPARE(Editor(v())->NombreArchivo(), binario);
+    b->svc.mensajes.clear();
+    Accion(v(), "mnuFileSave")->trigger();
+    QVERIFY(b->svc.mensajes.isEmpty());
+    QVERIFY(Leer(binario) == original);
+    // Typed and deleted: modified, so Save asks; «Cancelar» keeps every byte.
+    Editor(v())->insertPlainText(" ");
+    Editor(v())->textCursor().deletePreviousChar();
+    b->svc.elecciones = {"Cancelar"};
+    Accion(v(), "mnuFileSave")->trigger();
+    QCOMPARE(b->svc.mensajes.size(), 1);
+    QVERIFY(b->svc.mensajes[0].texto.contains("no es un documento de texto"));
+    QVERIFY(Leer(binario) == original);
+    QVERIFY(v().Modificado());
+    b->svc.respuestas = {Respuesta::No};
+  }
+
+  void lineasQueCambianSeNombran() {
+    const QString doc = Ruta("griego.txt");
+    {
+      QFile f(doc);
+      QVERIFY(f.open(QIODevice::WriteOnly) && f.write("x=1") == 3);
+    }
+    b = std::make_unique<Banco>();
+    v().LeerDocumento(doc);
+    Editor(v())->selectAll();
+    Editor(v())->insertPlainText(QStringLiteral("x=1\nα=2\ny=3\nβ+γ=4"));
+    b->svc.respuestas = {Respuesta::No};
+    Accion(v(), "mnuFileSave")->trigger();
+    QCOMPARE(b->svc.mensajes.size(), 1);
+    QCOMPARE(b->svc.mensajes[0].texto,
+             QStringLiteral("En las líneas 2 y 4 hay caracteres que no existen en la codificación "
+                            "Windows-1252 del documento; se guardarán como «?». ¿Desea guardarlo así?"));
+    QCOMPARE(Leer(doc), QByteArray("x=1"));
+    b->svc.respuestas = {Respuesta::No};
+  }
+
   void lineaDeOrdenes_data() {
     QTest::addColumn<QStringList>("argumentos");
     QTest::addColumn<bool>("ayuda");

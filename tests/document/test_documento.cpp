@@ -135,6 +135,29 @@ TEST(Codificacion, NombraLasLineasQueNoCaben) {
   EXPECT_TRUE(LineasQueNoCaben(texto, Codificacion::Utf8).empty());
 }
 
+TEST(Codificacion, LoQueNoPareceTexto) {
+  std::string ejecutable = "\x7F" "ELF\x02\x01\x01";
+  ejecutable += std::string(9, '\0') + "\x03\x00\x3E";
+  std::string control(100, 'x');
+  for (std::size_t i = 0; i < 31; ++i) control[i * 3] = '\x01';
+  std::string pocoControl(100, 'x');
+  for (std::size_t i = 0; i < 29; ++i) pocoControl[i * 3] = '\x02';
+  const std::vector<std::pair<std::string, Rareza>> casos = {
+      {"x+y=1\r\n\tz=2\f", Rareza::Ninguna},
+      {"\xF1=1 \x80", Rareza::Ninguna},              // Windows-1252
+      {"\xC3\xB1=1 \xC2\x81", Rareza::Ninguna},     // UTF-8 (U+0081 is valid)
+      {ejecutable, Rareza::BytesNulos},
+      {control, Rareza::Control},
+      {pocoControl, Rareza::Ninguna},
+      {"a\x81\xFF\xFE", Rareza::SinCodificacion},  // neither
+      {"", Rareza::Ninguna},
+  };
+  for (const auto& [bytes, rareza] : casos) EXPECT_EQ(RarezaDe(bytes), rareza) << bytes;
+  EXPECT_EQ(DescribirRareza(Rareza::BytesNulos), "tiene bytes nulos");
+  EXPECT_EQ(DescribirRareza(Rareza::Control), "tiene sobre todo caracteres de control");
+  EXPECT_EQ(DescribirRareza(Rareza::SinCodificacion), "no es válido en UTF-8 ni en Windows-1252");
+}
+
 TEST(ErroresArchivo, UnaTablaDeCausas) {
   const std::vector<std::tuple<int, const char*, std::int32_t>> casos = {
       {ENOENT, "no existe", 53},
