@@ -222,6 +222,8 @@ class PruebaDocumentos : public QObject {
       if (i != '\r' && i != '\n') todos.append(char(i));
     }
     QByteArray documento = "x=1\r\n" + todos + "\r\n\r\n" + todos;
+    // A NUL byte: opened after the question about files that are not text.
+    b->svc.elecciones = {"Abrir de todas formas", "Abrir de todas formas", "Guardar"};
     DocumentoConNombre(Ruta("bytes.txt"), documento);
     Editor(v())->insertPlainText("");  // unchanged
     b->svc.guardar = {Ruta("bytes2.txt")};
@@ -234,7 +236,11 @@ class PruebaDocumentos : public QObject {
     saltos += "a\rb\nc\r\nd\n\re";
     DocumentoConNombre(Ruta("saltos.txt"), saltos);
     QCOMPARE(Editor(v())->document()->blockCount(), 8);  // 7 breaks
+    // Such a file is rewritten only once edited, and after a question.
+    Editor(v())->insertPlainText(" ");
+    Editor(v())->textCursor().deletePreviousChar();
     Accion(v(), "mnuFileSave")->trigger();
+    QVERIFY(b->svc.elecciones.isEmpty());
     QByteArray esperado = saltos;
     esperado.replace("\r\n", "\n").replace('\r', '\n').replace("\n", "\r\n");
     QCOMPARE(Leer(Ruta("saltos.txt")), esperado);
