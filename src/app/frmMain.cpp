@@ -346,17 +346,40 @@ void frmMain::EscribirAjustes() {
 }
 
 void frmMain::closeEvent(QCloseEvent* evento) {
-  // A solve in progress is stopped; the document stays as it was.
-  if (Resolviendo()) {
-    resolucion_->Cancelar();
-    resolucion_->Esperar();
-    TerminarResolucion();
-  }
+  // The question about unsaved changes comes first, while a solve goes on:
+  // «Cancelar» leaves both the document and the solve as they were.
   bool seguir = false;
   ConManejador([&] { seguir = GuardarAntes(); });
   if (!seguir) {
     evento->ignore();
     return;
+  }
+  // A solve still running is stopped only if the user says so.
+  if (Resolviendo()) {
+    const int r = servicios_.Pregunta(
+        this,
+        QStringLiteral("La resolución del sistema aún no ha terminado. Si cierra ahora, su resultado no "
+                       "se añadirá al documento."),
+        {QStringLiteral("Cerrar sin esperar"), QStringLiteral("Esperar")}, 1, Icono::Exclamacion,
+        TituloAplicacion());
+    if (r != 0) {
+      evento->ignore();
+      return;
+    }
+    if (Resolviendo()) {
+      resolucion_->Cancelar();
+      resolucion_->Esperar();
+      TerminarResolucion();
+    } else if (Modificado()) {
+      // The result arrived while the question was open: it is not lost
+      // without the question about saving.
+      seguir = false;
+      ConManejador([&] { seguir = GuardarAntes(); });
+      if (!seguir) {
+        evento->ignore();
+        return;
+      }
+    }
   }
   // Other windows of the program, the most recent first.
   if (ayuda_) ayuda_->close();
