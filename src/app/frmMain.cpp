@@ -29,6 +29,7 @@
 
 #include "app/Ajustes.h"
 #include "app/BarraBuscar.h"
+#include "app/Carga.h"
 #include "app/Documento.h"
 #include "app/EditorTexto.h"
 #include "app/Resolucion.h"
@@ -127,6 +128,11 @@ frmMain::frmMain(Servicios& servicios, QWidget* padre)
   Edit->viewport()->installEventFilter(this);
 
   CrearVigilancia();
+  carga_ = new Carga(this);
+  connect(carga_, &Carga::Terminada, this, &frmMain::TerminarCarga);
+  trozos_ = new QTimer(this);
+  trozos_->setInterval(0);
+  connect(trozos_, &QTimer::timeout, this, &frmMain::InsertarTrozo);
 
   resolucion_ = new Resolucion(this);
   connect(resolucion_, &Resolucion::Terminada, this, &frmMain::TerminarResolucion);
@@ -188,7 +194,7 @@ bool frmMain::Modificado() const { return Edit->document()->isModified(); }
 void frmMain::IntervaloAutoguardado(int ms) { autoguardado_->setInterval(ms); }
 
 void frmMain::Autoguardar() {
-  if (!Modificado()) return;
+  if (!Modificado() || Cargando()) return;
   const int revision = Edit->document()->revision();
   if (revision == revisionCopiada_ && recuperacion_->Existe()) return;
   if (recuperacion_->Guardar(Edit->toPlainText(), Edit->NombreArchivo())) revisionCopiada_ = revision;
@@ -346,6 +352,12 @@ void frmMain::EscribirAjustes() {
 }
 
 void frmMain::closeEvent(QCloseEvent* evento) {
+  // A document half shown is the file on disk, unchanged: it goes, with
+  // nothing to ask about.
+  if (Cargando()) {
+    CancelarCarga();
+    if (carga_->Activa()) carga_->Cancelar();
+  }
   // The question about unsaved changes comes first, while a solve goes on:
   // «Cancelar» leaves both the document and the solve as they were.
   bool seguir = false;

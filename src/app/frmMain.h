@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "app/Ajustes.h"
+#include "app/Documento.h"
 #include "app/Recuperacion.h"
 #include "document/Archivo.h"
 #include "app/Servicios.h"
@@ -32,6 +33,7 @@ namespace orvanta {
 
 class BarraBuscar;
 class CSistLin;
+class Carga;
 class EditorTexto;
 class Resolucion;
 class VentanaAyuda;
@@ -57,6 +59,14 @@ class frmMain : public QMainWindow {
 
   // Reads a document into the editor; raises orvanta::Error on failure.
   void LeerDocumento(const QString& nombre);
+  // Opens a document for a command: a large one is read on a worker and
+  // shown in pieces, with its progress and «Cancelar», while the window
+  // keeps answering (DocumentoCargado tells the end); a small one at once.
+  void AbrirDocumento(const QString& nombre);
+  // True while a document is being read or shown in pieces.
+  bool Cargando() const;
+  // Documents of at least this many bytes open through the worker.
+  static constexpr qint64 CARGA_EN_SEGUNDO_PLANO = 512 * 1024;
   // Opens a document named on the command line, reporting a failure.
   void AbrirAlInicio(const QString& nombre);
 
@@ -86,6 +96,9 @@ class frmMain : public QMainWindow {
   // A solve ended (well, with an error or cancelled) and the window is
   // editable again.
   void ResolucionTerminada();
+  // A document opened through AbrirDocumento is wholly shown, or its
+  // opening ended (failed, refused or cancelled).
+  void DocumentoCargado();
 
  protected:
   void closeEvent(QCloseEvent* evento) override;
@@ -150,6 +163,17 @@ class frmMain : public QMainWindow {
   void VolverACargar();
   void MantenerElMio();
 
+  // Loading a large document (frmMainCarga.cpp).
+  void EmpezarCarga(const QString& nombre);
+  void TerminarCarga();
+  void InsertarTrozo();
+  void CancelarCarga();
+  void FinDeCarga(const QString& mensaje);
+  // The document as read: the name, encoding and identity it gets.
+  void TomarDocumento(const QString& nombre, const DocumentoLeido& leido);
+  // Raises OrdenCancelada unless the user opens such a file anyway.
+  void PreguntarRareza(const QString& nombre, Rareza rareza);
+
   // Solve and configuration commands (frmMainEcuaciones.cpp).
   void mnResolver_Click();
   void CancelarResolucion();
@@ -183,6 +207,13 @@ class frmMain : public QMainWindow {
   QWidget* barraCambio_ = nullptr;
   QLabel* textoCambio_ = nullptr;
   QPushButton* cmdVolverACargar_ = nullptr;
+  Carga* carga_ = nullptr;
+  QTimer* trozos_ = nullptr;
+  QString pendiente_;          // the text still to be shown
+  qsizetype mostrado_ = 0;     // of pendiente_
+  qsizetype trozo_ = 65536;    // characters per step, adapted to the time
+  DocumentoLeido cargado_;     // its name, encoding and identity
+  QString nombreCargado_;
   // The document was opened although it did not look like text: it is
   // rewritten only when edited, and after a question.
   bool documentoRaro_ = false;

@@ -257,12 +257,15 @@ void frmMain::CrearBarraHerramientas() {
 }
 
 void frmMain::ActualizarAcciones() {
-  const bool libre = !Resolviendo();
+  const bool cargando = Cargando();
+  const bool libre = !Resolviendo() && !cargando;
   const bool hay = Edit->SelLength() >= 1;
-  // While a solve runs nothing may change the document or the solver.
+  // While a solve runs nothing may change the document or the solver;
+  // while a document is being shown, it may not be saved either.
   for (QAction* a : {mnuFileNew, mnuFileOpen, mnResolver, mnConfiguracion, mnuEditReplace}) {
     a->setEnabled(libre);
   }
+  for (QAction* a : {mnuFileSave, mnuFileSaveAs, mnuFilePrint}) a->setEnabled(!cargando);
   mnuFileMRU->setEnabled(libre && !recientes_.isEmpty());
   mnCancelar->setEnabled(!libre);
   mnuEditUndo->setEnabled(libre && Edit->document()->isUndoAvailable());

@@ -149,8 +149,8 @@ void frmMain::ConfirmarSobrescribir(const QString& nombre) {
 }
 
 void frmMain::VolverACargar() {
-  if (Resolviendo()) return;
-  ConManejador([this] { LeerDocumento(vigilado_); });
+  if (Resolviendo() || Cargando()) return;
+  ConManejador([this] { AbrirDocumento(vigilado_); });
 }
 
 void frmMain::MantenerElMio() {

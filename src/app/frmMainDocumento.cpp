@@ -72,7 +72,7 @@ QString frmMain::CarpetaDocumento() const {
 }
 
 void frmMain::mnuFileNew_Click() {
-  if (Resolviendo() || !GuardarAntes()) return;
+  if (Resolviendo() || Cargando() || !GuardarAntes()) return;
   Edit->Texto(QString());
   Edit->CodificacionArchivo(Codificacion::Cp1252);
   documentoRaro_ = false;
@@ -85,15 +85,15 @@ void frmMain::mnuFileNew_Click() {
 }
 
 void frmMain::mnuFileOpen_Click() {
-  if (Resolviendo() || !GuardarAntes()) return;
+  if (Resolviendo() || Cargando() || !GuardarAntes()) return;
   std::optional<QString> nombre =
       servicios_.DialogoAbrir(this, QStringLiteral("Abrir"), Filtro(), CarpetaDocumento());
   if (!nombre) return;
-  LeerDocumento(*nombre);
+  AbrirDocumento(*nombre);
 }
 
 void frmMain::AbrirAlInicio(const QString& nombre) {
-  ConManejador([&] { LeerDocumento(QFileInfo(nombre).absoluteFilePath()); });
+  ConManejador([&] { AbrirDocumento(QFileInfo(nombre).absoluteFilePath()); });
 }
 
 void frmMain::NuevoConNombre(const QString& nombre) {
@@ -111,14 +111,14 @@ void frmMain::NuevoConNombre(const QString& nombre) {
 
 void frmMain::AbrirSoltado(const QString& nombre) {
   ConManejador([&] {
-    if (Resolviendo() || !GuardarAntes()) return;
-    LeerDocumento(nombre);
+    if (Resolviendo() || Cargando() || !GuardarAntes()) return;
+    AbrirDocumento(nombre);
   });
 }
 
 void frmMain::AbrirReciente(const QString& nombre) {
   ConManejador([&] {
-    if (Resolviendo() || !GuardarAntes()) return;
+    if (Resolviendo() || Cargando() || !GuardarAntes()) return;
     if (!QFileInfo::exists(nombre)) {
       recientes_.removeAll(nombre);
       ActualizarRecientes();
@@ -130,24 +130,31 @@ void frmMain::AbrirReciente(const QString& nombre) {
                          Botones::Aceptar, Icono::Exclamacion, TituloAplicacion());
       return;
     }
-    LeerDocumento(nombre);
+    AbrirDocumento(nombre);
   });
 }
 
 void frmMain::LeerDocumento(const QString& nombre) {
   CursorEspera espera;
   // What does not look like text is asked about before anything else.
-  DocumentoLeido leido = LeerArchivoDocumento(nombre, [&](Rareza rareza) {
-    const int r = servicios_.Pregunta(
-        this,
-        QStringLiteral("«%1» no parece un documento de texto: %2. ¿Abrirlo de todas formas?")
-            .arg(QDir::toNativeSeparators(nombre), QString::fromStdString(DescribirRareza(rareza))),
-        {QStringLiteral("Abrir de todas formas"), QStringLiteral("Cancelar")}, 1, Icono::Exclamacion,
-        TituloAplicacion());
-    if (r != 0) throw OrdenCancelada{};
-  });
-  documentoRaro_ = leido.rareza != Rareza::Ninguna;
+  DocumentoLeido leido = LeerArchivoDocumento(nombre, [&](Rareza r) { PreguntarRareza(nombre, r); });
   Edit->Texto(leido.texto);
+  leido.texto.clear();
+  TomarDocumento(nombre, leido);
+}
+
+void frmMain::PreguntarRareza(const QString& nombre, Rareza rareza) {
+  const int r = servicios_.Pregunta(
+      this,
+      QStringLiteral("«%1» no parece un documento de texto: %2. ¿Abrirlo de todas formas?")
+          .arg(QDir::toNativeSeparators(nombre), QString::fromStdString(DescribirRareza(rareza))),
+      {QStringLiteral("Abrir de todas formas"), QStringLiteral("Cancelar")}, 1, Icono::Exclamacion,
+      TituloAplicacion());
+  if (r != 0) throw OrdenCancelada{};
+}
+
+void frmMain::TomarDocumento(const QString& nombre, const DocumentoLeido& leido) {
+  documentoRaro_ = leido.rareza != Rareza::Ninguna;
   Edit->CodificacionArchivo(leido.codificacion);
   Edit->NombreArchivo(QFileInfo(nombre).absoluteFilePath());
   Edit->document()->setModified(false);

@@ -46,6 +46,10 @@ void frmMain::mnResolver_Click() {
 }
 
 void frmMain::CancelarResolucion() {
+  if (Cargando()) {
+    CancelarCarga();  // «Cancelar» also stops the opening of a document
+    return;
+  }
   if (!Resolviendo()) return;
   resolucion_->Cancelar();
   cancelPedida_ = true;

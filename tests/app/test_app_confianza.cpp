@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -56,6 +57,15 @@ std::unique_ptr<QProcess> HijoConCopia(const QString& texto) {
     if (!p->waitForReadyRead(100) && p->state() != QProcess::Running) return nullptr;
   }
   return p;
+}
+
+long MemoriaResidenteKb() {
+  QFile f(QStringLiteral("/proc/self/status"));
+  if (!f.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& l : f.readAll().split('\n')) {
+    if (l.startsWith("VmRSS:")) return l.mid(6).trimmed().split(' ').first().toLong();
+  }
+  return 0;
 }
 
 void Matar(QProcess& p) {
@@ -358,6 +368,75 @@ class PruebaConfianza : public QObject {
                             "Windows-1252 del documento; se guardarán como «?». ¿Desea guardarlo así?"));
     QCOMPARE(Leer(doc), QByteArray("x=1"));
     b->svc.respuestas = {Respuesta::No};
+  }
+
+  void abrirDiezMegasSinBloquear_data() {
+    QTest::addColumn<bool>("cancelar");
+    QTest::newRow("entero") << false;
+    QTest::newRow("cancelado") << true;
+  }
+  void abrirDiezMegasSinBloquear() {
+    QFETCH(bool, cancelar);
+    const QByteArray linea = "x + 2*y - 3*z = 14   // comentario\r\n";
+    QByteArray grande;
+    grande.reserve(10 * 1024 * 1024 + linea.size());
+    while (grande.size() < 10 * 1024 * 1024) grande += linea;
+    const int lineas = int(grande.size() / linea.size());
+    const QString doc = Ruta("diez.txt");
+    {
+      QFile f(doc);
+      QVERIFY(f.open(QIODevice::WriteOnly) && f.write(grande) == grande.size());
+    }
+    grande.clear();
+    b = std::make_unique<Banco>();
+    v().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v()));
+    Editor(v())->insertPlainText("viejo");
+    b->svc.respuestas = {Respuesta::No};
+    b->svc.abrir = {doc};
+    const long antes = MemoriaResidenteKb();
+    QSignalSpy fin(&v(), &frmMain::DocumentoCargado);
+    // A 10 ms timer: the longest gap between two ticks is how long the
+    // window was deaf.
+    QElapsedTimer reloj, total;
+    qint64 hueco = 0, ultimo = 0;
+    int pulsos = 0;
+    QTimer pulso;
+    pulso.setInterval(10);
+    connect(&pulso, &QTimer::timeout, [&] {
+      const qint64 ahora = reloj.elapsed();
+      hueco = std::max(hueco, ahora - ultimo);
+      ultimo = ahora;
+      ++pulsos;
+      if (cancelar && pulsos == 30) Parte<QPushButton>(v(), "cmdCancelar")->click();
+    });
+    reloj.start();
+    total.start();
+    pulso.start();
+    Accion(v(), "mnuFileOpen")->trigger();
+    QVERIFY(v().Cargando() || fin.count() > 0);
+    QVERIFY(!Accion(v(), "mnuFileSave")->isEnabled());
+    QVERIFY(fin.count() > 0 || fin.wait(120000));
+    pulso.stop();
+    const long despues = MemoriaResidenteKb();
+    qInfo("apertura de 10 MB (%d líneas): %lld ms, %d pulsos, mayor hueco %lld ms, memoria +%ld MB",
+          lineas, static_cast<long long>(total.elapsed()), pulsos, static_cast<long long>(hueco),
+          (despues - antes) / 1024);
+    QVERIFY2(hueco < 100, qPrintable(QStringLiteral("hueco de %1 ms").arg(hueco)));
+    QVERIFY(!v().Cargando());
+    QVERIFY(!v().Modificado());
+    QVERIFY(Accion(v(), "mnuFileSave")->isEnabled());
+    if (cancelar) {
+      // Half a document is none: a new, empty one.
+      QVERIFY(Editor(v())->document()->isEmpty());
+      QVERIFY(Editor(v())->NombreArchivo().isEmpty());
+    } else {
+      QCOMPARE(Editor(v())->document()->blockCount(), lineas + 1);
+      QCOMPARE(Editor(v())->NombreArchivo(), doc);
+      QVERIFY(!Editor(v())->document()->isUndoAvailable());
+      QVERIFY(Editor(v())->toPlainText().startsWith("x + 2*y - 3*z = 14   // comentario\nx + 2*y"));
+    }
+    QFile::remove(doc);
   }
 
   void lineaDeOrdenes_data() {
