@@ -4,6 +4,7 @@
 #include <QThread>
 
 #include "app/Documento.h"
+#include "exact/MemoriaGmp.h"
 #include "platform/Cancel.h"
 #include "render/BloqueResultado.h"
 #include "solver/Resolver.h"
@@ -47,6 +48,8 @@ bool Resolucion::Iniciar(const QString& texto, const Opciones& opciones) {
     } catch (...) {
       resultado_.error = std::current_exception();
     }
+    // FLINT keeps caches per thread, lost when the thread ends.
+    LiberarCachesFlint();
     hecho_.store(true);
   });
   // The engine's deepest nesting needs about 1 MB; leave room to spare.

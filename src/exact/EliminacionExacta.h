@@ -18,18 +18,14 @@ struct SistemaExacto {
   std::int32_t n = 0;               // unknowns
   std::vector<FilaExacta> filas;    // one per equation
   std::vector<Racional> terminos;   // right-hand sides
-  // The coefficients as the calculator's road holds them (doubles), in the
-  // order of filas; only the replay of that road's texts reads them.
-  std::vector<std::vector<double>> sombras;
 };
 
 struct SolucionExacta {
   std::int32_t rango = 0;
   bool incompatible = false;
   // For a compatible system, per column: whether it is a pivot, and then
-  // x(c) = valor(c) + sum of coef * x(f) over its free columns f. These
-  // rationals have a positive denominator but need not be in lowest terms
-  // (read them with sgn, TextoRacional, FraccionRacional; no arithmetic).
+  // x(c) = valor(c) + sum of coef * x(f) over its free columns f. Every
+  // rational is in lowest terms with a positive denominator.
   std::vector<char> pivote;
   std::vector<Racional> valor;
   std::vector<FilaExacta> libres;

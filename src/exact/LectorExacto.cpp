@@ -167,7 +167,8 @@ FormaExacta LectorExacto::Signo() {
     Siguiente();
   }
   FormaExacta r = Primario();
-  return negativo ? reglas::Opuesto(std::move(r)) : r;
+  if (negativo) return reglas::Opuesto(std::move(r));
+  return r;
 }
 
 FormaExacta LectorExacto::Primario() {

@@ -3,7 +3,6 @@
 // with the determinant as denominator for many.
 #pragma once
 
-#include <flint/fmpq_mat.h>
 #include <flint/fmpz_mat.h>
 
 namespace orvanta {

@@ -104,6 +104,11 @@ std::string CAlmaNomb::ListSort(std::int16_t posicion) const {
   return nombres_[static_cast<std::size_t>(orden_[static_cast<std::size_t>(posicion)].Ord)];
 }
 
+std::int16_t CAlmaNomb::OrdSort(std::int16_t posicion) const {
+  if (posicion < 0 || posicion > ultimo_) RaiseErr(ERR_FUERA_INTERVALO);
+  return static_cast<std::int16_t>(orden_[static_cast<std::size_t>(posicion)].Ord);
+}
+
 std::string CAlmaNomb::ListUnSort(std::int16_t posicion) const {
   if (posicion < 0 || posicion > ultimo_) RaiseErr(ERR_FUERA_INTERVALO);
   return nombres_[static_cast<std::size_t>(posicion)];

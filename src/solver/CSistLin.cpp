@@ -2,6 +2,8 @@
 // the two settings and the error table.
 #include "solver/CSistLin.h"
 
+#include "exact/MemoriaGmp.h"
+
 #include "solver/DescripcionSintaxis.h"
 #include "platform/Error.h"
 #include "platform/Notice.h"
@@ -70,6 +72,9 @@ Resultado CSistLin::Calcular(std::string_view texto, const Opciones& o) {
   // Every number of this solve is read and written with its separator, on
   // this thread alone.
   const ThreadSeparatorScope separador(o.separador);
+  // An allocation that GMP or FLINT cannot make is «Memoria insuficiente»,
+  // not an abort of the process.
+  InstalarMemoriaGmp();
   const std::int16_t cifras = cifrasRedondeo_;
   const bool referencia = modoReferencia_;
   cifrasRedondeo_ = o.cifrasRedondeo;
@@ -151,8 +156,8 @@ void CSistLin::NombrarColumnas(Resultado& r) const {
   std::vector<std::string> alfabetico;
   for (std::int16_t c = 0; c < n; ++c) r.incognitas.push_back(incognitas.ListUnSort(c));
   for (std::int16_t i = 0; i < n; ++i) {
-    alfabetico.push_back(incognitas.ListSort(i));
-    r.ordenAlfabetico.push_back(incognitas.OrdNom(alfabetico.back()));
+    r.ordenAlfabetico.push_back(incognitas.OrdSort(i));
+    alfabetico.push_back(r.incognitas[static_cast<std::size_t>(r.ordenAlfabetico.back())]);
   }
   r.ordenBloque.clear();
   for (const std::int16_t i : OrdenDelBloque(alfabetico))

@@ -356,3 +356,46 @@ TEST(Racional, TextoCorrectamenteRedondeado) {
 
 }  // namespace
 }  // namespace orvanta
+
+namespace orvanta {
+namespace {
+
+// Every fraction of the block is in lowest terms, whichever method solved
+// the system: dense systems of 8 to 14 unknowns whose solutions are halves
+// and thirds give «(1/2)», never «(1260/2520)».
+TEST(RutaExacta, FraccionesEnTerminosMinimosEnSistemasDensos) {
+  prueba::SeparadorFijo fijo('.');
+  std::mt19937 azar(11);
+  for (int n = 8; n <= 14; ++n) {
+    std::vector<std::vector<long>> a(static_cast<std::size_t>(n), std::vector<long>(static_cast<std::size_t>(n)));
+    for (auto& fila : a)
+      for (long& v : fila) v = static_cast<long>(azar() % 19) - 9;
+    for (int i = 0; i < n; ++i) a[static_cast<std::size_t>(i)][static_cast<std::size_t>(i)] = 60;
+    std::string t;
+    for (int i = 0; i < n; ++i) {
+      // x_j = (j % 3 + 1) / (j % 2 + 2): halves and thirds; the constant is
+      // written over 6.
+      long num = 0;
+      for (int j = 0; j < n; ++j) {
+        const long p = j % 3 + 1, q = j % 2 + 2;
+        num += a[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] * p * (6 / q);
+        t += (j > 0 ? "+" : "") + std::to_string(a[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]) + "*x" +
+             std::to_string(j + 1);
+      }
+      t += "=" + std::to_string(num) + "/6\r\n";
+    }
+    const std::string b = Resolver(t, true);
+    SCOPED_TRACE(b);
+    for (int j = 0; j < n; ++j) {
+      const long p = j % 3 + 1, q = j % 2 + 2;
+      Racional x(p, q);
+      x.canonicalize();
+      const std::string esperado = "// x" + std::to_string(j + 1) + " = " + FraccionRacional(x, '.');
+      EXPECT_NE((b + "\r\n").find(esperado + "\r\n"), std::string::npos) << esperado;
+    }
+    EXPECT_EQ(b.find("/2520"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace orvanta
