@@ -180,6 +180,10 @@ class frmMain : public QMainWindow {
   void TerminarResolucion();
   void MostrarProgreso();
   void mnConfiguracion_Click();
+  // A result block larger than this (bytes) is added only if the user says
+  // so (AnadirBloqueGrande asks).
+  static constexpr std::size_t BLOQUE_GRANDE = 1024 * 1024;
+  bool AnadirBloqueGrande(std::size_t bytes);
   // Selects the place that a failed solve points at.
   void SenalarError(const std::exception_ptr& error);
 

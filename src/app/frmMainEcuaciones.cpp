@@ -4,6 +4,7 @@
 // document changes only when the solve ends well.
 #include <QDateTime>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
@@ -90,6 +91,8 @@ void frmMain::TerminarResolucion() {
     // The worker's error goes through the same handler as a command's.
     ConManejador([&] { std::rethrow_exception(r.error); }, Icono::Exclamacion);
     SenalarError(r.error);
+  } else if (r.bloque.size() > BLOQUE_GRANDE && !AnadirBloqueGrande(r.bloque.size())) {
+    sbStatusBar->showMessage(QStringLiteral("El resultado no se ha añadido al documento."), 10000);
   } else {
     // The whole block goes in as one edit, so one "Deshacer" removes it.
     Edit->SelStart(Edit->document()->characterCount() - 1);
@@ -101,6 +104,18 @@ void frmMain::TerminarResolucion() {
     Edit->ensureCursorVisible();
   }
   emit ResolucionTerminada();
+}
+
+bool frmMain::AnadirBloqueGrande(std::size_t bytes) {
+  const QLocale es(QLocale::Spanish, QLocale::Spain);
+  const QString tamano = es.toString(static_cast<double>(bytes) / (1024.0 * 1024.0), 'f', 1);
+  const int r = servicios_.Pregunta(
+      this,
+      QStringLiteral("El resultado ocupa %1 MB. Añadirlo hará el documento mucho más grande y más "
+                     "lento de editar y de guardar. ¿Añadirlo al documento?")
+          .arg(tamano),
+      {QStringLiteral("Añadir"), QStringLiteral("Cancelar")}, 1, Icono::Exclamacion, TituloAplicacion());
+  return r == 0;
 }
 
 void frmMain::SenalarError(const std::exception_ptr& error) {

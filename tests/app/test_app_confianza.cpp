@@ -439,6 +439,34 @@ class PruebaConfianza : public QObject {
     QFile::remove(doc);
   }
 
+  void bloqueDeMasDeUnMegaSePregunta() {
+    // 2 100 unknowns with names of 500 letters: a block of about 1,1 MB.
+    QStringList lineas;
+    for (int i = 0; i < 2100; ++i) lineas << QStringLiteral("v%1%2 = 1").arg(QString(500, 'a')).arg(i);
+    const QString sistema = lineas.join('\n');
+    b = std::make_unique<Banco>();
+    Editor(v())->setPlainText(sistema);
+    b->svc.elecciones = {"Cancelar"};
+    QVERIFY(Resolver(v()));
+    QCOMPARE(b->svc.mensajes.size(), 1);
+    QVERIFY2(b->svc.mensajes[0].texto.startsWith(QStringLiteral("El resultado ocupa 1,0 MB.")),
+             qPrintable(b->svc.mensajes[0].texto.left(80)));
+    QCOMPARE(b->svc.mensajes[0].opciones, (QStringList{"Añadir", "Cancelar"}));
+    QCOMPARE(Editor(v())->toPlainText(), sistema);
+    QCOMPARE(Parte<QStatusBar>(v(), "sbStatusBar")->currentMessage(),
+             QStringLiteral("El resultado no se ha añadido al documento."));
+    b->svc.elecciones = {"Añadir"};
+    QVERIFY(Resolver(v()));
+    QVERIFY(Editor(v())->toPlainText().startsWith(sistema + "\n\n// Sistema compatible determinado."));
+    QVERIFY(Editor(v())->toPlainText().endsWith(QStringLiteral("a2099 = 1")));
+    // A small block is added without a word.
+    b->svc.mensajes.clear();
+    Editor(v())->setPlainText("x=1");
+    QVERIFY(Resolver(v()));
+    QVERIFY(b->svc.mensajes.isEmpty());
+    b->svc.respuestas = {Respuesta::No};
+  }
+
   void lineaDeOrdenes_data() {
     QTest::addColumn<QStringList>("argumentos");
     QTest::addColumn<bool>("ayuda");
