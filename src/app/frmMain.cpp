@@ -150,6 +150,8 @@ frmMain::frmMain(Servicios& servicios, QWidget* padre)
   connect(Edit, &QPlainTextEdit::modificationChanged, this, &QWidget::setWindowModified);
   connect(barraBuscar_, &BarraBuscar::Aviso, this,
           [this](const QString& texto) { sbStatusBar->showMessage(texto, 5000); });
+  // The find bar's messages go with it.
+  barraBuscar_->installEventFilter(this);
 
   tmPegar = new QTimer(this);
   tmPegar->setObjectName(QStringLiteral("tmPegar"));
@@ -243,6 +245,11 @@ void frmMain::CrearBarraEstado() {
   panelPosicion = new QLabel(this);
   panelPosicion->setObjectName(QStringLiteral("panelPosicion"));
   panelPosicion->setMinimumWidth(140);
+  // The zoom, shown only while it is not 100 %.
+  panelZoom = new QLabel(this);
+  panelZoom->setObjectName(QStringLiteral("panelZoom"));
+  panelZoom->setToolTip(QStringLiteral("Ampliación del texto («Formato ▸ Tamaño normal» la quita)"));
+  panelZoom->hide();
   panelProgreso = new QLabel(this);
   panelProgreso->setObjectName(QStringLiteral("panelProgreso"));
   panelProgreso->hide();
@@ -260,6 +267,7 @@ void frmMain::CrearBarraEstado() {
     l->setContentsMargins(8, 0, 8, 0);
   }
   sbStatusBar->addWidget(panelPosicion, 1);
+  sbStatusBar->addPermanentWidget(panelZoom);
   sbStatusBar->addPermanentWidget(panelProgreso);
   sbStatusBar->addPermanentWidget(cmdCancelar);
   sbStatusBar->addPermanentWidget(panelFecha);
@@ -284,7 +292,7 @@ void frmMain::ActualizarReloj() {
 void frmMain::ActualizarSeleccion() {
   int linea = Edit->LineaSelStart();
   int columna = Edit->SelStart() - Edit->InicioLinea(linea) + 1;
-  panelPosicion->setText(QStringLiteral("Lin %1, Col %2").arg(linea + 1).arg(columna));
+  panelPosicion->setText(QStringLiteral("Lín. %1, col. %2").arg(linea + 1).arg(columna));
   ActualizarAcciones();
 }
 
@@ -438,6 +446,7 @@ bool frmMain::eventFilter(QObject* objeto, QEvent* evento) {
       return true;
     }
   }
+  if (objeto == barraBuscar_ && evento->type() == QEvent::Hide) sbStatusBar->clearMessage();
   return QMainWindow::eventFilter(objeto, evento);
 }
 

@@ -248,6 +248,7 @@ class frmMain : public QMainWindow {
   QToolBar* tbToolBar;
   QStatusBar* sbStatusBar;
   QLabel* panelPosicion;
+  QLabel* panelZoom;
   QLabel* panelProgreso;
   QPushButton* cmdCancelar;
   QLabel* panelFecha;
@@ -267,6 +268,7 @@ class frmMain : public QMainWindow {
   QAction* mnuFileSave;
   QAction* mnuFileSaveAs;
   QAction* mnuFilePrint;
+  QAction* mnuFileClose;
   QAction* mnuFileExit;
   QAction* mnuFileMRUClear;
   QAction* mnuEditUndo;

@@ -1,6 +1,7 @@
 // The window's commands: one QAction each, with its shortcut and status tip,
 // shared by the menus and the toolbar; which of them are available.
 #include <QAction>
+#include <QApplication>
 #include <QIcon>
 #include <QKeySequence>
 #include <QMenu>
@@ -51,6 +52,13 @@ void frmMain::CrearAcciones() {
          Teclas(K::SaveAs, {K(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}));
   accion(mnuFilePrint, "mnuFilePrint", QStringLiteral("&Imprimir..."),
          QStringLiteral("Imprime el documento o la selección"), Teclas(K::Print));
+  // Ctrl+W first (what the menu shows), then the desktop's own keys.
+  QList<QKeySequence> cerrar{K(Qt::CTRL | Qt::Key_W)};
+  for (const QKeySequence& k : K::keyBindings(K::Close)) {
+    if (!cerrar.contains(k)) cerrar.append(k);
+  }
+  accion(mnuFileClose, "mnuFileClose", QStringLiteral("C&errar"), QStringLiteral("Cierra esta ventana"),
+         cerrar);
   accion(mnuFileExit, "mnuFileExit", QStringLiteral("&Salir"),
          QStringLiteral("Cierra el programa"), Teclas(K::Quit, {K(Qt::CTRL | Qt::Key_Q)}));
   accion(mnuFileMRUClear, "mnuFileMRUClear", QStringLiteral("&Vaciar la lista"),
@@ -139,7 +147,9 @@ void frmMain::CrearAcciones() {
   orden(mnuHelpSearchForHelpOn, &frmMain::mnuHelpSearchForHelpOn_Click);
   orden(mnWeb, &frmMain::mnWeb_Click);
   orden(mnuHelpAbout, &frmMain::mnuHelpAbout_Click);
-  connect(mnuFileExit, &QAction::triggered, this, &QWidget::close);
+  connect(mnuFileClose, &QAction::triggered, this, &QWidget::close);
+  // Every window of the program, each with its own question.
+  connect(mnuFileExit, &QAction::triggered, this, [] { QApplication::closeAllWindows(); });
   connect(mnuFileMRUClear, &QAction::triggered, this, [this] {
     recientes_.clear();
     ActualizarRecientes();
@@ -184,6 +194,7 @@ void frmMain::CrearMenus() {
   mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileBar1"));
   mnuFile->addAction(mnuFilePrint);
   mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileBar2"));
+  mnuFile->addAction(mnuFileClose);
   mnuFile->addAction(mnuFileExit);
 
   mnuEdit = menu("mnuEdit", QStringLiteral("&Edición"));

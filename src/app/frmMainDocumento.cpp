@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -275,6 +276,13 @@ void frmMain::ActualizarRecientes() {
   for (int i = 0; i < recientes_.size(); ++i) {
     const QString nombre = recientes_[i];
     QString visible = QFileInfo(nombre).fileName();
+    // Two documents of the same name are told apart by their folder.
+    const bool repetido = std::count_if(recientes_.begin(), recientes_.end(), [&](const QString& otro) {
+                            return QFileInfo(otro).fileName() == QFileInfo(nombre).fileName();
+                          }) > 1;
+    if (repetido) {
+      visible += QStringLiteral(" — ") + QDir::toNativeSeparators(QFileInfo(nombre).absolutePath());
+    }
     visible.replace(QLatin1Char('&'), QLatin1String("&&"));
     QAction* a = mnuFileMRU->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(visible));
     a->setObjectName(QStringLiteral("mnuFileMRU%1").arg(i + 1));

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QWheelEvent>
+#include <QLabel>
 #include <QtTest>
 
 #include "ServiciosPrueba.h"
@@ -308,6 +309,43 @@ class PruebaComodidades : public QObject {
     QVERIFY(Editor(v())->font().pointSizeF() >= 2);
     Accion(v(), "mnTamanoNormal")->trigger();
     QCOMPARE(Editor(v())->font().pointSizeF(), 11.0);
+  }
+
+  void indicadorDeAmpliacion() {
+    QFont f(QStringLiteral("DejaVu Sans Mono"));
+    f.setPointSizeF(10);
+    b->svc.fuentes = {f};
+    Accion(v(), "mnFuente")->trigger();
+    QLabel* zoom = Parte<QLabel>(v(), "panelZoom");
+    QVERIFY(zoom->isHidden());
+    Accion(v(), "mnAmpliar")->trigger();
+    Accion(v(), "mnAmpliar")->trigger();
+    QVERIFY(!zoom->isHidden());
+    QCOMPARE(zoom->text(), QStringLiteral("120 %"));
+    Accion(v(), "mnTamanoNormal")->trigger();
+    QVERIFY(zoom->isHidden());
+  }
+
+  void recientesDelMismoNombreMuestranSuCarpeta() {
+    QDir().mkpath(Ruta("uno"));
+    QDir().mkpath(Ruta("dos"));
+    Escribir(Ruta("uno/r1.txt"), "a=1");
+    Escribir(Ruta("dos/r1.txt"), "b=2");
+    Escribir(Ruta("otro.txt"), "c=3");
+    for (const char* n : {"uno/r1.txt", "dos/r1.txt", "otro.txt"}) v().LeerDocumento(Ruta(n));
+    QCOMPARE(Recientes(), (QStringList{"&1 otro.txt",
+                                       "&2 r1.txt — " + QDir::toNativeSeparators(Ruta("dos")),
+                                       "&3 r1.txt — " + QDir::toNativeSeparators(Ruta("uno")),
+                                       "&Vaciar la lista"}));
+  }
+
+  void cerrarSoloEstaVentana() {
+    frmMain otra(b->svc);
+    otra.show();
+    v().show();
+    Accion(v(), "mnuFileClose")->trigger();
+    QVERIFY(!v().isVisible());
+    QVERIFY(otra.isVisible());
   }
 
   void dialogosEnLaCarpetaDelDocumento() {

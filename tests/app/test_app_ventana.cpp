@@ -108,7 +108,7 @@ class PruebaVentana : public QObject {
     const QList<Item> menus = {
         {Parte<QMenu>(v(), "mnuFile"), "&Archivo",
          {"&Nuevo|Ctrl+N", "&Abrir...|Ctrl+O", "Documentos &recientes|", "-", "&Guardar|Ctrl+S",
-          "Guardar &como...|Ctrl+Shift+S", "-", "&Imprimir...|Ctrl+P", "-", "&Salir|Ctrl+Q"}},
+          "Guardar &como...|Ctrl+Shift+S", "-", "&Imprimir...|Ctrl+P", "-", "C&errar|Ctrl+W", "&Salir|Ctrl+Q"}},
         {Parte<QMenu>(v(), "mnuEdit"), "&Edición",
          {"&Deshacer|Ctrl+Z", "&Rehacer|" + rehacer, "-", "Cor&tar|Ctrl+X", "&Copiar|Ctrl+C",
           "&Pegar|Ctrl+V", "Seleccionar t&odo|Ctrl+A", "-", "&Buscar...|Ctrl+F",
@@ -217,19 +217,19 @@ class PruebaVentana : public QObject {
     v().show();
     QVERIFY(QTest::qWaitForWindowExposed(&v()));
     Editor(v())->setFocus();
-    QCOMPARE(Parte<QLabel>(v(), "panelPosicion")->text(), QStringLiteral("Lin 1, Col 1"));
+    QCOMPARE(Parte<QLabel>(v(), "panelPosicion")->text(), QStringLiteral("Lín. 1, col. 1"));
     QTest::keyClicks(Editor(v()), "x=1");
     QTest::keyClick(Editor(v()), Qt::Key_Return);
     QTest::keyClicks(Editor(v()), "y");
-    QCOMPARE(Parte<QLabel>(v(), "panelPosicion")->text(), QStringLiteral("Lin 2, Col 2"));
+    QCOMPARE(Parte<QLabel>(v(), "panelPosicion")->text(), QStringLiteral("Lín. 2, col. 2"));
     Editor(v())->SelStart(2);
-    QCOMPARE(Parte<QLabel>(v(), "panelPosicion")->text(), QStringLiteral("Lin 1, Col 3"));
+    QCOMPARE(Parte<QLabel>(v(), "panelPosicion")->text(), QStringLiteral("Lín. 1, col. 3"));
     // A selection made backwards reports where it starts.
     QTextCursor c = Editor(v())->textCursor();
     c.setPosition(5);
     c.setPosition(1, QTextCursor::KeepAnchor);
     Editor(v())->setTextCursor(c);
-    QCOMPARE(Parte<QLabel>(v(), "panelPosicion")->text(), QStringLiteral("Lin 1, Col 2"));
+    QCOMPARE(Parte<QLabel>(v(), "panelPosicion")->text(), QStringLiteral("Lín. 1, col. 2"));
     QVERIFY(!Parte<QLabel>(v(), "panelFecha")->text().isEmpty());
     QVERIFY(!Parte<QLabel>(v(), "panelHora")->text().isEmpty());
   }
