@@ -157,6 +157,15 @@ class PruebaConfianza : public QObject {
     std::unique_ptr<QSettings> s(AbrirAjustes());
     QCOMPARE(s->value("Settings/FontSize").toString(), QStringLiteral("17"));
     QCOMPARE(s->value("Settings/FontName").toString(), QStringLiteral("Monospace"));
+    // A large stored size is the user's, and is kept.
+    s->setValue("Settings/FontSize", "100");
+    s->sync();
+    b->ventana = std::make_unique<frmMain>(b->svc);
+    QCOMPARE(Editor(v())->FuenteElegida().pointSizeF(), 100.0);
+    b->svc.respuestas = {Respuesta::No};
+    QVERIFY(v().close());
+    std::unique_ptr<QSettings> t(AbrirAjustes());
+    QCOMPARE(t->value("Settings/FontSize").toString(), QStringLiteral("100"));
   }
 
   void copiaDeRecuperacion() {

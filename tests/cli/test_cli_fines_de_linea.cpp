@@ -1,4 +1,5 @@
-// --escribir keeps the document's own line ends, byte for byte.
+// --escribir keeps the document's own line ends, byte for byte; the edge
+// of --cifras.
 #include "cli/EjecutarPrograma.h"
 
 namespace {
@@ -28,6 +29,13 @@ TEST_F(Carpeta, EscribirConservaLosFinesDeLinea) {
   ASSERT_EQ(Ejecutar({"--escribir", utf8}).estado, 0);
   EXPECT_EQ(Leer(utf8), "\xC3\xB1+b=3\n\xC3\xB1-b=1\n\n\n// Sistema compatible determinado. Soluciones:\n\n"
                         "// b = 1\n// \xC3\xB1 = 2\n");
+}
+
+TEST(Cli, CifrasEnSuBorde) {
+  // 22, the largest, is a value like any other.
+  const Resultado r = Ejecutar({"--cifras", "22"}, "x+y=3\r\nx-y=1");
+  EXPECT_EQ(r.estado, 0) << r.error;
+  EXPECT_EQ(r.salida, "// Sistema compatible determinado. Soluciones:\n\n// x = 2\n// y = 1\n");
 }
 
 }  // namespace
