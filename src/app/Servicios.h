@@ -33,6 +33,11 @@ class Servicios {
   virtual int Pregunta(QWidget* padre, const QString& texto, const QStringList& botones, int escape,
                        Icono icono, const QString& titulo) = 0;
 
+  // Asks for a whole number between `minimo` and `maximo`, starting at
+  // `valor`; nothing when cancelled.
+  virtual std::optional<int> PedirEntero(QWidget* padre, const QString& titulo, const QString& etiqueta,
+                                         int valor, int minimo, int maximo) = 0;
+
   // File dialogs: the full path of the chosen file, or nothing when cancelled.
   // `filtro` holds the filters separated by ";;"; the open dialog starts in
   // `carpeta`.

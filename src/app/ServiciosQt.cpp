@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -70,6 +71,20 @@ int ServiciosQt::Pregunta(QWidget* padre, const QString& texto, const QStringLis
   caja.exec();
   const int i = static_cast<int>(pulsables.indexOf(static_cast<QPushButton*>(caja.clickedButton())));
   return i >= 0 ? i : escape;
+}
+
+std::optional<int> ServiciosQt::PedirEntero(QWidget* padre, const QString& titulo, const QString& etiqueta,
+                                            int valor, int minimo, int maximo) {
+  QInputDialog d(padre);
+  d.setWindowTitle(titulo);
+  d.setLabelText(etiqueta);
+  d.setInputMode(QInputDialog::IntInput);
+  d.setIntRange(minimo, maximo);
+  d.setIntValue(valor);
+  d.setOkButtonText(QStringLiteral("Aceptar"));
+  d.setCancelButtonText(QStringLiteral("Cancelar"));
+  if (d.exec() != QDialog::Accepted) return std::nullopt;
+  return d.intValue();
 }
 
 std::optional<QString> ServiciosQt::DialogoAbrir(QWidget* padre, const QString& titulo,

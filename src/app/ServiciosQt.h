@@ -11,6 +11,8 @@ class ServiciosQt : public Servicios {
                     const QString& titulo) override;
   int Pregunta(QWidget* padre, const QString& texto, const QStringList& botones, int escape,
                Icono icono, const QString& titulo) override;
+  std::optional<int> PedirEntero(QWidget* padre, const QString& titulo, const QString& etiqueta, int valor,
+                                 int minimo, int maximo) override;
   std::optional<QString> DialogoAbrir(QWidget* padre, const QString& titulo,
                                       const QString& filtro, const QString& carpeta) override;
   std::optional<QString> DialogoGuardar(QWidget* padre, const QString& titulo,

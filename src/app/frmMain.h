@@ -191,6 +191,7 @@ class frmMain : public QMainWindow {
   void MostrarBuscar(bool reemplazar);
   void BuscarSiguiente(bool atras);
   void Ampliar(int pasos);
+  void IrALinea();
 
   // Format, help and about commands (frmMainAyuda.cpp).
   void mnFuente_Click();
@@ -281,6 +282,7 @@ class frmMain : public QMainWindow {
   QAction* mnuEditFindNext;
   QAction* mnuEditFindPrevious;
   QAction* mnuEditReplace;
+  QAction* mnuEditGoTo;
   QAction* mnFuente;
   QAction* mnNumerosLinea;
   QAction* mnResaltarComentarios;

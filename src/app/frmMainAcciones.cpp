@@ -78,15 +78,20 @@ void frmMain::CrearAcciones() {
          QStringLiteral("Selecciona todo el documento"), Teclas(K::SelectAll));
   accion(mnuEditFind, "mnuEditFind", QStringLiteral("&Buscar..."),
          QStringLiteral("Busca un texto en el documento"), Teclas(K::Find));
+  // Some desktops also give Ctrl+G to "find next": here it is «Ir a la
+  // línea», and F3 finds the next.
+  QList<QKeySequence> siguiente = Teclas(K::FindNext, {K(Qt::Key_F3)});
+  siguiente.removeAll(K(Qt::CTRL | Qt::Key_G));
   accion(mnuEditFindNext, "mnuEditFindNext", QStringLiteral("Buscar &siguiente"),
-         QStringLiteral("Busca la siguiente aparición del texto"),
-         Teclas(K::FindNext, {K(Qt::Key_F3)}));
+         QStringLiteral("Busca la siguiente aparición del texto"), siguiente);
   accion(mnuEditFindPrevious, "mnuEditFindPrevious", QStringLiteral("Buscar a&nterior"),
          QStringLiteral("Busca la aparición anterior del texto"),
          Teclas(K::FindPrevious, {K(Qt::SHIFT | Qt::Key_F3)}));
   accion(mnuEditReplace, "mnuEditReplace", QStringLiteral("R&eemplazar..."),
          QStringLiteral("Reemplaza un texto por otro"),
          Teclas(K::Replace, {K(Qt::CTRL | Qt::Key_H)}));
+  accion(mnuEditGoTo, "mnuEditGoTo", QStringLiteral("&Ir a la línea..."),
+         QStringLiteral("Lleva el cursor al principio de una línea"), {K(Qt::CTRL | Qt::Key_G)});
   accion(mnFuente, "mnFuente", QStringLiteral("&Fuente..."),
          QStringLiteral("Elige el tipo y el tamaño de letra"));
   accion(mnNumerosLinea, "mnNumerosLinea", QStringLiteral("&Números de línea"),
@@ -162,6 +167,7 @@ void frmMain::CrearAcciones() {
   connect(mnuEditSelectAll, &QAction::triggered, this, [this] { Edit->selectAll(); });
   connect(mnuEditFind, &QAction::triggered, this, [this] { MostrarBuscar(false); });
   connect(mnuEditReplace, &QAction::triggered, this, [this] { MostrarBuscar(true); });
+  connect(mnuEditGoTo, &QAction::triggered, this, &frmMain::IrALinea);
   connect(mnuEditFindNext, &QAction::triggered, this, [this] { BuscarSiguiente(false); });
   connect(mnuEditFindPrevious, &QAction::triggered, this, [this] { BuscarSiguiente(true); });
   connect(mnNumerosLinea, &QAction::toggled, this, [this](bool v) { Edit->NumerosLinea(v); });
@@ -210,6 +216,7 @@ void frmMain::CrearMenus() {
   mnuEdit->addAction(mnuEditFindNext);
   mnuEdit->addAction(mnuEditFindPrevious);
   mnuEdit->addAction(mnuEditReplace);
+  mnuEdit->addAction(mnuEditGoTo);
 
   mnFormato = menu("mnFormato", QStringLiteral("&Formato"));
   mnFormato->addAction(mnFuente);

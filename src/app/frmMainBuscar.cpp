@@ -1,5 +1,8 @@
 // Search and zoom commands of the main window.
 #include <QLabel>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <algorithm>
 #include <cmath>
 
 #include "app/BarraBuscar.h"
@@ -16,6 +19,19 @@ void frmMain::BuscarSiguiente(bool atras) {
     return;
   }
   barraBuscar_->Buscar(atras);
+}
+
+void frmMain::IrALinea() {
+  const int lineas = Edit->document()->blockCount();
+  const std::optional<int> n =
+      servicios_.PedirEntero(this, QStringLiteral("Ir a la línea"),
+                             QStringLiteral("Número de línea (de 1 a %1):").arg(lineas),
+                             Edit->LineaSelStart() + 1, 1, lineas);
+  if (!n) return;
+  QTextCursor c(Edit->document()->findBlockByNumber(std::clamp(*n, 1, lineas) - 1));
+  Edit->setTextCursor(c);
+  Edit->ensureCursorVisible();
+  Edit->setFocus();
 }
 
 void frmMain::Ampliar(int pasos) {

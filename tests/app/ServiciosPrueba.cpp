@@ -51,6 +51,16 @@ int ServiciosPrueba::Pregunta(QWidget*, const QString& texto, const QStringList&
   return i;
 }
 
+std::optional<int> ServiciosPrueba::PedirEntero(QWidget*, const QString& titulo, const QString& etiqueta,
+                                                int valor, int minimo, int maximo) {
+  pedidos.append(QStringLiteral("%1|%2|%3|%4|%5").arg(titulo, etiqueta).arg(valor).arg(minimo).arg(maximo));
+  if (enteros.isEmpty()) {
+    faltas.append(QStringLiteral("número sin respuesta: ") + etiqueta);
+    return std::nullopt;
+  }
+  return enteros.takeFirst();
+}
+
 std::optional<QString> ServiciosPrueba::DialogoAbrir(QWidget*, const QString& titulo,
                                                      const QString& filtro,
                                                      const QString& carpeta) {

@@ -339,6 +339,19 @@ class PruebaComodidades : public QObject {
                                        "&Vaciar la lista"}));
   }
 
+  void irALaLinea() {
+    Editor(v())->setPlainText("a=1\nb=2\nc=3\nd=4");
+    b->svc.enteros = {3, std::nullopt};
+    Accion(v(), "mnuEditGoTo")->trigger();
+    QCOMPARE(b->svc.pedidos.value(0), QStringLiteral("Ir a la línea|Número de línea (de 1 a 4):|1|1|4"));
+    QCOMPARE(Editor(v())->textCursor().position(), 8);
+    QCOMPARE(Parte<QLabel>(v(), "panelPosicion")->text(), QStringLiteral("Lín. 3, col. 1"));
+    // Cancelled: the cursor stays.
+    Accion(v(), "mnuEditGoTo")->trigger();
+    QCOMPARE(b->svc.pedidos.value(1), QStringLiteral("Ir a la línea|Número de línea (de 1 a 4):|3|1|4"));
+    QCOMPARE(Editor(v())->textCursor().position(), 8);
+  }
+
   void cerrarSoloEstaVentana() {
     frmMain otra(b->svc);
     otra.show();
