@@ -196,16 +196,25 @@ class PruebaComodidades : public QObject {
     auto* campo = Parte<QLineEdit>(v(), "txtBuscarDocumento");
     QTRY_VERIFY(campo->hasFocus());
     QVERIFY(!Parte<QLineEdit>(v(), "txtReemplazar")->isVisible());
-    QTest::keyClicks(campo, "x");
-    QTest::keyClick(campo, Qt::Key_Return);
     auto seleccion = [this] {
       QTextCursor c = Editor(v())->textCursor();
       return QStringLiteral("%1:%2").arg(c.selectionStart()).arg(c.selectedText());
     };
+    auto* cuenta = Parte<QLabel>(v(), "lblCuenta");
+    // Found as it is typed, with the count of matches.
+    QTest::keyClicks(campo, "x");
     QCOMPARE(seleccion(), QStringLiteral("0:x"));
-    // F3: the next one, upper case too; round the end back to the first.
-    Accion(v(), "mnuEditFindNext")->trigger();
+    QCOMPARE(cuenta->text(), QStringLiteral("1 de 3"));
+    QTest::keyClicks(campo, "+2");
+    QCOMPARE(seleccion(), QStringLiteral("12:x+2"));
+    QCOMPARE(cuenta->text(), QStringLiteral("1 de 1"));
+    QTest::keyClick(campo, Qt::Key_Backspace);
+    QTest::keyClick(campo, Qt::Key_Backspace);
+    QCOMPARE(seleccion(), QStringLiteral("0:x"));
+    // Return and F3: the next one, upper case too; round the end back to the first.
+    QTest::keyClick(campo, Qt::Key_Return);
     QCOMPARE(seleccion(), QStringLiteral("6:X"));
+    QCOMPARE(cuenta->text(), QStringLiteral("2 de 3"));
     Accion(v(), "mnuEditFindNext")->trigger();
     QCOMPARE(seleccion(), QStringLiteral("12:x"));
     Accion(v(), "mnuEditFindNext")->trigger();
@@ -337,6 +346,25 @@ class PruebaComodidades : public QObject {
                                        "&2 r1.txt — " + QDir::toNativeSeparators(Ruta("dos")),
                                        "&3 r1.txt — " + QDir::toNativeSeparators(Ruta("uno")),
                                        "&Vaciar la lista"}));
+  }
+
+  void barraDeBuscarEnVentanaEstrecha() {
+    Mostrar();
+    v().resize(460, 400);
+    Accion(v(), "mnuEditReplace")->trigger();
+    auto* campo = Parte<QLineEdit>(v(), "txtBuscarDocumento");
+    // The fields keep a usable width; every button stays inside the bar.
+    QTRY_VERIFY2(Barra()->width() <= 460, qPrintable(QStringLiteral("barra %1, ventana %2, mínimo %3")
+                                                       .arg(Barra()->width()).arg(v().width())
+                                                       .arg(v().minimumSizeHint().width())));
+    QTRY_VERIFY2(campo->width() >= 120, qPrintable(QString::number(campo->width())));
+    for (const char* n : {"cmdAnterior", "cmdSiguiente", "cmdReemplazar", "cmdReemplazarTodo", "cmdCerrarBuscar"}) {
+      QWidget* w = Parte<QWidget>(v(), n);
+      QVERIFY2(w->geometry().right() < Barra()->width(), n);
+    }
+    v().resize(1000, 400);
+    QTRY_VERIFY(Parte<QWidget>(v(), "cmdSiguiente")->y() == campo->y() ||
+                Parte<QWidget>(v(), "cmdSiguiente")->geometry().center().y() == campo->geometry().center().y());
   }
 
   void irALaLinea() {
