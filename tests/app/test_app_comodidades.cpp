@@ -367,6 +367,23 @@ class PruebaComodidades : public QObject {
                 Parte<QWidget>(v(), "cmdSiguiente")->geometry().center().y() == campo->geometry().center().y());
   }
 
+  void ayudaDentroDeLaPantalla() {
+    Mostrar();
+    v().CarpetaAyuda(QStringLiteral(ORVANTA_FUENTE_AYUDA));
+    Accion(v(), "mnuHelpContents")->trigger();
+    QWidget* ayuda = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->inherits("orvanta::VentanaAyuda") && w->isVisible()) ayuda = w;
+    }
+    QVERIFY(ayuda != nullptr);
+    const QRect zona = ayuda->screen()->availableGeometry();
+    QVERIFY2(zona.contains(ayuda->geometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4 fuera de %5x%6")
+                            .arg(ayuda->x()).arg(ayuda->y()).arg(ayuda->width()).arg(ayuda->height())
+                            .arg(zona.width()).arg(zona.height())));
+    ayuda->close();
+  }
+
   void irALaLinea() {
     Editor(v())->setPlainText("a=1\nb=2\nc=3\nd=4");
     b->svc.enteros = {3, std::nullopt};
