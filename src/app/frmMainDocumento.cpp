@@ -254,7 +254,8 @@ void frmMain::mnuFilePrint_Click() {
   bool haySeleccion = Edit->SelLength() >= 1;
   if (!servicios_.DialogoImprimir(this, impresora, haySeleccion, pdf)) return;
   bool soloSeleccion = haySeleccion && impresora.printRange() == QPrinter::Selection;
-  Edit->Imprimir(&impresora, soloSeleccion);
+  Edit->Imprimir(&impresora, soloSeleccion,
+                 Edit->NombreArchivo().isEmpty() ? QStringLiteral("Sin título") : QFileInfo(Edit->NombreArchivo()).fileName());
   if (impresora.printerState() == QPrinter::Error) {
     MostrarError(QStringLiteral("No se pudo imprimir el documento."));
   }
