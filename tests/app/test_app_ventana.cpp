@@ -535,18 +535,25 @@ class PruebaVentana : public QObject {
     QFETCH(QString, linea);
     frmAbout a(b->svc);
     a.Separador(separador, automatico);
-    QString visto, nombre, titulo;
+    QString visto, nombre, titulo, copiado;
+    bool ajusta = false;
     b->svc.dialogo = [&](QDialog& d) {
       nombre = d.objectName();
       titulo = d.windowTitle();
       visto = d.findChild<QPlainTextEdit*>("txtInfo")->toPlainText();
+      // No line is cut: the text wraps instead of running off the edge.
+      ajusta = d.findChild<QPlainTextEdit*>("txtInfo")->lineWrapMode() == QPlainTextEdit::WidgetWidth;
       d.findChild<QPushButton*>("cmdCopiar")->click();
+      // Copying says so.
+      copiado = d.findChild<QLabel*>("lblCopiado")->text();
       d.findChild<QPushButton*>("cmdCerrar")->click();
       return d.result();
     };
     a.cmdSysInfo->click();
     QCOMPARE(nombre, QStringLiteral("frmInfoSistema"));
     QCOMPARE(titulo, QStringLiteral("Información del sistema"));
+    QCOMPARE(copiado, QStringLiteral("Copiado al portapapeles."));
+    QVERIFY(ajusta);
     QVERIFY(b->svc.mensajes.isEmpty());
     QVERIFY(b->svc.programas.isEmpty());
     const QStringList lineas = visto.split('\n');
