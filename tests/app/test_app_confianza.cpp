@@ -195,6 +195,28 @@ class PruebaConfianza : public QObject {
     QVERIFY(QDir(Recuperacion::Carpeta()).entryList(QDir::Files).isEmpty());
   }
 
+  void copiaNuncaAtraviesaUnEnlace() {
+    // Whatever sits at the copy's name and is not a plain file (here a
+    // link to a FIFO) is neither written through nor replaced.
+    b = std::make_unique<Banco>();
+    const QString copia = v().CopiaRecuperacion().Ruta();
+    QVERIFY(QDir().mkpath(Recuperacion::Carpeta()));
+    const QString fifo = Ruta("fifo-copia");
+    QFile::remove(fifo);
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QVERIFY(QFile::link(fifo, copia));
+    ::alarm(30);
+    Editor(v())->insertPlainText("x=1");
+    v().Autoguardar();
+    ::alarm(0);
+    QVERIFY(EsEnlace(copia));
+    QVERIFY(EsFifo(fifo));
+    b->svc.respuestas = {Respuesta::No};
+    QVERIFY(v().close());
+    QVERIFY(EsEnlace(copia));  // closing does not remove what is not its own
+    QFile::remove(copia);
+  }
+
   void copiaSobreviveAUnaMuerteYSeOfrece_data() {
     QTest::addColumn<QString>("eleccion");
     QTest::newRow("Recuperar") << "Recuperar";
