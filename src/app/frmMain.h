@@ -5,7 +5,8 @@
 // groups live in their own files: actions and menus (frmMainAcciones.cpp),
 // documents and recent documents (frmMainDocumento.cpp), solving
 // (frmMainEcuaciones.cpp), search and zoom (frmMainBuscar.cpp), help and
-// about (frmMainAyuda.cpp). The parts are private; tests find them by their
+// about (frmMainAyuda.cpp), the file on disk (frmMainDisco.cpp), large
+// documents (frmMainCarga.cpp), the recovery copy (frmMainRecuperacion.cpp). The parts are private; tests find them by their
 // object names.
 #pragma once
 
@@ -153,6 +154,7 @@ class frmMain : public QMainWindow {
   // a save would overwrite such a change, a warning when another window
   // has it open too.
   void CrearVigilancia();
+  void CrearAutoguardado();
   void VigilarArchivo(const QString& nombre, const Huella& huella, std::size_t firma);
   void ComprobarDisco();
   // True when the file `nombre` is no longer what the window read or
