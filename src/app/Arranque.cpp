@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: command line, windows, recovery.
 #include "app/Arranque.h"
 
@@ -59,7 +60,13 @@ QString TextoAyudaVentana() {
       "es incorrecta, otro distinto de 0 si no se pudo iniciar.\n");
 }
 
-QString TextoVersionVentana() { return QStringLiteral("orvanta " ORVANTA_VERSION "\n"); }
+QString TextoVersionVentana() {
+  return QStringLiteral("orvanta " ORVANTA_VERSION "\n"
+                        "Licencia GPLv3+: GPL de GNU versión 3 o posterior "
+                        "<https://gnu.org/licenses/gpl.html>.\n"
+                        "Esto es software libre: puede modificarlo y redistribuirlo.\n"
+                        "No hay NINGUNA GARANTÍA, hasta donde permite la ley.\n");
+}
 
 bool PideAyudaOVersion(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {

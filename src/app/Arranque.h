@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start of the desktop program: its own command line (--help,
 // --version, one window per document, a missing document as a new one with
 // that name), the cascade of its windows, and the offer of the recovery

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Carga: reads and decodes one document on a worker thread, so the window
 // never waits on a file. The worker owns its copy of the name and hands
 // back the decoded text (or the error), and what made the file look like

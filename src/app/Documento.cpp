@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's adapter to the document layer: QString and QByteArray in,
 // the layer's codecs, line ends and messages underneath.
 #include "app/Documento.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's side of the document layer: a document's bytes as the
 // editor's text and back. In the editor a line break is one '\n' (or the
 // document's paragraph separator U+2029); on disk it is CR LF, the

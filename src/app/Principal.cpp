@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Principal: start-up of the desktop program. Answers --help and --version
 // without a window, creates the main window (and one more per document
 // named after the first), offers what a crash left unsaved, and runs the

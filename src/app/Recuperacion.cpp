@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recovery copies: their folder, format, atomic writing and the search for
 // the ones a crash left behind.
 #include "app/Recuperacion.h"

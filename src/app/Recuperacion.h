@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recovery copy of one window's document: written atomically to the
 // user's data folder while the document has unsaved changes, removed when
 // they are saved or the window closes cleanly. A copy whose program ended

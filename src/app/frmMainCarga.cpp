@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a large document without a frozen window: the worker (Carga)
 // reads and decodes it; the window then shows it a piece at a time, each
 // piece sized to take a few tens of milliseconds, with the progress and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document's file on disk: watching it, the bar that offers to reload
 // it when another program changes it, the question before a save would
 // overwrite such a change, and the warning when two windows (of this or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's recovery copy: written on a timer and before a solve while
 // the document has unsaved changes, removed once it has none, and a lost
 // copy shown again in a window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The signal handler's hooks for reading and rewriting documents.
 #include "cli/Documento.h"
 

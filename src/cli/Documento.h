@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line's use of the document layer: reading and rewriting that
 // stop on the program's signals and announce their temporary file to the
 // signal handler.

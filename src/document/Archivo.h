@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Documents on disk: whole-file reading, and the safe rewrite (new file in
 // the same folder, flushed, then put in the old one's place) that goes
 // ahead only while the file is still the one read.

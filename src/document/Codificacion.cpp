@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Detecting, decoding and encoding the bytes of a document.
 #include "document/Codificacion.h"
 

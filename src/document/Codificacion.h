@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The encodings a document is read and written in: Windows-1252 (the
 // program's own), or UTF-8 with or without a byte-order mark when the file
 // is valid UTF-8 holding non-ASCII text (as most editors on Linux write it),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one table of file-error messages.
 #include "document/ErroresArchivo.h"
 

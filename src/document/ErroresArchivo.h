@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Spanish messages for files: one table of causes (errno values and the
 // reader's own reasons) for both front ends, and the exception that carries
 // a message around a file's name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Line ends: counting, rewriting, and appending in the document's own kind.
 #include "document/FinesDeLinea.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Line ends of a document: counting them, writing a text with one kind,
 // and appending a result block so that the document keeps its own kind.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact checks of the dense method: a solution of the pivot block found
 // from pivots chosen modulo a prime is trusted only when the free columns
 // depend on the pivot columns left of them alone and every other equation

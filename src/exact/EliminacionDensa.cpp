@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dense exact method: the rank and pivots modulo a word-size prime, the
 // pivot block solved exactly for all right-hand sides at once (Dixon's
 // lifting or the multimodular solve), and the solution checked exactly

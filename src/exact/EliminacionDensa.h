@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pieces of the dense exact method, shared by its files: the system
 // with integer rows, the pivots found modulo a prime, the block of the
 // pivots with its exact solution, and the checks of that solution.

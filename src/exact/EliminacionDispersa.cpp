@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sparse method of the exact elimination: rational elimination by
 // columns in order, the shortest candidate row as pivot, then back
 // substitution; its cost follows the non-zeros.

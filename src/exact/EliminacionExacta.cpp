@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The choice of the exact elimination's method by size and density.
 #include "exact/EliminacionExacta.h"
 #include "exact/MemoriaGmp.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exact elimination of a linear system with rational coefficients: rank,
 // compatibility, pivot columns (those of the row-echelon form with the
 // columns taken in order, which is unique) and every pivot unknown as an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Owners of FLINT objects: each initialises its object in the constructor
 // and clears it in the destructor, and can be moved but not copied, so that
 // an exception (a cancellation, an allocation failure) frees everything on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exact reading of linear forms: the calculator's grammar (sums, signs,
 // products, quotients, powers grouped from the right, parentheses) read
 // straight into rational linear forms.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The LU decomposition modulo a prime by column panels: each panel is
 // decomposed by FLINT, its row exchanges applied to the whole matrix, and
 // the rows below it updated (L21·U12) in slices of rows of bounded work.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LU decomposition modulo a word-size prime, in column panels with a
 // cancellation check after each piece of bounded work: FLINT's own
 // decomposition runs as one call, which on a matrix of a few thousand rows

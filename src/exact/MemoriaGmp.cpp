@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GMP's and FLINT's allocation functions: malloc, realloc and free, with a
 // failure turned into the platform's out-of-memory error. The error leaves
 // through the libraries' C frames (they are built with unwind tables); the

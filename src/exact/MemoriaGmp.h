@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The allocation functions of GMP and FLINT: an allocation that fails
 // raises the platform error «Memoria insuficiente» (7) instead of the
 // libraries' own abort («GNU MP: Cannot allocate memory»). GMP still

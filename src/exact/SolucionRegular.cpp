@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Solutions of A·X = B for a regular integer matrix: Dixon's lifting in
 // machine words or with integer residues, and the multimodular solve for
 // many right-hand sides.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CAlmaNomb: the name store. Names are appended in insertion order; a sorted
 // index of (insertion position, number) records gives alphabetical order and
 // binary-search lookup under the locale-aware, case-insensitive comparison.

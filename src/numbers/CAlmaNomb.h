@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CAlmaNomb: a store of distinct identifiers, each with a number chosen by
 // the caller, kept both in insertion order and in alphabetical order
 // (locale-aware, case-insensitive) for binary search.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cooperative cancellation of a long computation. A front end that runs a
 // solve on a worker thread owns a flag and opens a CancelScope on that thread
 // around the call; the engine calls CheckCancel() at safe points (between

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Platform error table and raisers.
 #include "platform/Error.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Locale data from ICU.
 #include "platform/Locale.h"
 

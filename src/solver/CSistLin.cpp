@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSistLin: construction, the order of the stages of a solve, the results,
 // the two settings and the error table.
 #include "solver/CSistLin.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSistLin: solver of systems of linear equations. ResolverSistema takes the
 // whole text of a system and runs it through the syntax check, preparation,
 // reading of linear forms, elimination and classification; afterwards the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSistLin on the calculator's road: the order in which the unknowns first
 // appear in the text, and the denominators with unknowns that preparation
 // multiplied through, checked against the answer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window run as a child of a test, to be killed: hijo_ventana TEXTO
 // types TEXTO into a new window, writes its recovery copy, says «listo» on
 // standard output and waits. The test gives it its settings and data

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the window's smoke test (humo_x11) under a real X server: Xvfb with
 # the openbox window manager, both from Debian's packages. Without them the
 # test is skipped (status 77) with a message.

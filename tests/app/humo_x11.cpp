@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A smoke test of the window under a real X server and window manager
 // (started by humo-x11.sh): open a document, type, F5, save, and recover
 // the copy of a window that was killed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A document people can trust: a strange settings file neither hangs the
 // start nor gets replaced; the recovery copy is written, survives a kill
 // and is offered at the next start; the window's own command line.
@@ -546,7 +547,8 @@ class PruebaConfianza : public QObject {
         QVERIFY(salida.startsWith("Uso: orvanta [opciones] [DOCUMENTO...]\n"));
       } else if (o == "--version") {
         QCOMPARE(p.exitCode(), 0);
-        QCOMPARE(salida, QStringLiteral("orvanta " ORVANTA_VERSION "\n"));
+        QCOMPARE(salida, TextoVersionVentana());
+        QVERIFY(salida.startsWith(QStringLiteral("orvanta " ORVANTA_VERSION "\nLicencia GPLv3+")));
       } else {
         QCOMPARE(p.exitCode(), 2);
         QVERIFY(QString::fromUtf8(p.readAllStandardError()).contains("orvanta: opción desconocida «-x»\n"));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orvanta-resolver on exact systems that the double arithmetic gets wrong:
 // magnitudes past its range, powers of numbers near 1, deep nesting; and
 // the bounded work of powers and products, under a memory limit.
@@ -90,7 +91,8 @@ TEST(CliExacto, TrabajoAcotadoBajoUnLimiteDeMemoria) {
     EXPECT_EQ(s.estado, 1);
     EXPECT_EQ(s.salida, "");
     const std::string ecuacion = i == 5 ? "2" : "1";
-    EXPECT_EQ(s.error, "La ecuación nº " + ecuacion + " da un número de más de 100000 cifras\n");
+    EXPECT_EQ(s.error, "orvanta-resolver: (entrada estándar):" + ecuacion + ": La ecuación nº " + ecuacion +
+                           " da un número de más de 100000 cifras\n");
   }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --escribir keeps the document's own line ends, byte for byte; the edge
 // of --cifras.
 #include "cli/EjecutarPrograma.h"

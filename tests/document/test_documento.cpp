@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document layer: encodings, line ends, the appending of a result
 // block, the one table of file messages, and the rewrite's last check.
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Systems for the tests of the exact elimination: rows of integers (the
 // last entry of each is the right-hand side) and generated families.
 #pragma once

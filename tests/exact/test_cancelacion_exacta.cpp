@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cancellation of the exact elimination: a cancellation at any of its
 // checks leaves by Cancelacion and frees everything (the sanitizer build
 // runs this with LeakSanitizer), and a cancelled long solve stops soon.

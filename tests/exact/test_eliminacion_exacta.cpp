@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dense exact method against the sparse one, which works by plain
 // rational elimination: the same rank, kind, pivot columns and values, also
 // where a modular step of the dense method meets a prime that divides a

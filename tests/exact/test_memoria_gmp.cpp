@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An allocation of GMP or FLINT that fails is the platform's error
 // «Memoria insuficiente», not the library's abort: tried in a child process
 // whose address space is limited to a little more than it uses.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the dense method hands back and the pieces it is built of: rationals
 // in lowest terms, the lifting in machine words solving the systems it is
 // meant for itself, and the LU by panels agreeing with FLINT's own.

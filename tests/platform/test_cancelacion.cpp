@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What CheckCancel throws, and the counting hook the tests of long
 // computations use to cancel them at every check.
 #include <gtest/gtest.h>
