@@ -13,7 +13,10 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +25,8 @@
 #include "app/Arranque.h"
 #include "app/EditorTexto.h"
 #include "app/Recuperacion.h"
+#include "app/Resolucion.h"
+#include "platform/Cancel.h"
 #include "app/frmMain.h"
 
 using namespace orvanta;
@@ -496,6 +501,38 @@ class PruebaConfianza : public QObject {
     Editor(v())->setPlainText("x=1");
     QVERIFY(Resolver(v()));
     QVERIFY(b->svc.mensajes.isEmpty());
+    b->svc.respuestas = {Respuesta::No};
+  }
+
+  void resolverTrasUnCambioEnElDiscoSoloCambiaElEditor() {
+    const QString doc = Ruta("resuelto.txt");
+    {
+      QFile f(doc);
+      QVERIFY(f.open(QIODevice::WriteOnly) && f.write("x+y=3\r\nx-y=1") == 12);
+    }
+    b = std::make_unique<Banco>();
+    v().show();
+    v().LeerDocumento(doc);
+    // The solve is held on its worker while another program writes.
+    auto liberar = std::make_shared<std::atomic<bool>>(false);
+    Resolucion::AntesDeResolver([liberar] {
+      while (!liberar->load()) {
+        CheckCancel();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+    });
+    QSignalSpy fin(&v(), &frmMain::ResolucionTerminada);
+    Accion(v(), "mnResolver")->trigger();
+    {
+      QFile f(doc);
+      QVERIFY(f.open(QIODevice::WriteOnly) && f.write("otro=1") == 6);
+    }
+    liberar->store(true);
+    QVERIFY(fin.count() > 0 || fin.wait(30000));
+    Resolucion::AntesDeResolver({});
+    QVERIFY(Editor(v())->toPlainText().endsWith("// x = 2\n// y = 1"));
+    QCOMPARE(Leer(doc), QByteArray("otro=1"));
+    QTRY_VERIFY_WITH_TIMEOUT(!Parte<QWidget>(v(), "barraCambio")->isHidden(), 5000);
     b->svc.respuestas = {Respuesta::No};
   }
 
