@@ -37,7 +37,8 @@ void frmMain::Autoguardar() {
 }
 
 bool frmMain::SinUsar() const {
-  return Edit->NombreArchivo().isEmpty() && !Modificado() && Edit->document()->isEmpty();
+  // A window still reading a document is taken.
+  return !Cargando() && Edit->NombreArchivo().isEmpty() && !Modificado() && Edit->document()->isEmpty();
 }
 
 void frmMain::Recuperar(const Recuperacion::Copia& copia) {

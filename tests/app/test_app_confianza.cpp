@@ -626,6 +626,33 @@ class PruebaConfianza : public QObject {
     }
     QVERIFY2(svc.faltas.isEmpty(), qPrintable(svc.faltas.join("; ")));
   }
+
+  void dosArchivosGrandesDosVentanas() {
+    // The first is still being read when the second comes: a window of its own.
+    QStringList nombres;
+    for (const char* n : {"g1.txt", "g2.txt"}) {
+      QFile f(Ruta(n));
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      const QByteArray linea = QByteArray(n) + " x=1\r\n";
+      for (qint64 i = 0; i * linea.size() < frmMain::CARGA_EN_SEGUNDO_PLANO + 1000; ++i) f.write(linea);
+      nombres << Ruta(n);
+    }
+    ServiciosPrueba svc;
+    {
+      Ventanas ventanas(svc);
+      ventanas.Nueva();
+      AbrirArchivos(ventanas, nombres);
+      const QList<frmMain*> todas = ventanas.Todas();
+      QCOMPARE(todas.size(), 2);
+      for (int i = 0; i < 2; ++i) {
+        QTRY_VERIFY_WITH_TIMEOUT(!todas[i]->Cargando(), 20000);
+        QCOMPARE(Editor(*todas[i])->NombreArchivo(), nombres[i]);
+        QVERIFY(Editor(*todas[i])->toPlainText().startsWith(QFileInfo(nombres[i]).fileName() + " x=1\n"));
+      }
+      for (frmMain* x : todas) x->close();
+    }
+    QVERIFY2(svc.faltas.isEmpty(), qPrintable(svc.faltas.join("; ")));
+  }
 };
 
 QTEST_MAIN(PruebaConfianza)
