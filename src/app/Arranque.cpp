@@ -2,10 +2,13 @@
 // Start-up: command line, windows, recovery.
 #include "app/Arranque.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QLockFile>
 #include <QScreen>
+#include <QStandardPaths>
 #include <cstring>
 
 #include "app/Recuperacion.h"
@@ -78,6 +81,32 @@ bool PideAyudaOVersion(int argc, char** argv) {
   return false;
 }
 
+namespace {
+
+QString CarpetaPresencias() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+         QStringLiteral("/Orvanta/ventanas");
+}
+
+// The windows of other running Orvanta programs (their locks are held);
+// locks left by programs that ended are cleared on the way.
+int VentanasDeOtros() {
+  int vivas = 0;
+  const QDir carpeta(CarpetaPresencias());
+  for (const QString& n : carpeta.entryList({QStringLiteral("*.lock")}, QDir::Files)) {
+    QLockFile otro(carpeta.filePath(n));
+    otro.setStaleLockTime(0);
+    if (otro.tryLock(0)) {
+      otro.unlock();
+    } else {
+      ++vivas;
+    }
+  }
+  return vivas;
+}
+
+}  // namespace
+
 Ventanas::~Ventanas() {
   for (const QPointer<frmMain>& v : ventanas_) delete v.data();
 }
@@ -89,6 +118,32 @@ frmMain* Ventanas::Nueva() {
   frmMain* anterior = nullptr;
   for (const QPointer<frmMain>& w : ventanas_) {
     if (w) anterior = w.data();
+  }
+  int otras = 0;
+  if (anterior == nullptr) otras = VentanasDeOtros();
+  // This window's presence, released when it is destroyed.
+  if (QDir().mkpath(CarpetaPresencias())) {
+    auto* presencia = new QLockFile(QDir(CarpetaPresencias())
+                                        .filePath(QStringLiteral("%1-%2.lock")
+                                                      .arg(QCoreApplication::applicationPid())
+                                                      .arg(++presencias_)));
+    presencia->setStaleLockTime(0);
+    if (presencia->tryLock(0)) {
+      connect(v, &QObject::destroyed, [presencia] { delete presencia; });
+    } else {
+      delete presencia;
+    }
+  }
+  if (anterior == nullptr && otras > 0) {
+    // Below those of the programs already running.
+    if (QScreen* s = v->screen()) {
+      const QRect zona = s->availableGeometry();
+      QPoint p = v->pos() + QPoint(32, 32) * (otras % 8);
+      if (p.x() + v->width() > zona.right() || p.y() + v->height() > zona.bottom()) {
+        p = zona.topLeft() + QPoint(32, 32) * (otras % 8);
+      }
+      v->move(p);
+    }
   }
   if (anterior != nullptr) {
     const QPoint paso(32, 32);

@@ -38,7 +38,9 @@ bool PideAyudaOVersion(int argc, char** argv);
 
 // The program's windows: the first one is the main window; every other
 // one opens cascaded below and to the right of the last, and is deleted
-// when it closes.
+// when it closes. Each holds a lock file in the user's data folder while
+// it is open, so that the first window of another Orvanta started
+// meanwhile cascades below those too instead of opening on top of them.
 class Ventanas : public QObject {
  public:
   explicit Ventanas(Servicios& servicios) : servicios_(servicios) {}
@@ -51,6 +53,7 @@ class Ventanas : public QObject {
  private:
   Servicios& servicios_;
   QList<QPointer<frmMain>> ventanas_;
+  int presencias_ = 0;
 };
 
 // Opens the documents of the command line, one window each (the first in

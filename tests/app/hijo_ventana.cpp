@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "ServiciosPrueba.h"
+#include "app/Arranque.h"
 #include "app/EditorTexto.h"
 #include "app/frmMain.h"
 
@@ -15,8 +16,9 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   InicializarRecursosOrvanta();
   orvanta::ServiciosPrueba servicios;
-  orvanta::frmMain ventana(servicios);
-  ventana.show();
+  // A window as the program makes it (with its presence for others).
+  orvanta::Ventanas ventanas(servicios);
+  orvanta::frmMain& ventana = *ventanas.Nueva();
   orvanta::Editor(ventana)->insertPlainText(QString::fromUtf8(argc > 1 ? argv[1] : "x+y=1"));
   ventana.IntervaloAutoguardado(50);
   QTimer listo;

@@ -627,6 +627,29 @@ class PruebaConfianza : public QObject {
     QVERIFY2(svc.faltas.isEmpty(), qPrintable(svc.faltas.join("; ")));
   }
 
+  void otroProgramaNoAbreEncima() {
+    // A window of another Orvanta is running: the first window here opens
+    // below it, not on top.
+    QPoint sola;
+    {
+      ServiciosPrueba svc;
+      Ventanas ventanas(svc);
+      sola = ventanas.Nueva()->pos();
+      svc.respuestas = {Respuesta::No};
+      ventanas.Todas().first()->close();
+    }
+    std::unique_ptr<QProcess> otro = HijoConCopia(QStringLiteral("o=1"));
+    QVERIFY(otro);
+    {
+      ServiciosPrueba svc;
+      Ventanas ventanas(svc);
+      QVERIFY(ventanas.Nueva()->pos() != sola);
+      svc.respuestas = {Respuesta::No};
+      ventanas.Todas().first()->close();
+    }
+    Matar(*otro);
+  }
+
   void dosArchivosGrandesDosVentanas() {
     // The first is still being read when the second comes: a window of its own.
     QStringList nombres;
