@@ -4,12 +4,15 @@
 
 #include <QGuiApplication>
 #include <QDir>
+#include <QFile>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <cmath>
 
+#include "document/Archivo.h"
 #include "platform/Error.h"
 #include "platform/NumberText.h"
 #include "platform/Text1252.h"
@@ -44,8 +47,31 @@ double DpiPantalla() {
 
 }  // namespace
 
+QString RutaAjustes() {
+  // Where QSettings keeps the user's settings of organisation and
+  // application "Orvanta" on this desktop.
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         QStringLiteral("/Orvanta/Orvanta.conf");
+}
+
+bool AjustesUtilizables() {
+  return ComprobarDestino(QFile::encodeName(RutaAjustes()).toStdString()) == 0;
+}
+
 QSettings* AbrirAjustes() {
-  return new QSettings(QSettings::UserScope, QStringLiteral("Orvanta"), QStringLiteral("Orvanta"));
+  // QSettings reads its file as soon as it is made and later puts a new
+  // file in its place: a FIFO there would hang the start, and a link to a
+  // device would have the device replaced. Such a file is left alone: the
+  // settings then live in memory until the window closes.
+  const QString ruta = RutaAjustes();
+  if (ComprobarDestino(QFile::encodeName(ruta).toStdString()) == 0) {
+    return new QSettings(ruta, QSettings::IniFormat);
+  }
+  static const QSettings::Format enMemoria = QSettings::registerFormat(
+      QStringLiteral("orvanta-en-memoria"), [](QIODevice&, QSettings::SettingsMap&) { return true; },
+      [](QIODevice&, const QSettings::SettingsMap&) { return false; });
+  // A name inside /proc/self can never be created: nothing is read or written.
+  return new QSettings(QStringLiteral("/proc/self/orvanta-sin-ajustes"), enMemoria);
 }
 
 AjustesVentana LeerAjustesVentana(QSettings& s) {

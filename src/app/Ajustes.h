@@ -28,8 +28,15 @@ struct AjustesVentana {
   bool tamanoGuardado = false;
 };
 
-// The settings store of the program (user scope, "Orvanta").
+// The settings store of the program: the user's file RutaAjustes(), used
+// only while it is missing or (through any links) a regular file; for a
+// FIFO, device, folder or a link to nothing, a store that neither reads
+// nor writes anything, so the start never waits and the file is never
+// replaced.
 QSettings* AbrirAjustes();
+QString RutaAjustes();
+// False when the settings file is such a strange one.
+bool AjustesUtilizables();
 
 AjustesVentana LeerAjustesVentana(QSettings& ajustes);
 void EscribirAjustesVentana(QSettings& ajustes, const AjustesVentana& valores);

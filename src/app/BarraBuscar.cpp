@@ -12,6 +12,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace orvanta {
 
 BarraBuscar::BarraBuscar(QPlainTextEdit* editor, QWidget* padre) : QWidget(padre), editor_(editor) {
@@ -44,23 +46,32 @@ BarraBuscar::BarraBuscar(QPlainTextEdit* editor, QWidget* padre) : QWidget(padre
     b->setFocusPolicy(Qt::TabFocus);
   }
 
-  auto* rejilla = new QGridLayout(this);
-  rejilla->setContentsMargins(6, 4, 6, 4);
-  rejilla->addWidget(lblBuscar, 0, 0);
-  rejilla->addWidget(txtBuscar, 0, 1);
-  rejilla->addWidget(cmdAnterior, 0, 2);
-  rejilla->addWidget(cmdSiguiente, 0, 3);
-  rejilla->addWidget(chkMayusculas, 0, 4);
-  rejilla->addWidget(cmdCerrar, 0, 5);
-  rejilla->addWidget(lblReemplazar, 1, 0);
-  rejilla->addWidget(txtReemplazar, 1, 1);
-  rejilla->addWidget(cmdReemplazar, 1, 2);
-  rejilla->addWidget(cmdReemplazarTodo, 1, 3);
-  rejilla->setColumnStretch(1, 1);
+  lblCuenta = new QLabel(this);
+  lblCuenta->setObjectName(QStringLiteral("lblCuenta"));
+  txtBuscar->setMinimumWidth(120);
+  txtReemplazar->setMinimumWidth(120);
+
+  rejilla_ = new QGridLayout(this);
+  rejilla_->setContentsMargins(6, 4, 6, 4);
+  rejilla_->addWidget(lblBuscar, 0, 0);
+  rejilla_->addWidget(txtBuscar, 0, 1);
+  rejilla_->addWidget(lblReemplazar, 1, 0);
+  rejilla_->addWidget(txtReemplazar, 1, 1);
+  rejilla_->setColumnStretch(1, 1);
+  // The wide row must not hold the window wide: below its width the bar
+  // folds its buttons under the fields (resizeEvent).
+  rejilla_->setSizeConstraint(QLayout::SetNoConstraint);
+  Colocar(false);
+
+  connect(txtBuscar, &QLineEdit::textEdited, this, &BarraBuscar::BuscarMientrasSeEscribe);
+  connect(chkMayusculas, &QCheckBox::toggled, this, &BarraBuscar::ContarCoincidencias);
 
   connect(cmdSiguiente, &QPushButton::clicked, this, [this] { Buscar(false); });
   connect(cmdAnterior, &QPushButton::clicked, this, [this] { Buscar(true); });
-  connect(txtBuscar, &QLineEdit::returnPressed, this, [this] { Buscar(false); });
+  connect(txtBuscar, &QLineEdit::returnPressed, this, [this] {
+    inicioBusqueda_ = -1;  // the next typing starts from the match
+    Buscar(false);
+  });
   connect(cmdReemplazar, &QPushButton::clicked, this, &BarraBuscar::Reemplazar);
   connect(txtReemplazar, &QLineEdit::returnPressed, this, &BarraBuscar::Reemplazar);
   connect(cmdReemplazarTodo, &QPushButton::clicked, this, &BarraBuscar::ReemplazarTodo);
@@ -72,6 +83,82 @@ BarraBuscar::BarraBuscar(QPlainTextEdit* editor, QWidget* padre) : QWidget(padre
 
 QString BarraBuscar::TextoBuscado() const { return txtBuscar->text(); }
 
+void BarraBuscar::Colocar(bool estrecha) {
+  estrecha_ = estrecha;
+  for (QWidget* w : {static_cast<QWidget*>(lblCuenta), static_cast<QWidget*>(cmdAnterior),
+                     static_cast<QWidget*>(cmdSiguiente), static_cast<QWidget*>(chkMayusculas),
+                     static_cast<QWidget*>(cmdCerrar), static_cast<QWidget*>(cmdReemplazar),
+                     static_cast<QWidget*>(cmdReemplazarTodo)}) {
+    rejilla_->removeWidget(w);
+  }
+  if (!estrecha) {
+    // Buscar: [campo] 3 de 12 [Anterior] [Siguiente] [x] Mayúsculas [✕]
+    rejilla_->addWidget(lblCuenta, 0, 2);
+    rejilla_->addWidget(cmdAnterior, 0, 3);
+    rejilla_->addWidget(cmdSiguiente, 0, 4);
+    rejilla_->addWidget(chkMayusculas, 0, 5);
+    rejilla_->addWidget(cmdCerrar, 0, 6);
+    rejilla_->addWidget(cmdReemplazar, 1, 3);
+    rejilla_->addWidget(cmdReemplazarTodo, 1, 4);
+  } else {
+    // The fields keep the width; the buttons go to rows of their own.
+    rejilla_->addWidget(cmdCerrar, 0, 2);
+    rejilla_->addWidget(lblCuenta, 2, 1);
+    rejilla_->addWidget(cmdAnterior, 3, 0);
+    rejilla_->addWidget(cmdSiguiente, 3, 1, Qt::AlignLeft);
+    rejilla_->addWidget(chkMayusculas, 4, 0, 1, 2);
+    rejilla_->addWidget(cmdReemplazar, 5, 0);
+    rejilla_->addWidget(cmdReemplazarTodo, 5, 1, Qt::AlignLeft);
+  }
+}
+
+QSize BarraBuscar::minimumSizeHint() const { return {260, QWidget::minimumSizeHint().height()}; }
+
+void BarraBuscar::resizeEvent(QResizeEvent* evento) {
+  QWidget::resizeEvent(evento);
+  const bool estrecha = width() < 640;
+  if (estrecha != estrecha_) Colocar(estrecha);
+}
+
+void BarraBuscar::BuscarMientrasSeEscribe() {
+  QTextCursor c = editor_->textCursor();
+  if (inicioBusqueda_ < 0) inicioBusqueda_ = c.selectionStart();
+  c.setPosition(std::min(inicioBusqueda_, editor_->document()->characterCount() - 1));
+  editor_->setTextCursor(c);
+  if (txtBuscar->text().isEmpty()) {
+    lblCuenta->clear();
+    return;
+  }
+  Buscar(false);
+}
+
+void BarraBuscar::ContarCoincidencias() {
+  const QString texto = txtBuscar->text();
+  if (texto.isEmpty()) {
+    lblCuenta->clear();
+    return;
+  }
+  QTextDocument::FindFlags opciones;
+  if (chkMayusculas->isChecked()) opciones |= QTextDocument::FindCaseSensitively;
+  QTextDocument* doc = editor_->document();
+  const QTextCursor actual = editor_->textCursor();
+  constexpr int kLimite = 10000;
+  int total = 0, esta = 0;
+  for (QTextCursor c = doc->find(texto, 0, opciones); !c.isNull() && total < kLimite;
+       c = doc->find(texto, c, opciones)) {
+    ++total;
+    if (c.selectionStart() == actual.selectionStart() && c.selectionEnd() == actual.selectionEnd()) esta = total;
+  }
+  const QString cuantas = total >= kLimite ? QStringLiteral("más de %1").arg(kLimite) : QString::number(total);
+  if (total == 0) {
+    lblCuenta->setText(QStringLiteral("Sin coincidencias"));
+  } else if (esta > 0) {
+    lblCuenta->setText(QStringLiteral("%1 de %2").arg(esta).arg(cuantas));
+  } else {
+    lblCuenta->setText(total == 1 ? QStringLiteral("1 coincidencia") : QStringLiteral("%1 coincidencias").arg(cuantas));
+  }
+}
+
 void BarraBuscar::Mostrar(bool reemplazar) {
   const QString seleccion = editor_->textCursor().selectedText();
   if (!seleccion.isEmpty() && !seleccion.contains(QChar(0x2029))) txtBuscar->setText(seleccion);
@@ -82,6 +169,8 @@ void BarraBuscar::Mostrar(bool reemplazar) {
   show();
   txtBuscar->setFocus();
   txtBuscar->selectAll();
+  inicioBusqueda_ = -1;
+  ContarCoincidencias();
 }
 
 bool BarraBuscar::Buscar(bool atras) {
@@ -103,10 +192,12 @@ bool BarraBuscar::Buscar(bool atras) {
   }
   if (c.isNull()) {
     emit Aviso(QStringLiteral("No se ha encontrado «%1».").arg(texto));
+    ContarCoincidencias();
     return false;
   }
   editor_->setTextCursor(c);
   editor_->ensureCursorVisible();
+  ContarCoincidencias();
   return true;
 }
 

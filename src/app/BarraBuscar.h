@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -43,12 +44,25 @@ class BarraBuscar : public QWidget {
 
  private:
   bool Coincide() const;
+  // As the text is typed: the first match from where the search began.
+  void BuscarMientrasSeEscribe();
+  // «3 de 12» beside the field (the matches counted up to a limit).
+  void ContarCoincidencias();
+  // The fields in one row, or (in a narrow window) the buttons below them.
+  void Colocar(bool estrecha);
+  void resizeEvent(QResizeEvent* evento) override;
+  // Narrow enough for any window: the bar folds itself to fit.
+  QSize minimumSizeHint() const override;
 
   QPlainTextEdit* editor_;
   QLineEdit* txtBuscar;
   QLabel* lblReemplazar;
   QLineEdit* txtReemplazar;
   QCheckBox* chkMayusculas;
+  QLabel* lblCuenta;
+  QGridLayout* rejilla_;
+  int inicioBusqueda_ = -1;  // where the typed search started
+  bool estrecha_ = false;
   QPushButton* cmdAnterior;
   QPushButton* cmdSiguiente;
   QPushButton* cmdReemplazar;

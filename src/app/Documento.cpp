@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading and writing documents.
+// The window's adapter to the document layer: QString and QByteArray in,
+// the layer's codecs, line ends and messages underneath.
 #include "app/Documento.h"
 
 #include <QDir>
@@ -7,193 +8,117 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <algorithm>
-#include <cerrno>
-#include <cstring>
+#include <functional>
 #include <string>
+#include <string_view>
 
+#include "document/FinesDeLinea.h"
 #include "platform/Error.h"
-#include "platform/SafeRead.h"
 #include "platform/Text1252.h"
 
 namespace orvanta {
 namespace {
 
-[[noreturn]] void ErrorArchivo(const QString& mensaje, std::int32_t numero) {
-  throw Error(numero, PLATFORM_SOURCE, FromUtf16(mensaje.toStdU16String()));
+std::u16string_view Utf16(const QString& texto) {
+  return {reinterpret_cast<const char16_t*>(texto.utf16()), static_cast<std::size_t>(texto.size())};
 }
 
-QString ConNombre(const QString& nombre, const char* utf8) {
-  return QString::fromUtf8(utf8).arg(QDir::toNativeSeparators(nombre));
+std::string_view Vista(const QByteArray& bytes) {
+  return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+std::string Ruta(const QString& nombre) { return QFile::encodeName(nombre).toStdString(); }
+
+[[noreturn]] void Lanzar(const QString& mensaje, std::int32_t numero) {
+  throw Error(numero, PLATFORM_SOURCE, FromUtf16(Utf16(mensaje)));
 }
 
 }  // namespace
 
-Codificacion DetectarCodificacion(const QByteArray& bytes) {
-  if (bytes.startsWith("\xEF\xBB\xBF")) {
-    return LooksLikeUtf8(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))
-               ? Codificacion::Utf8ConBom
-               : Codificacion::Cp1252;
-  }
-  return LooksLikeUtf8(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))
-             ? Codificacion::Utf8
-             : Codificacion::Cp1252;
+void LanzarComoError(const ErrorArchivo& e, const QString& nombre, const QString& anadido) {
+  QString mensaje = QString::fromStdString(e.Antes());
+  if (!e.Ruta().empty()) mensaje += QDir::toNativeSeparators(nombre);
+  mensaje += QString::fromStdString(e.Despues()) + QLatin1Char('.');
+  if (!anadido.isEmpty()) mensaje += QLatin1Char(' ') + anadido;
+  Lanzar(mensaje, e.Numero());
 }
 
 QString TextoDeBytes(const QByteArray& bytes, Codificacion codificacion) {
-  QString crudo;
-  if (codificacion == Codificacion::Cp1252) {
-    crudo.reserve(bytes.size());
-    for (char b : bytes) crudo.append(QChar(Cp1252ToUnicode(static_cast<unsigned char>(b))));
-  } else {
-    qsizetype inicio = codificacion == Codificacion::Utf8ConBom && bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    crudo = QString::fromUtf8(bytes.constData() + inicio, bytes.size() - inicio);
-  }
-  // CR LF, CR and LF: one line break each.
-  QString texto;
-  texto.reserve(crudo.size());
-  const qsizetype n = crudo.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    QChar c = crudo[i];
-    if (c == QChar('\r')) {
-      if (i + 1 < n && crudo[i + 1] == QChar('\n')) ++i;
-      texto.append(QChar('\n'));
-    } else {
-      texto.append(c);
-    }
-  }
-  return texto;
+  return QString::fromStdU16String(ConFinDeLinea(DecodificarUtf16(Vista(bytes), codificacion), FinDeLinea::Lf));
 }
 
 QByteArray BytesDeTexto(const QString& texto, Codificacion codificacion) {
-  std::string cp = TextoMotor(texto);
-  QByteArray bytes(cp.data(), static_cast<qsizetype>(cp.size()));
-  if (codificacion == Codificacion::Cp1252) return bytes;
-  // The same line breaks, in UTF-8.
-  QString conSaltos;
-  conSaltos.reserve(texto.size() + 64);
-  const qsizetype n = texto.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    QChar c = texto[i];
-    if (c == QChar('\r')) {
-      if (i + 1 < n && (texto[i + 1] == QChar('\n') || texto[i + 1].unicode() == 0x2029)) ++i;
-      conSaltos.append(QLatin1String("\r\n"));
-    } else if (c == QChar('\n') || c.unicode() == 0x2029) {
-      conSaltos.append(QLatin1String("\r\n"));
-    } else {
-      conSaltos.append(c);
-    }
-  }
-  QByteArray utf8 = conSaltos.toUtf8();
-  if (codificacion == Codificacion::Utf8ConBom) utf8.prepend("\xEF\xBB\xBF");
-  return utf8;
+  std::string bytes = CodificarUtf16(ConFinDeLinea(Utf16(texto), FinDeLinea::CrLf), codificacion);
+  if (codificacion == Codificacion::Utf8ConBom) bytes.insert(0, BOM_UTF8);
+  return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-bool CabeEn1252(const QString& texto) {
-  // A character the code page lacks is the only source of an extra "?".
-  std::string bytes = FromUtf16(std::u16string_view(
-      reinterpret_cast<const char16_t*>(texto.utf16()), static_cast<std::size_t>(texto.size())));
-  auto enBytes = std::count(bytes.begin(), bytes.end(), '?');
-  return enBytes == texto.count(QChar('?'));
-}
+bool CabeEn1252(const QString& texto) { return LineasQueNoCaben(Utf16(texto), Codificacion::Cp1252).empty(); }
 
 std::string TextoMotor(const QString& texto) {
-  std::u16string u;
-  u.reserve(static_cast<std::size_t>(texto.size()) + 64);
-  const qsizetype n = texto.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    char16_t v = texto[i].unicode();
-    if (v == u'\r') {
-      // The editor keeps no carriage returns of its own; one that gets in is
-      // a line break too, and CR followed by a break stays one break.
-      if (i + 1 < n && (texto[i + 1] == QChar('\n') || texto[i + 1].unicode() == 0x2029)) ++i;
-      u.append(u"\r\n");
-    } else if (v == u'\n' || v == 0x2029) {
-      u.append(u"\r\n");
-    } else {
-      u.push_back(v);
-    }
-  }
-  return FromUtf16(u);
+  return CodificarUtf16(ConFinDeLinea(Utf16(texto), FinDeLinea::CrLf), Codificacion::Cp1252);
 }
 
 QString TextoDeMotor(const std::string& texto) {
-  QByteArray bytes(texto.data(), static_cast<qsizetype>(texto.size()));
-  return TextoDeBytes(bytes, Codificacion::Cp1252);
+  return QString::fromStdU16String(ConFinDeLinea(ToUtf16(texto), FinDeLinea::Lf));
 }
 
-QByteArray AbrirDocumentoSeguro(const QString& nombre) {
+QByteArray AbrirDocumentoSeguro(const QString& nombre, Huella* huella) {
   // Opened only as a regular file, without blocking (a named pipe waits
   // for a writer for ever) and never past the maximum.
-  std::string crudo;
-  struct stat info {};
-  const int err = LeerDocumentoSeguro(QFile::encodeName(nombre).toStdString(), crudo, info);
-  if (err == LECTURA_DEMASIADO_GRANDE) {
-    ErrorArchivo(ConNombre(nombre, "El archivo «%1» es demasiado grande para abrirlo "
-                                   "(el máximo es de 64 MB)."),
-                 ERR_RUTA);
+  try {
+    const std::string bytes = LeerBytes(Ruta(nombre), huella, Vigia{});
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  } catch (const ErrorArchivo& e) {
+    LanzarComoError(e, nombre);
   }
-  if (err == LECTURA_NO_REGULAR) {
-    ErrorArchivo(ConNombre(nombre, "«%1» no es un archivo normal (es una tubería, un dispositivo "
-                                   "o un socket), no un documento."),
-                 ERR_RUTA);
-  }
-  if (err == EISDIR) ErrorArchivo(ConNombre(nombre, "«%1» es una carpeta, no un documento."), ERR_RUTA);
-  if (err == ENOENT) {
-    ErrorArchivo(ConNombre(nombre, "No se encontró el archivo «%1»."), ERR_ARCHIVO_NO_ENCONTRADO);
-  }
-  if (err != 0) {
-    ErrorArchivo(ConNombre(nombre, "No se puede leer el archivo «%1»: ") +
-                     QString::fromLocal8Bit(std::strerror(err)),
-                 err == EACCES || err == EPERM ? ERR_PERMISO : ERR_RUTA);
-  }
-  return QByteArray(crudo.data(), static_cast<qsizetype>(crudo.size()));
 }
 
-DocumentoLeido LeerArchivoDocumento(const QString& nombre) {
-  QFileInfo info(nombre);
-  if (!info.exists()) {
-    ErrorArchivo(ConNombre(nombre, "No se encontró el archivo «%1»."), ERR_ARCHIVO_NO_ENCONTRADO);
-  }
-  if (info.isDir()) {
-    ErrorArchivo(ConNombre(nombre, "«%1» es una carpeta, no un documento."), ERR_RUTA);
-  }
-  if (info.size() > TAMANO_MAXIMO_DOCUMENTO) {
-    ErrorArchivo(ConNombre(nombre, "El archivo «%1» es demasiado grande para abrirlo "
-                                   "(el máximo es de 64 MB)."),
-                 ERR_RUTA);
-  }
-  const QByteArray bytes = AbrirDocumentoSeguro(nombre);
-  Codificacion c = DetectarCodificacion(bytes);
+std::size_t FirmaDe(std::string_view bytes) { return std::hash<std::string_view>{}(bytes); }
+std::size_t FirmaDe(const QByteArray& bytes) { return FirmaDe(Vista(bytes)); }
+
+DocumentoLeido LeerArchivoDocumento(const QString& nombre, const std::function<void(Rareza)>& aceptarRareza) {
+  Huella huella;
+  const QByteArray bytes = AbrirDocumentoSeguro(nombre, &huella);
+  const Rareza rareza = RarezaDe(Vista(bytes));
+  if (rareza != Rareza::Ninguna && aceptarRareza) aceptarRareza(rareza);
+  const Codificacion c = DetectarCodificacion(Vista(bytes));
   QString texto = TextoDeBytes(bytes, c);
   qsizetype inicio = 0;
   while (inicio <= texto.size()) {
     qsizetype fin = texto.indexOf(QChar('\n'), inicio);
     if (fin < 0) fin = texto.size();
     if (fin - inicio > LINEA_MAXIMA_DOCUMENTO) {
-      ErrorArchivo(ConNombre(nombre, "El archivo «%1» tiene líneas demasiado largas para "
-                                     "mostrarlo (el máximo es de 250 000 caracteres por línea)."),
-                   ERR_RUTA);
+      LanzarComoError(ErrorArchivo("No se puede abrir «", Ruta(nombre),
+                                   "»: tiene líneas de más de 250 000 caracteres, demasiado largas "
+                                   "para mostrarlas"),
+                      nombre);
     }
     inicio = fin + 1;
   }
-  return {texto, c};
+  return {texto, c, huella, FirmaDe(bytes), rareza};
 }
 
-void EscribirArchivoDocumento(const QString& nombre, const QString& texto,
-                              Codificacion codificacion) {
+std::size_t EscribirArchivoDocumento(const QString& nombre, const QString& texto,
+                                     Codificacion codificacion) {
+  const std::string ruta = Ruta(nombre);
+  auto fallo = [&](int err, const QString& motivoQt) {
+    const std::string causa = err != 0 ? CausaArchivo(err) : motivoQt.toStdString();
+    LanzarComoError(ErrorArchivo("No se puede guardar el documento en «", ruta, "»: " + causa, err), nombre,
+                    QString::fromStdString(ConsejoGuardar(err)));
+  };
+  // A folder, a pipe or a device at the name (or at the end of its links)
+  // is never replaced by a file.
+  if (const int destino = ComprobarDestino(ruta); destino != 0) fallo(destino, QString());
   QByteArray bytes = BytesDeTexto(texto, codificacion);
   QSaveFile archivo(nombre);
-  if (!archivo.open(QIODevice::WriteOnly)) {
-    ErrorArchivo(ConNombre(nombre, "No se puede guardar el documento en «%1»: ") +
-                     archivo.errorString(),
-                 archivo.error() == QFileDevice::PermissionsError ? ERR_PERMISO : ERR_RUTA);
-  }
+  if (!archivo.open(QIODevice::WriteOnly)) fallo(DiagnosticarEscritura(ruta), archivo.errorString());
   if (archivo.write(bytes) != bytes.size() || !archivo.commit()) {
-    QString motivo = archivo.errorString();
+    const QString motivo = archivo.errorString();
     archivo.cancelWriting();
-    ErrorArchivo(ConNombre(nombre, "No se puede guardar el documento en «%1»: ") + motivo, ERR_RUTA);
+    fallo(DiagnosticarEscritura(ruta), motivo);
   }
+  return FirmaDe(bytes);
 }
 
 }  // namespace orvanta

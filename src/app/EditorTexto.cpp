@@ -12,6 +12,8 @@
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QTextDocument>
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 
 namespace orvanta {
 
@@ -138,7 +140,7 @@ void EditorTexto::Zoom(int puntos) {
   setFont(f);
 }
 
-void EditorTexto::Imprimir(QPagedPaintDevice* dispositivo, bool soloSeleccion) const {
+void EditorTexto::Imprimir(QPagedPaintDevice* dispositivo, bool soloSeleccion, const QString& titulo) const {
   QTextCursor c = textCursor();
   QString texto = (soloSeleccion && c.hasSelection()) ? c.selection().toRawText()
                                                        : document()->toRawText();
@@ -154,7 +156,35 @@ void EditorTexto::Imprimir(QPagedPaintDevice* dispositivo, bool soloSeleccion) c
   opcion.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   copia.setDefaultTextOption(opcion);
   copia.setPlainText(texto);
-  copia.print(dispositivo);
+
+  QPainter pintor(dispositivo);
+  if (!pintor.isActive()) return;
+  // The text is laid out in the page below the header, in device pixels.
+  const QRect pagina = pintor.viewport();
+  const QFontMetricsF medidas(fuente, dispositivo);
+  const qreal cabecera = medidas.height() * 2;
+  const QSizeF tamano(pagina.width(), pagina.height() - cabecera);
+  copia.documentLayout()->setPaintDevice(dispositivo);
+  copia.setPageSize(tamano);
+  copia.setDocumentMargin(0);
+  const int paginas = std::max(1, copia.pageCount());
+  for (int i = 0; i < paginas; ++i) {
+    if (i > 0) dispositivo->newPage();
+    pintor.save();
+    pintor.setFont(fuente);
+    const QRectF linea(0, 0, tamano.width(), medidas.height());
+    pintor.drawText(linea, Qt::AlignLeft | Qt::AlignVCenter, titulo);
+    pintor.drawText(linea, Qt::AlignRight | Qt::AlignVCenter,
+                    QStringLiteral("Página %1 de %2").arg(i + 1).arg(paginas));
+    pintor.drawLine(QPointF(0, medidas.height() * 1.3), QPointF(tamano.width(), medidas.height() * 1.3));
+    pintor.translate(0, cabecera - i * tamano.height());
+    const QRectF visible(0, i * tamano.height(), tamano.width(), tamano.height());
+    pintor.setClipRect(visible);
+    QAbstractTextDocumentLayout::PaintContext contexto;
+    contexto.clip = visible;
+    copia.documentLayout()->draw(&pintor, contexto);
+    pintor.restore();
+  }
 }
 
 namespace {

@@ -54,7 +54,9 @@ class EditorTexto : public QPlainTextEdit {
 
   // Prints the selection, or the whole text when `soloSeleccion` is false or
   // nothing is selected, in the editor's font.
-  void Imprimir(QPagedPaintDevice* dispositivo, bool soloSeleccion) const;
+  // Every page gets a header: `titulo` on the left, «Página n de m» on the
+  // right, above a thin rule.
+  void Imprimir(QPagedPaintDevice* dispositivo, bool soloSeleccion, const QString& titulo = QString()) const;
 
   const QString& NombreArchivo() const { return nombreArchivo_; }
   void NombreArchivo(const QString& nombre) { nombreArchivo_ = nombre; }

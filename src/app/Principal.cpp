@@ -1,40 +1,50 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Principal: start-up of the desktop program. Creates the main window, shows
-// it and runs the event loop until it is closed. "orvanta ARCHIVO" opens
-// that document; "orvanta --version" prints the version and the licence
-// without opening a window (so it works without a display too).
+// Principal: start-up of the desktop program. Answers --help and --version
+// without a window, creates the main window (and one more per document
+// named after the first), offers what a crash left unsaved, and runs the
+// event loop until the last window has closed.
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QStringList>
 #include <QTranslator>
 #include <cstdio>
-#include <cstring>
 
+#include "app/Arranque.h"
 #include "app/ServiciosQt.h"
 #include "app/frmMain.h"
 
 namespace orvanta {
 // The one main window of the program.
-frmMain* VentanaPrincipal = nullptr;
+// A guarded pointer: with several windows the first may close before the
+// others.
+QPointer<frmMain> VentanaPrincipal;
 }  // namespace orvanta
 
 int main(int argc, char* argv[]) {
-  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-    const bool escrito =
-        std::fputs("orvanta " ORVANTA_VERSION "\n"
-                   "Licencia GPLv3+: GPL de GNU versión 3 o posterior "
-                   "<https://gnu.org/licenses/gpl.html>.\n"
-                   "Esto es software libre: puede modificarlo y redistribuirlo.\n"
-                   "No hay NINGUNA GARANTÍA, hasta donde permite la ley.\n",
-                   stdout) >= 0;
-    return std::fflush(stdout) == 0 && escrito ? 0 : 1;
+  using namespace orvanta;
+  // Before any window system is touched, so they work without a display.
+  if (PideAyudaOVersion(argc, argv)) {
+    QStringList argumentos;
+    for (int i = 1; i < argc; ++i) argumentos.append(QString::fromLocal8Bit(argv[i]));
+    const LineaDeOrdenes l = LeerLineaDeOrdenes(argumentos);
+    const QString texto = l.ayuda ? TextoAyudaVentana() : TextoVersionVentana();
+    std::fputs(texto.toLocal8Bit().constData(), stdout);
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
   }
+
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Orvanta"));
   QApplication::setOrganizationName(QStringLiteral("Orvanta"));
   QApplication::setApplicationVersion(QStringLiteral(ORVANTA_VERSION));
   QApplication::setDesktopFileName(QStringLiteral("orvanta"));
   InicializarRecursosOrvanta();
+
+  const LineaDeOrdenes l = LeerLineaDeOrdenes(QApplication::arguments().mid(1));
+  if (!l.error.isEmpty()) {
+    std::fputs(l.error.toLocal8Bit().constData(), stderr);
+    return 2;
+  }
 
   // Qt's own dialogs and menus (file, print and font dialogs, the editor's
   // context menu) in Spanish, like the rest of the program.
@@ -44,13 +54,11 @@ int main(int argc, char* argv[]) {
     QApplication::installTranslator(&traduccionQt);
   }
 
-  orvanta::ServiciosQt servicios;
-  orvanta::frmMain ventana(servicios);
-  orvanta::VentanaPrincipal = &ventana;
-  ventana.show();
-
-  const QStringList argumentos = QApplication::arguments();
-  if (argumentos.size() > 1) ventana.AbrirAlInicio(argumentos.at(1));
+  ServiciosQt servicios;
+  Ventanas ventanas(servicios);
+  VentanaPrincipal = ventanas.Nueva();
+  AbrirArchivos(ventanas, l.archivos);
+  OfrecerRecuperacion(servicios, ventanas);
 
   return QApplication::exec();
 }

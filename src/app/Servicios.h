@@ -28,6 +28,17 @@ class Servicios {
   virtual Respuesta Mensaje(QWidget* padre, const QString& texto, Botones botones, Icono icono,
                             const QString& titulo) = 0;
 
+  // A question with buttons of its own, named as the answers they give
+  // («Recuperar», «Descartar»); the first is the default. The index of the
+  // button pressed, or `escape` when the box is closed.
+  virtual int Pregunta(QWidget* padre, const QString& texto, const QStringList& botones, int escape,
+                       Icono icono, const QString& titulo) = 0;
+
+  // Asks for a whole number between `minimo` and `maximo`, starting at
+  // `valor`; nothing when cancelled.
+  virtual std::optional<int> PedirEntero(QWidget* padre, const QString& titulo, const QString& etiqueta,
+                                         int valor, int minimo, int maximo) = 0;
+
   // File dialogs: the full path of the chosen file, or nothing when cancelled.
   // `filtro` holds the filters separated by ";;"; the open dialog starts in
   // `carpeta`.

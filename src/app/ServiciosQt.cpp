@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -48,6 +49,43 @@ Respuesta ServiciosQt::Mensaje(QWidget* padre, const QString& texto, Botones bot
   if (caja.clickedButton() == no) return Respuesta::No;
   // Closing a box without Cancelar counts as No.
   return cancelar != nullptr ? Respuesta::Cancelar : Respuesta::No;
+}
+
+int ServiciosQt::Pregunta(QWidget* padre, const QString& texto, const QStringList& botones, int escape,
+                          Icono icono, const QString& titulo) {
+  QMessageBox caja(padre);
+  caja.setWindowTitle(titulo);
+  caja.setText(texto);
+  switch (icono) {
+    case Icono::Ninguno: caja.setIcon(QMessageBox::NoIcon); break;
+    case Icono::Critico: caja.setIcon(QMessageBox::Critical); break;
+    case Icono::Exclamacion: caja.setIcon(QMessageBox::Warning); break;
+    case Icono::Informacion: caja.setIcon(QMessageBox::Information); break;
+  }
+  QList<QPushButton*> pulsables;
+  for (int i = 0; i < botones.size(); ++i) {
+    pulsables.append(caja.addButton(botones[i], i == escape ? QMessageBox::RejectRole
+                                                            : QMessageBox::ActionRole));
+  }
+  if (!pulsables.isEmpty()) caja.setDefaultButton(pulsables.first());
+  if (escape >= 0 && escape < pulsables.size()) caja.setEscapeButton(pulsables[escape]);
+  caja.exec();
+  const int i = static_cast<int>(pulsables.indexOf(static_cast<QPushButton*>(caja.clickedButton())));
+  return i >= 0 ? i : escape;
+}
+
+std::optional<int> ServiciosQt::PedirEntero(QWidget* padre, const QString& titulo, const QString& etiqueta,
+                                            int valor, int minimo, int maximo) {
+  QInputDialog d(padre);
+  d.setWindowTitle(titulo);
+  d.setLabelText(etiqueta);
+  d.setInputMode(QInputDialog::IntInput);
+  d.setIntRange(minimo, maximo);
+  d.setIntValue(valor);
+  d.setOkButtonText(QStringLiteral("Aceptar"));
+  d.setCancelButtonText(QStringLiteral("Cancelar"));
+  if (d.exec() != QDialog::Accepted) return std::nullopt;
+  return d.intValue();
 }
 
 std::optional<QString> ServiciosQt::DialogoAbrir(QWidget* padre, const QString& titulo,

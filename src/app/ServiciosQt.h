@@ -10,6 +10,10 @@ class ServiciosQt : public Servicios {
  public:
   Respuesta Mensaje(QWidget* padre, const QString& texto, Botones botones, Icono icono,
                     const QString& titulo) override;
+  int Pregunta(QWidget* padre, const QString& texto, const QStringList& botones, int escape,
+               Icono icono, const QString& titulo) override;
+  std::optional<int> PedirEntero(QWidget* padre, const QString& titulo, const QString& etiqueta, int valor,
+                                 int minimo, int maximo) override;
   std::optional<QString> DialogoAbrir(QWidget* padre, const QString& titulo,
                                       const QString& filtro, const QString& carpeta) override;
   std::optional<QString> DialogoGuardar(QWidget* padre, const QString& titulo,

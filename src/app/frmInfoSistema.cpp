@@ -6,12 +6,15 @@
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSysInfo>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtGlobal>
+#include <algorithm>
 
 #include <unistd.h>
 
@@ -66,15 +69,24 @@ frmInfoSistema::frmInfoSistema(char separador, bool automatico, QWidget* padre)
   auto* txtInfo = new QPlainTextEdit(texto_, this);
   txtInfo->setObjectName(QStringLiteral("txtInfo"));
   txtInfo->setReadOnly(true);
-  txtInfo->setLineWrapMode(QPlainTextEdit::NoWrap);
-  txtInfo->setMinimumSize(520, 190);
+  // Wide enough for its longest line where the screen allows, and wrapped
+  // where it does not, so no line is cut.
+  txtInfo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  int ancho = 0;
+  for (const QString& linea : texto_.split(QLatin1Char('\n'))) {
+    ancho = std::max(ancho, txtInfo->fontMetrics().horizontalAdvance(linea));
+  }
+  txtInfo->setMinimumSize(std::clamp(ancho + 40, 520, 900), 190);
   auto* cmdCopiar = new QPushButton(QStringLiteral("&Copiar"), this);
   cmdCopiar->setObjectName(QStringLiteral("cmdCopiar"));
   auto* cmdCerrar = new QPushButton(QStringLiteral("Cerrar"), this);
   cmdCerrar->setObjectName(QStringLiteral("cmdCerrar"));
   cmdCerrar->setDefault(true);
 
+  auto* lblCopiado = new QLabel(this);
+  lblCopiado->setObjectName(QStringLiteral("lblCopiado"));
   auto* botones = new QHBoxLayout;
+  botones->addWidget(lblCopiado);
   botones->addStretch();
   botones->addWidget(cmdCopiar);
   botones->addWidget(cmdCerrar);
@@ -82,8 +94,11 @@ frmInfoSistema::frmInfoSistema(char separador, bool automatico, QWidget* padre)
   todo->addWidget(txtInfo, 1);
   todo->addLayout(botones);
 
-  connect(cmdCopiar, &QPushButton::clicked, this,
-          [this] { QGuiApplication::clipboard()->setText(texto_); });
+  connect(cmdCopiar, &QPushButton::clicked, this, [this, lblCopiado] {
+    QGuiApplication::clipboard()->setText(texto_);
+    lblCopiado->setText(QStringLiteral("Copiado al portapapeles."));
+    QTimer::singleShot(4000, lblCopiado, &QLabel::clear);
+  });
   connect(cmdCerrar, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
@@ -29,6 +30,8 @@
 
 #include "app/Ajustes.h"
 #include "app/BarraBuscar.h"
+#include "app/Carga.h"
+#include "app/Documento.h"
 #include "app/EditorTexto.h"
 #include "app/PanelGeometria.h"
 #include "app/Resolucion.h"
@@ -126,6 +129,13 @@ frmMain::frmMain(Servicios& servicios, QWidget* padre)
   setCentralWidget(centro);
   Edit->viewport()->installEventFilter(this);
 
+  CrearVigilancia();
+  carga_ = new Carga(this);
+  connect(carga_, &Carga::Terminada, this, &frmMain::TerminarCarga);
+  trozos_ = new QTimer(this);
+  trozos_->setInterval(0);
+  connect(trozos_, &QTimer::timeout, this, &frmMain::InsertarTrozo);
+
   resolucion_ = new Resolucion(this);
   connect(resolucion_, &Resolucion::Terminada, this, &frmMain::TerminarResolucion);
 
@@ -144,12 +154,16 @@ frmMain::frmMain(Servicios& servicios, QWidget* padre)
   connect(Edit, &QPlainTextEdit::modificationChanged, this, &QWidget::setWindowModified);
   connect(barraBuscar_, &BarraBuscar::Aviso, this,
           [this](const QString& texto) { sbStatusBar->showMessage(texto, 5000); });
+  // The find bar's messages go with it.
+  barraBuscar_->installEventFilter(this);
 
   tmPegar = new QTimer(this);
   tmPegar->setObjectName(QStringLiteral("tmPegar"));
   tmPegar->setInterval(333);
   connect(tmPegar, &QTimer::timeout, this, &frmMain::SondearPortapapeles);
   tmPegar->start();
+
+  CrearAutoguardado();
 
   LeerAjustes();
   Edit->document()->setModified(false);
@@ -186,6 +200,11 @@ void frmMain::CrearBarraEstado() {
   panelPosicion = new QLabel(this);
   panelPosicion->setObjectName(QStringLiteral("panelPosicion"));
   panelPosicion->setMinimumWidth(140);
+  // The zoom, shown only while it is not 100 %.
+  panelZoom = new QLabel(this);
+  panelZoom->setObjectName(QStringLiteral("panelZoom"));
+  panelZoom->setToolTip(QStringLiteral("Ampliación del texto («Formato ▸ Tamaño normal» la quita)"));
+  panelZoom->hide();
   panelProgreso = new QLabel(this);
   panelProgreso->setObjectName(QStringLiteral("panelProgreso"));
   panelProgreso->hide();
@@ -203,6 +222,7 @@ void frmMain::CrearBarraEstado() {
     l->setContentsMargins(8, 0, 8, 0);
   }
   sbStatusBar->addWidget(panelPosicion, 1);
+  sbStatusBar->addPermanentWidget(panelZoom);
   sbStatusBar->addPermanentWidget(panelProgreso);
   sbStatusBar->addPermanentWidget(cmdCancelar);
   sbStatusBar->addPermanentWidget(panelFecha);
@@ -227,7 +247,7 @@ void frmMain::ActualizarReloj() {
 void frmMain::ActualizarSeleccion() {
   int linea = Edit->LineaSelStart();
   int columna = Edit->SelStart() - Edit->InicioLinea(linea) + 1;
-  panelPosicion->setText(QStringLiteral("Lin %1, Col %2").arg(linea + 1).arg(columna));
+  panelPosicion->setText(QStringLiteral("Lín. %1, col. %2").arg(linea + 1).arg(columna));
   ActualizarAcciones();
 }
 
@@ -268,6 +288,12 @@ void frmMain::LeerAjustes() {
   interpretacionGeometrica_ = s->value(QStringLiteral("Settings/InterpretacionGeometrica"), false).toBool();
   recientes_ = LeerRecientes(*s);
   ActualizarRecientes();
+  if (!AjustesUtilizables()) {
+    sbStatusBar->showMessage(QStringLiteral("«%1» no es un archivo normal: los ajustes no se leen ni "
+                                            "se guardan.")
+                                 .arg(QDir::toNativeSeparators(RutaAjustes())),
+                             15000);
+  }
 }
 
 void frmMain::EscribirAjustes() {
@@ -291,23 +317,54 @@ void frmMain::EscribirAjustes() {
 }
 
 void frmMain::closeEvent(QCloseEvent* evento) {
-  // A solve in progress is stopped; the document stays as it was.
-  if (Resolviendo()) {
-    resolucion_->Cancelar();
-    resolucion_->Esperar();
-    TerminarResolucion();
+  // A document half shown is the file on disk, unchanged: it goes, with
+  // nothing to ask about.
+  if (Cargando()) {
+    CancelarCarga();
+    if (carga_->Activa()) carga_->Cancelar();
   }
+  // The question about unsaved changes comes first, while a solve goes on:
+  // «Cancelar» leaves both the document and the solve as they were.
   bool seguir = false;
   ConManejador([&] { seguir = GuardarAntes(); });
   if (!seguir) {
     evento->ignore();
     return;
   }
+  // A solve still running is stopped only if the user says so.
+  if (Resolviendo()) {
+    const int r = servicios_.Pregunta(
+        this,
+        QStringLiteral("La resolución del sistema aún no ha terminado. Si cierra ahora, su resultado no "
+                       "se añadirá al documento."),
+        {QStringLiteral("Cerrar sin esperar"), QStringLiteral("Esperar")}, 1, Icono::Exclamacion,
+        TituloAplicacion());
+    if (r != 0) {
+      evento->ignore();
+      return;
+    }
+    if (Resolviendo()) {
+      resolucion_->Cancelar();
+      resolucion_->Esperar();
+      TerminarResolucion();
+    } else if (Modificado()) {
+      // The result arrived while the question was open: it is not lost
+      // without the question about saving.
+      seguir = false;
+      ConManejador([&] { seguir = GuardarAntes(); });
+      if (!seguir) {
+        evento->ignore();
+        return;
+      }
+    }
+  }
   // Other windows of the program, the most recent first.
   if (ayuda_) ayuda_->close();
   if (about_) about_->reject();
   if (config_) config_->reject();
   if (!isMinimized()) EscribirAjustes();
+  // Nothing is left unsaved that the user wanted: no copy to offer.
+  recuperacion_->Quitar();
   evento->accept();
 }
 
@@ -346,6 +403,7 @@ bool frmMain::eventFilter(QObject* objeto, QEvent* evento) {
       return true;
     }
   }
+  if (objeto == barraBuscar_ && evento->type() == QEvent::Hide) sbStatusBar->clearMessage();
   return QMainWindow::eventFilter(objeto, evento);
 }
 

@@ -6,7 +6,8 @@
 // groups live in their own files: actions and menus (frmMainAcciones.cpp),
 // documents and recent documents (frmMainDocumento.cpp), solving
 // (frmMainEcuaciones.cpp), search and zoom (frmMainBuscar.cpp), help and
-// about (frmMainAyuda.cpp). The parts are private; tests find them by their
+// about (frmMainAyuda.cpp), the file on disk (frmMainDisco.cpp), large
+// documents (frmMainCarga.cpp), the recovery copy (frmMainRecuperacion.cpp). The parts are private; tests find them by their
 // object names.
 #pragma once
 
@@ -16,11 +17,16 @@
 #include <memory>
 
 #include "app/Ajustes.h"
+#include "app/Documento.h"
+#include "app/Recuperacion.h"
+#include "document/Archivo.h"
 #include "app/Servicios.h"
 #include "methods/Pasos.h"
 
 class QAction;
+class QFileSystemWatcher;
 class QLabel;
+class QLockFile;
 class QMenu;
 class QPushButton;
 class QTimer;
@@ -30,6 +36,7 @@ namespace orvanta {
 
 class BarraBuscar;
 class CSistLin;
+class Carga;
 class EditorTexto;
 class PanelPasos;
 class Resolucion;
@@ -57,8 +64,31 @@ class frmMain : public QMainWindow {
 
   // Reads a document into the editor; raises orvanta::Error on failure.
   void LeerDocumento(const QString& nombre);
+  // Opens a document for a command: a large one is read on a worker and
+  // shown in pieces, with its progress and «Cancelar», while the window
+  // keeps answering (DocumentoCargado tells the end); a small one at once.
+  void AbrirDocumento(const QString& nombre);
+  // True while a document is being read or shown in pieces.
+  bool Cargando() const;
+  // Documents of at least this many bytes open through the worker.
+  static constexpr qint64 CARGA_EN_SEGUNDO_PLANO = 512 * 1024;
   // Opens a document named on the command line, reporting a failure.
   void AbrirAlInicio(const QString& nombre);
+
+  // Recovery: the copy of a modified document is written every
+  // IntervaloAutoguardado milliseconds (30 s) and before a solve.
+  void IntervaloAutoguardado(int ms);
+  void Autoguardar();
+  const Recuperacion& CopiaRecuperacion() const { return *recuperacion_; }
+  // Shows a lost copy in this window: its text, as a modified document
+  // under its old name (saved there on the next save).
+  void Recuperar(const Recuperacion::Copia& copia);
+  // True for a window nobody has used yet (no name, no text, unmodified).
+  bool SinUsar() const;
+
+  // A document named on the command line that does not exist: an empty
+  // document with that name, written there on the first save.
+  void NuevoConNombre(const QString& nombre);
 
   // Folder of the help pages; empty when none is installed. Tests set it.
   QString CarpetaAyuda() const;
@@ -71,6 +101,9 @@ class frmMain : public QMainWindow {
   // A solve ended (well, with an error or cancelled) and the window is
   // editable again.
   void ResolucionTerminada();
+  // A document opened through AbrirDocumento is wholly shown, or its
+  // opening ended (failed, refused or cancelled).
+  void DocumentoCargado();
 
  protected:
   void closeEvent(QCloseEvent* evento) override;
@@ -120,12 +153,43 @@ class frmMain : public QMainWindow {
   void AnotarReciente(const QString& nombre);
   void ActualizarRecientes();
 
+  // The file on disk (frmMainDisco.cpp): watched while it is the
+  // document's, a bar when another program changes it, a question before
+  // a save would overwrite such a change, a warning when another window
+  // has it open too.
+  void CrearVigilancia();
+  void CrearAutoguardado();
+  void VigilarArchivo(const QString& nombre, const Huella& huella, std::size_t firma);
+  void ComprobarDisco();
+  // True when the file `nombre` is no longer what the window read or
+  // wrote last (size, times, and then its bytes).
+  bool CambiadoEnDisco(const QString& nombre);
+  // Raises OrdenCancelada when the user declines to overwrite a change.
+  void ConfirmarSobrescribir(const QString& nombre);
+  void VolverACargar();
+  void MantenerElMio();
+
+  // Loading a large document (frmMainCarga.cpp).
+  void EmpezarCarga(const QString& nombre);
+  void TerminarCarga();
+  void InsertarTrozo();
+  void CancelarCarga();
+  void FinDeCarga(const QString& mensaje);
+  // The document as read: the name, encoding and identity it gets.
+  void TomarDocumento(const QString& nombre, const DocumentoLeido& leido);
+  // Raises OrdenCancelada unless the user opens such a file anyway.
+  void PreguntarRareza(const QString& nombre, Rareza rareza);
+
   // Solve and configuration commands (frmMainEcuaciones.cpp).
   void mnResolver_Click();
   void CancelarResolucion();
   void TerminarResolucion();
   void MostrarProgreso();
   void mnConfiguracion_Click();
+  // A result block larger than this (bytes) is added only if the user says
+  // so (AnadirBloqueGrande asks).
+  static constexpr std::size_t BLOQUE_GRANDE = 1024 * 1024;
+  bool AnadirBloqueGrande(std::size_t bytes);
   // Selects the place that a failed solve points at.
   void SenalarError(const std::exception_ptr& error);
 
@@ -144,6 +208,7 @@ class frmMain : public QMainWindow {
   void MostrarBuscar(bool reemplazar);
   void BuscarSiguiente(bool atras);
   void Ampliar(int pasos);
+  void IrALinea();
 
   // Format, help and about commands (frmMainAyuda.cpp).
   void mnFuente_Click();
@@ -155,6 +220,27 @@ class frmMain : public QMainWindow {
 
   Servicios& servicios_;
   std::unique_ptr<CSistLin> solver_;
+  std::unique_ptr<Recuperacion> recuperacion_;
+  QFileSystemWatcher* vigilante_ = nullptr;
+  QString vigilado_;
+  Huella huellaDisco_;
+  std::size_t firmaDisco_ = 0;
+  std::unique_ptr<QLockFile> abierto_;  // this window has the file open
+  QWidget* barraCambio_ = nullptr;
+  QLabel* textoCambio_ = nullptr;
+  QPushButton* cmdVolverACargar_ = nullptr;
+  Carga* carga_ = nullptr;
+  QTimer* trozos_ = nullptr;
+  QString pendiente_;          // the text still to be shown
+  qsizetype mostrado_ = 0;     // of pendiente_
+  qsizetype trozo_ = 65536;    // characters per step, adapted to the time
+  DocumentoLeido cargado_;     // its name, encoding and identity
+  QString nombreCargado_;
+  // The document was opened although it did not look like text: it is
+  // rewritten only when edited, and after a question.
+  bool documentoRaro_ = false;
+  QTimer* autoguardado_ = nullptr;
+  int revisionCopiada_ = -1;  // the editor's revision the copy holds
   Resolucion* resolucion_ = nullptr;
   SeparadorDecimal separador_ = SeparadorDecimal::Automatico;
   // The result block ends with the geometric position (a setting).
@@ -185,6 +271,7 @@ class frmMain : public QMainWindow {
   QToolBar* tbToolBar;
   QStatusBar* sbStatusBar;
   QLabel* panelPosicion;
+  QLabel* panelZoom;
   QLabel* panelProgreso;
   QPushButton* cmdCancelar;
   QLabel* panelFecha;
@@ -204,6 +291,7 @@ class frmMain : public QMainWindow {
   QAction* mnuFileSave;
   QAction* mnuFileSaveAs;
   QAction* mnuFilePrint;
+  QAction* mnuFileClose;
   QAction* mnuFileExit;
   QAction* mnuFileMRUClear;
   QAction* mnuEditUndo;
@@ -216,6 +304,7 @@ class frmMain : public QMainWindow {
   QAction* mnuEditFindNext;
   QAction* mnuEditFindPrevious;
   QAction* mnuEditReplace;
+  QAction* mnuEditGoTo;
   QAction* mnFuente;
   QAction* mnNumerosLinea;
   QAction* mnResaltarComentarios;

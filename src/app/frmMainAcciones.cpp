@@ -3,6 +3,7 @@
 // shared by the menus and the toolbar; which of them are available.
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QIcon>
 #include <QKeySequence>
 #include <QMenu>
@@ -54,6 +55,13 @@ void frmMain::CrearAcciones() {
          Teclas(K::SaveAs, {K(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}));
   accion(mnuFilePrint, "mnuFilePrint", QStringLiteral("&Imprimir..."),
          QStringLiteral("Imprime el documento o la selección"), Teclas(K::Print));
+  // Ctrl+W first (what the menu shows), then the desktop's own keys.
+  QList<QKeySequence> cerrar{K(Qt::CTRL | Qt::Key_W)};
+  for (const QKeySequence& k : K::keyBindings(K::Close)) {
+    if (!cerrar.contains(k)) cerrar.append(k);
+  }
+  accion(mnuFileClose, "mnuFileClose", QStringLiteral("C&errar"), QStringLiteral("Cierra esta ventana"),
+         cerrar);
   accion(mnuFileExit, "mnuFileExit", QStringLiteral("&Salir"),
          QStringLiteral("Cierra el programa"), Teclas(K::Quit, {K(Qt::CTRL | Qt::Key_Q)}));
   accion(mnuFileMRUClear, "mnuFileMRUClear", QStringLiteral("&Vaciar la lista"),
@@ -73,15 +81,20 @@ void frmMain::CrearAcciones() {
          QStringLiteral("Selecciona todo el documento"), Teclas(K::SelectAll));
   accion(mnuEditFind, "mnuEditFind", QStringLiteral("&Buscar..."),
          QStringLiteral("Busca un texto en el documento"), Teclas(K::Find));
+  // Some desktops also give Ctrl+G to "find next": here it is «Ir a la
+  // línea», and F3 finds the next.
+  QList<QKeySequence> siguiente = Teclas(K::FindNext, {K(Qt::Key_F3)});
+  siguiente.removeAll(K(Qt::CTRL | Qt::Key_G));
   accion(mnuEditFindNext, "mnuEditFindNext", QStringLiteral("Buscar &siguiente"),
-         QStringLiteral("Busca la siguiente aparición del texto"),
-         Teclas(K::FindNext, {K(Qt::Key_F3)}));
+         QStringLiteral("Busca la siguiente aparición del texto"), siguiente);
   accion(mnuEditFindPrevious, "mnuEditFindPrevious", QStringLiteral("Buscar a&nterior"),
          QStringLiteral("Busca la aparición anterior del texto"),
          Teclas(K::FindPrevious, {K(Qt::SHIFT | Qt::Key_F3)}));
   accion(mnuEditReplace, "mnuEditReplace", QStringLiteral("R&eemplazar..."),
          QStringLiteral("Reemplaza un texto por otro"),
          Teclas(K::Replace, {K(Qt::CTRL | Qt::Key_H)}));
+  accion(mnuEditGoTo, "mnuEditGoTo", QStringLiteral("&Ir a la línea..."),
+         QStringLiteral("Lleva el cursor al principio de una línea"), {K(Qt::CTRL | Qt::Key_G)});
   accion(mnFuente, "mnFuente", QStringLiteral("&Fuente..."),
          QStringLiteral("Elige el tipo y el tamaño de letra"));
   accion(mnNumerosLinea, "mnNumerosLinea", QStringLiteral("&Números de línea"),
@@ -152,7 +165,9 @@ void frmMain::CrearAcciones() {
   orden(mnuHelpSearchForHelpOn, &frmMain::mnuHelpSearchForHelpOn_Click);
   orden(mnWeb, &frmMain::mnWeb_Click);
   orden(mnuHelpAbout, &frmMain::mnuHelpAbout_Click);
-  connect(mnuFileExit, &QAction::triggered, this, &QWidget::close);
+  connect(mnuFileClose, &QAction::triggered, this, &QWidget::close);
+  // Every window of the program, each with its own question.
+  connect(mnuFileExit, &QAction::triggered, this, [] { QApplication::closeAllWindows(); });
   connect(mnuFileMRUClear, &QAction::triggered, this, [this] {
     recientes_.clear();
     ActualizarRecientes();
@@ -165,9 +180,15 @@ void frmMain::CrearAcciones() {
   connect(mnuEditSelectAll, &QAction::triggered, this, [this] { Edit->selectAll(); });
   connect(mnuEditFind, &QAction::triggered, this, [this] { MostrarBuscar(false); });
   connect(mnuEditReplace, &QAction::triggered, this, [this] { MostrarBuscar(true); });
+  connect(mnuEditGoTo, &QAction::triggered, this, &frmMain::IrALinea);
   connect(mnuEditFindNext, &QAction::triggered, this, [this] { BuscarSiguiente(false); });
   connect(mnuEditFindPrevious, &QAction::triggered, this, [this] { BuscarSiguiente(true); });
   connect(mnNumerosLinea, &QAction::toggled, this, [this](bool v) { Edit->NumerosLinea(v); });
+  // A choice of the user is kept at once (reading the settings sets the
+  // marks without triggering).
+  for (QAction* a : {mnNumerosLinea, mnResaltarComentarios}) {
+    connect(a, &QAction::triggered, this, [this] { EscribirAjustes(); });
+  }
   connect(mnResaltarComentarios, &QAction::toggled, this,
           [this](bool v) { Edit->ResaltarComentarios(v); });
   connect(mnAmpliar, &QAction::triggered, this, [this] { Ampliar(1); });
@@ -192,6 +213,7 @@ void frmMain::CrearMenus() {
   mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileBar1"));
   mnuFile->addAction(mnuFilePrint);
   mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileBar2"));
+  mnuFile->addAction(mnuFileClose);
   mnuFile->addAction(mnuFileExit);
 
   mnuEdit = menu("mnuEdit", QStringLiteral("&Edición"));
@@ -207,6 +229,7 @@ void frmMain::CrearMenus() {
   mnuEdit->addAction(mnuEditFindNext);
   mnuEdit->addAction(mnuEditFindPrevious);
   mnuEdit->addAction(mnuEditReplace);
+  mnuEdit->addAction(mnuEditGoTo);
 
   mnFormato = menu("mnFormato", QStringLiteral("&Formato"));
   mnFormato->addAction(mnFuente);
@@ -281,13 +304,16 @@ void frmMain::CrearBarraHerramientas() {
 }
 
 void frmMain::ActualizarAcciones() {
-  const bool libre = !Resolviendo();
+  const bool cargando = Cargando();
+  const bool libre = !Resolviendo() && !cargando;
   const bool hay = Edit->SelLength() >= 1;
-  // While a solve runs nothing may change the document or the solver.
+  // While a solve runs nothing may change the document or the solver;
+  // while a document is being shown, it may not be saved either.
   for (QAction* a : {mnuFileNew, mnuFileOpen, mnResolver, mnConfiguracion, mnuEditReplace, mnResolverPasos,
                      mnComprobar}) {
     a->setEnabled(libre);
   }
+  for (QAction* a : {mnuFileSave, mnuFileSaveAs, mnuFilePrint}) a->setEnabled(!cargando);
   mnuFileMRU->setEnabled(libre && !recientes_.isEmpty());
   mnCancelar->setEnabled(!libre);
   mnuEditUndo->setEnabled(libre && Edit->document()->isUndoAvailable());

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "app/EditorTexto.h"
+#include "app/Ajustes.h"
 #include "app/VentanaAyuda.h"
 #include "app/frmAbout.h"
 #include "app/frmMain.h"
@@ -24,6 +25,8 @@ void frmMain::mnFuente_Click() {
   f.setUnderline(elegida->underline());
   f.setStrikeOut(elegida->strikeOut());
   Edit->FuenteElegida(f);
+  // Kept at once: a crash later does not lose the choice.
+  EscribirAjustes();
 }
 
 QString frmMain::CarpetaAyuda() const {
@@ -47,7 +50,16 @@ void frmMain::AbrirAyuda(bool buscar) {
                        Botones::Aceptar, Icono::Informacion, TituloAplicacion());
     return;
   }
-  if (!ayuda_) ayuda_ = new VentanaAyuda(carpeta, this);
+  if (!ayuda_) {
+    ayuda_ = new VentanaAyuda(carpeta, this);
+    // On the main window's screen, wholly inside its free area (room left
+    // for the frame), centred on the main window where it fits.
+    const QRect deseado(frameGeometry().center() - QPoint(ayuda_->width() / 2, ayuda_->height() / 2),
+                        ayuda_->size());
+    const QRect r = ColocarEnPantalla(deseado, true, true);
+    ayuda_->resize(r.size());
+    ayuda_->move(r.topLeft());
+  }
   ayuda_->show();
   ayuda_->raise();
   ayuda_->activateWindow();

@@ -5,6 +5,7 @@
 // document changes only when the solve ends well.
 #include <QDateTime>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
@@ -28,6 +29,7 @@ namespace orvanta {
 
 void frmMain::mnResolver_Click() {
   if (Resolviendo()) return;
+  Autoguardar();  // a solve is where a crash is likeliest
   const QString texto = Edit->Texto();
   // The worker gets the settings as options: nothing of the process changes.
   Opciones opciones;
@@ -49,6 +51,10 @@ void frmMain::mnResolver_Click() {
 }
 
 void frmMain::CancelarResolucion() {
+  if (Cargando()) {
+    CancelarCarga();  // «Cancelar» also stops the opening of a document
+    return;
+  }
   if (!Resolviendo()) return;
   resolucion_->Cancelar();
   cancelPedida_ = true;
@@ -94,6 +100,8 @@ void frmMain::TerminarResolucion() {
     ConManejador([&] { ComprobarCon(r.datos); }, Icono::Exclamacion);
   } else if (r.pasos) {
     MostrarPasos(r.datos, r.pasos);
+  } else if (r.bloque.size() > BLOQUE_GRANDE && !AnadirBloqueGrande(r.bloque.size())) {
+    sbStatusBar->showMessage(QStringLiteral("El resultado no se ha añadido al documento."), 10000);
   } else {
     // The whole block goes in as one edit, so one "Deshacer" removes it.
     Edit->SelStart(Edit->document()->characterCount() - 1);
@@ -106,6 +114,18 @@ void frmMain::TerminarResolucion() {
     geometria_->Mostrar(r.datos, r.geometria);
   }
   emit ResolucionTerminada();
+}
+
+bool frmMain::AnadirBloqueGrande(std::size_t bytes) {
+  const QLocale es(QLocale::Spanish, QLocale::Spain);
+  const QString tamano = es.toString(static_cast<double>(bytes) / (1024.0 * 1024.0), 'f', 1);
+  const int r = servicios_.Pregunta(
+      this,
+      QStringLiteral("El resultado ocupa %1 MB. Añadirlo hará el documento mucho más grande y más "
+                     "lento de editar y de guardar. ¿Añadirlo al documento?")
+          .arg(tamano),
+      {QStringLiteral("Añadir"), QStringLiteral("Cancelar")}, 1, Icono::Exclamacion, TituloAplicacion());
+  return r == 0;
 }
 
 void frmMain::SenalarError(const std::exception_ptr& error) {

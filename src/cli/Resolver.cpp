@@ -129,7 +129,11 @@ int ResolverDocumento(const Opciones& o, const std::string& archivo, const std::
     // The block is shown only once the document holds it: a caller that
     // sees a failure never has it appended already, except in the one
     // case that has its own status (3).
-    if (o.escribir) ReemplazarArchivo(archivo, bytes, huella, bytes + Codificar(salida.documento, codificacion));
+    // The block takes the document's own line ends, and a final one when
+    // the document had one.
+    if (o.escribir) {
+      ReemplazarArchivo(archivo, bytes, huella, AnadirBloque(bytes, Codificar(salida.documento, codificacion)));
+    }
     if (!EscribirSalida(antes + salida.pantalla)) {
       if (o.escribir) {
         EscribirError(ParaTerminal("orvanta-resolver: el bloque de resultados se ha añadido a «") +

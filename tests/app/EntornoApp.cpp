@@ -22,6 +22,7 @@ struct EntornoDePrueba {
     if (mkdtemp(plantilla.data()) != nullptr) {
       carpeta = plantilla;
       qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(plantilla));
+      qputenv("XDG_DATA_HOME", QByteArray::fromStdString(plantilla + "/datos"));
     }
   }
   ~EntornoDePrueba() {

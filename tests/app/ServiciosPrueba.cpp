@@ -4,12 +4,14 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QWidget>
 
+#include "app/Ajustes.h"
 #include "app/EditorTexto.h"
 #include "app/frmMain.h"
 
@@ -22,13 +24,42 @@ Respuesta ServiciosPrueba::Mensaje(QWidget*, const QString& texto, Botones boton
   if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
     qFatal("mensaje pedido fuera del hilo de la interfaz: %s", qPrintable(texto));
   }
-  mensajes.append({texto, botones, icono, titulo});
+  mensajes.append({texto, botones, icono, titulo, {}});
   if (botones == Botones::Aceptar) return Respuesta::Aceptar;
   if (respuestas.isEmpty()) {
     faltas.append(QStringLiteral("pregunta sin respuesta: ") + texto);
     return Respuesta::Cancelar;
   }
   return respuestas.takeFirst();
+}
+
+int ServiciosPrueba::Pregunta(QWidget*, const QString& texto, const QStringList& botones, int escape,
+                              Icono icono, const QString& titulo) {
+  if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
+    qFatal("pregunta fuera del hilo de la interfaz: %s", qPrintable(texto));
+  }
+  mensajes.append({texto, Botones::Aceptar, icono, titulo, botones});
+  if (elecciones.isEmpty()) {
+    faltas.append(QStringLiteral("pregunta sin respuesta: ") + texto);
+    return escape;
+  }
+  const QString eleccion = elecciones.takeFirst();
+  const int i = static_cast<int>(botones.indexOf(eleccion));
+  if (i < 0) {
+    faltas.append(QStringLiteral("no hay botón «%1» en: %2").arg(eleccion, texto));
+    return escape;
+  }
+  return i;
+}
+
+std::optional<int> ServiciosPrueba::PedirEntero(QWidget*, const QString& titulo, const QString& etiqueta,
+                                                int valor, int minimo, int maximo) {
+  pedidos.append(QStringLiteral("%1|%2|%3|%4|%5").arg(titulo, etiqueta).arg(valor).arg(minimo).arg(maximo));
+  if (enteros.isEmpty()) {
+    faltas.append(QStringLiteral("número sin respuesta: ") + etiqueta);
+    return std::nullopt;
+  }
+  return enteros.takeFirst();
 }
 
 std::optional<QString> ServiciosPrueba::DialogoAbrir(QWidget*, const QString& titulo,
@@ -151,11 +182,12 @@ bool Resolver(frmMain& ventana, int ms) {
 
 void AjustesTemporales() {
   static QTemporaryDir dir;
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+  // The desktop's folders for settings and for data (the recovery files),
+  // which the window finds through QStandardPaths.
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
+  qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("datos"))));
   // Start from nothing.
-  std::unique_ptr<QSettings> s(new QSettings(QSettings::UserScope, QStringLiteral("Orvanta"),
-                                             QStringLiteral("Orvanta")));
+  std::unique_ptr<QSettings> s(AbrirAjustes());
   s->clear();
   s->sync();
 }

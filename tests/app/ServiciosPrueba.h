@@ -27,12 +27,17 @@ struct MensajeMostrado {
   Botones botones;
   Icono icono;
   QString titulo;
+  QStringList opciones;  // the buttons of a Pregunta
 };
 
 class ServiciosPrueba : public Servicios {
  public:
   Respuesta Mensaje(QWidget* padre, const QString& texto, Botones botones, Icono icono,
                     const QString& titulo) override;
+  int Pregunta(QWidget* padre, const QString& texto, const QStringList& botones, int escape,
+               Icono icono, const QString& titulo) override;
+  std::optional<int> PedirEntero(QWidget* padre, const QString& titulo, const QString& etiqueta, int valor,
+                                 int minimo, int maximo) override;
   std::optional<QString> DialogoAbrir(QWidget* padre, const QString& titulo,
                                       const QString& filtro, const QString& carpeta) override;
   std::optional<QString> DialogoGuardar(QWidget* padre, const QString& titulo,
@@ -47,6 +52,12 @@ class ServiciosPrueba : public Servicios {
 
   // Answers to Sí/No/Cancelar boxes, in order (OK-only boxes need none).
   QList<Respuesta> respuestas;
+  // Answers to questions with their own buttons: the text of the button.
+  QStringList elecciones;
+  // Answers to PedirEntero (nullopt = cancelled), and what it was asked:
+  // "titulo|etiqueta|valor|minimo|maximo".
+  QList<std::optional<int>> enteros;
+  QStringList pedidos;
   // Answers of the open and save dialogs; nullopt = cancelled.
   QList<std::optional<QString>> abrir;
   QList<std::optional<QString>> guardar;

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QWheelEvent>
+#include <QLabel>
 #include <QtTest>
 
 #include "ServiciosPrueba.h"
@@ -147,7 +148,7 @@ class PruebaComodidades : public QObject {
     falta->trigger();
     QCOMPARE(b->svc.mensajes.size(), 1);
     QCOMPARE(b->svc.mensajes[0].texto,
-             QStringLiteral("No se encontró el archivo «%1». Se quita de la lista de documentos "
+             QStringLiteral("No se puede abrir «%1»: no existe. Se quita de la lista de documentos "
                             "recientes.")
                  .arg(QDir::toNativeSeparators(Ruta("d9.txt"))));
     QCOMPARE(Recientes().size(), antes - 1);
@@ -196,16 +197,25 @@ class PruebaComodidades : public QObject {
     auto* campo = Parte<QLineEdit>(v(), "txtBuscarDocumento");
     QTRY_VERIFY(campo->hasFocus());
     QVERIFY(!Parte<QLineEdit>(v(), "txtReemplazar")->isVisible());
-    QTest::keyClicks(campo, "x");
-    QTest::keyClick(campo, Qt::Key_Return);
     auto seleccion = [this] {
       QTextCursor c = Editor(v())->textCursor();
       return QStringLiteral("%1:%2").arg(c.selectionStart()).arg(c.selectedText());
     };
+    auto* cuenta = Parte<QLabel>(v(), "lblCuenta");
+    // Found as it is typed, with the count of matches.
+    QTest::keyClicks(campo, "x");
     QCOMPARE(seleccion(), QStringLiteral("0:x"));
-    // F3: the next one, upper case too; round the end back to the first.
-    Accion(v(), "mnuEditFindNext")->trigger();
+    QCOMPARE(cuenta->text(), QStringLiteral("1 de 3"));
+    QTest::keyClicks(campo, "+2");
+    QCOMPARE(seleccion(), QStringLiteral("12:x+2"));
+    QCOMPARE(cuenta->text(), QStringLiteral("1 de 1"));
+    QTest::keyClick(campo, Qt::Key_Backspace);
+    QTest::keyClick(campo, Qt::Key_Backspace);
+    QCOMPARE(seleccion(), QStringLiteral("0:x"));
+    // Return and F3: the next one, upper case too; round the end back to the first.
+    QTest::keyClick(campo, Qt::Key_Return);
     QCOMPARE(seleccion(), QStringLiteral("6:X"));
+    QCOMPARE(cuenta->text(), QStringLiteral("2 de 3"));
     Accion(v(), "mnuEditFindNext")->trigger();
     QCOMPARE(seleccion(), QStringLiteral("12:x"));
     Accion(v(), "mnuEditFindNext")->trigger();
@@ -309,6 +319,92 @@ class PruebaComodidades : public QObject {
     QVERIFY(Editor(v())->font().pointSizeF() >= 2);
     Accion(v(), "mnTamanoNormal")->trigger();
     QCOMPARE(Editor(v())->font().pointSizeF(), 11.0);
+  }
+
+  void indicadorDeAmpliacion() {
+    QFont f(QStringLiteral("DejaVu Sans Mono"));
+    f.setPointSizeF(10);
+    b->svc.fuentes = {f};
+    Accion(v(), "mnFuente")->trigger();
+    QLabel* zoom = Parte<QLabel>(v(), "panelZoom");
+    QVERIFY(zoom->isHidden());
+    Accion(v(), "mnAmpliar")->trigger();
+    Accion(v(), "mnAmpliar")->trigger();
+    QVERIFY(!zoom->isHidden());
+    QCOMPARE(zoom->text(), QStringLiteral("120 %"));
+    Accion(v(), "mnTamanoNormal")->trigger();
+    QVERIFY(zoom->isHidden());
+  }
+
+  void recientesDelMismoNombreMuestranSuCarpeta() {
+    QDir().mkpath(Ruta("uno"));
+    QDir().mkpath(Ruta("dos"));
+    Escribir(Ruta("uno/r1.txt"), "a=1");
+    Escribir(Ruta("dos/r1.txt"), "b=2");
+    Escribir(Ruta("otro.txt"), "c=3");
+    for (const char* n : {"uno/r1.txt", "dos/r1.txt", "otro.txt"}) v().LeerDocumento(Ruta(n));
+    QCOMPARE(Recientes(), (QStringList{"&1 otro.txt",
+                                       "&2 r1.txt — " + QDir::toNativeSeparators(Ruta("dos")),
+                                       "&3 r1.txt — " + QDir::toNativeSeparators(Ruta("uno")),
+                                       "&Vaciar la lista"}));
+  }
+
+  void barraDeBuscarEnVentanaEstrecha() {
+    Mostrar();
+    v().resize(460, 400);
+    Accion(v(), "mnuEditReplace")->trigger();
+    auto* campo = Parte<QLineEdit>(v(), "txtBuscarDocumento");
+    // The fields keep a usable width; every button stays inside the bar.
+    QTRY_VERIFY2(Barra()->width() <= 460, qPrintable(QStringLiteral("barra %1, ventana %2, mínimo %3")
+                                                       .arg(Barra()->width()).arg(v().width())
+                                                       .arg(v().minimumSizeHint().width())));
+    QTRY_VERIFY2(campo->width() >= 120, qPrintable(QString::number(campo->width())));
+    for (const char* n : {"cmdAnterior", "cmdSiguiente", "cmdReemplazar", "cmdReemplazarTodo", "cmdCerrarBuscar"}) {
+      QWidget* w = Parte<QWidget>(v(), n);
+      QVERIFY2(w->geometry().right() < Barra()->width(), n);
+    }
+    v().resize(1000, 400);
+    QTRY_VERIFY(Parte<QWidget>(v(), "cmdSiguiente")->y() == campo->y() ||
+                Parte<QWidget>(v(), "cmdSiguiente")->geometry().center().y() == campo->geometry().center().y());
+  }
+
+  void ayudaDentroDeLaPantalla() {
+    Mostrar();
+    v().CarpetaAyuda(QStringLiteral(ORVANTA_FUENTE_AYUDA));
+    Accion(v(), "mnuHelpContents")->trigger();
+    QWidget* ayuda = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->inherits("orvanta::VentanaAyuda") && w->isVisible()) ayuda = w;
+    }
+    QVERIFY(ayuda != nullptr);
+    const QRect zona = ayuda->screen()->availableGeometry();
+    QVERIFY2(zona.contains(ayuda->geometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4 fuera de %5x%6")
+                            .arg(ayuda->x()).arg(ayuda->y()).arg(ayuda->width()).arg(ayuda->height())
+                            .arg(zona.width()).arg(zona.height())));
+    ayuda->close();
+  }
+
+  void irALaLinea() {
+    Editor(v())->setPlainText("a=1\nb=2\nc=3\nd=4");
+    b->svc.enteros = {3, std::nullopt};
+    Accion(v(), "mnuEditGoTo")->trigger();
+    QCOMPARE(b->svc.pedidos.value(0), QStringLiteral("Ir a la línea|Número de línea (de 1 a 4):|1|1|4"));
+    QCOMPARE(Editor(v())->textCursor().position(), 8);
+    QCOMPARE(Parte<QLabel>(v(), "panelPosicion")->text(), QStringLiteral("Lín. 3, col. 1"));
+    // Cancelled: the cursor stays.
+    Accion(v(), "mnuEditGoTo")->trigger();
+    QCOMPARE(b->svc.pedidos.value(1), QStringLiteral("Ir a la línea|Número de línea (de 1 a 4):|3|1|4"));
+    QCOMPARE(Editor(v())->textCursor().position(), 8);
+  }
+
+  void cerrarSoloEstaVentana() {
+    frmMain otra(b->svc);
+    otra.show();
+    v().show();
+    Accion(v(), "mnuFileClose")->trigger();
+    QVERIFY(!v().isVisible());
+    QVERIFY(otra.isVisible());
   }
 
   void dialogosEnLaCarpetaDelDocumento() {

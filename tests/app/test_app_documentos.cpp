@@ -223,6 +223,8 @@ class PruebaDocumentos : public QObject {
       if (i != '\r' && i != '\n') todos.append(char(i));
     }
     QByteArray documento = "x=1\r\n" + todos + "\r\n\r\n" + todos;
+    // A NUL byte: opened after the question about files that are not text.
+    b->svc.elecciones = {"Abrir de todas formas", "Abrir de todas formas", "Guardar"};
     DocumentoConNombre(Ruta("bytes.txt"), documento);
     Editor(v())->insertPlainText("");  // unchanged
     b->svc.guardar = {Ruta("bytes2.txt")};
@@ -235,7 +237,11 @@ class PruebaDocumentos : public QObject {
     saltos += "a\rb\nc\r\nd\n\re";
     DocumentoConNombre(Ruta("saltos.txt"), saltos);
     QCOMPARE(Editor(v())->document()->blockCount(), 8);  // 7 breaks
+    // Such a file is rewritten only once edited, and after a question.
+    Editor(v())->insertPlainText(" ");
+    Editor(v())->textCursor().deletePreviousChar();
     Accion(v(), "mnuFileSave")->trigger();
+    QVERIFY(b->svc.elecciones.isEmpty());
     QByteArray esperado = saltos;
     esperado.replace("\r\n", "\n").replace('\r', '\n').replace("\n", "\r\n");
     QCOMPARE(Leer(Ruta("saltos.txt")), esperado);
@@ -316,8 +322,13 @@ class PruebaDocumentos : public QObject {
     b->svc.guardar = {destino};
     Accion(v(), "mnuFileSave")->trigger();
     QCOMPARE(b->svc.mensajes.size(), 1);
-    QVERIFY2(b->svc.mensajes[0].texto.startsWith("No se puede guardar el documento"),
-             qPrintable(b->svc.mensajes[0].texto));
+    // The cause from the one table, a full stop, and what to do.
+    const QString causa = destino.startsWith(carpeta)
+                              ? QStringLiteral("permiso denegado. Guárdelo en otra carpeta con «Guardar como…».")
+                              : QStringLiteral("una parte de la ruta no es una carpeta. Elija una carpeta "
+                                               "que exista con «Guardar como…».");
+    QCOMPARE(b->svc.mensajes[0].texto, QStringLiteral("No se puede guardar el documento en «%1»: %2")
+                                           .arg(QDir::toNativeSeparators(destino), causa));
     QCOMPARE(b->svc.mensajes[0].icono, Icono::Ninguno);
     QVERIFY(v().Modificado());
     QVERIFY(Editor(v())->NombreArchivo().isEmpty());
@@ -354,12 +365,17 @@ class PruebaDocumentos : public QObject {
   void abrirArchivosImposibles_data() {
     QTest::addColumn<QString>("nombre");
     QTest::addColumn<QString>("mensaje");
-    QTest::newRow("no existe") << "no-existe.txt" << "No se encontró el archivo";
-    QTest::newRow("carpeta") << "una-carpeta" << "es una carpeta";
-    QTest::newRow("demasiado grande") << "enorme.txt" << "demasiado grande";
-    QTest::newRow("línea demasiado larga") << "larga.txt" << "líneas demasiado largas";
+    // The document layer's one wording, as a sentence.
+    QTest::newRow("no existe") << "no-existe.txt" << "No se puede abrir «%1»: no existe.";
+    QTest::newRow("carpeta") << "una-carpeta" << "No se puede leer «%1»: es una carpeta.";
+    QTest::newRow("demasiado grande") << "enorme.txt"
+                                      << "No se puede leer «%1»: el documento supera el máximo de 64 MB.";
+    QTest::newRow("línea demasiado larga")
+        << "larga.txt"
+        << "No se puede abrir «%1»: tiene líneas de más de 250 000 caracteres, demasiado largas para "
+           "mostrarlas.";
     // A named pipe without a writer: refused at once, never waited for.
-    QTest::newRow("tubería") << "tubo" << "no es un archivo normal";
+    QTest::newRow("tubería") << "tubo" << "No se puede leer «%1»: no es un archivo normal.";
   }
   void abrirArchivosImposibles() {
     QFETCH(QString, nombre);
@@ -377,7 +393,7 @@ class PruebaDocumentos : public QObject {
     b->svc.abrir = {Ruta(nombre)};
     Accion(v(), "mnuFileOpen")->trigger();
     QCOMPARE(b->svc.mensajes.size(), 2);
-    QVERIFY2(b->svc.mensajes[1].texto.contains(mensaje), qPrintable(b->svc.mensajes[1].texto));
+    QCOMPARE(b->svc.mensajes[1].texto, mensaje.arg(QDir::toNativeSeparators(Ruta(nombre))));
     QCOMPARE(b->svc.mensajes[1].icono, Icono::Ninguno);
     QCOMPARE(Texto(), QStringLiteral("x=1"));
     QVERIFY(Editor(v())->NombreArchivo().isEmpty());

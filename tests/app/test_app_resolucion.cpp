@@ -281,13 +281,28 @@ class PruebaResolucion : public QObject {
   }
 
   void cerrarMientrasResuelve() {
-    // The solve is stopped; the question about changes comes as usual.
+    // The question about changes comes first, while the solve goes on:
+    // «Cancelar» leaves both as they were.
     EmpezarLarga();
     Editor(v())->document()->setModified(true);
+    b->svc.respuestas = {Respuesta::Cancelar};
+    QVERIFY(!v().close());
+    QVERIFY(v().Resolviendo());
+    QCOMPARE(b->svc.mensajes.size(), 1);
+    QCOMPARE(b->svc.mensajes[0].botones, Botones::SiNoCancelar);
+    // Then the solve: «Esperar» keeps the window and the solve.
     b->svc.respuestas = {Respuesta::No};
+    b->svc.elecciones = {"Esperar"};
+    QVERIFY(!v().close());
+    QVERIFY(v().Resolviendo());
+    QCOMPARE(b->svc.mensajes.size(), 3);
+    QCOMPARE(b->svc.mensajes[2].opciones, (QStringList{"Cerrar sin esperar", "Esperar"}));
+    // Only «Cerrar sin esperar» stops it.
+    b->svc.respuestas = {Respuesta::No};
+    b->svc.elecciones = {"Cerrar sin esperar"};
     QVERIFY(v().close());
     QVERIFY(!v().Resolviendo());
-    QCOMPARE(b->svc.mensajes.size(), 1);
+    QCOMPARE(b->svc.mensajes.size(), 5);
     // Destroying a window in the middle of a solve waits for the worker.
     b->ventana = std::make_unique<frmMain>(b->svc);
     EmpezarLarga();

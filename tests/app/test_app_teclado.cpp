@@ -90,6 +90,7 @@ class PruebaTeclado : public QObject {
         {"mnTamanoNormal", "Ctrl+0"},   {"mnResolver", "F5"},
         {"mnResolver", "Ctrl+Return"},  {"mnResolver", "Ctrl+Enter"},
         {"mnuHelpContents", "F1"},      {"mnuFileExit", "Ctrl+Q"},
+        {"mnuFileClose", "Ctrl+W"},     {"mnuEditGoTo", "Ctrl+G"},
     };
     for (const auto& f : tabla) {
       QTest::newRow(QByteArray(f.accion) + " " + f.teclas) << f.accion << f.teclas;

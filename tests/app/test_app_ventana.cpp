@@ -109,11 +109,12 @@ class PruebaVentana : public QObject {
     const QList<Item> menus = {
         {Parte<QMenu>(v(), "mnuFile"), "&Archivo",
          {"&Nuevo|Ctrl+N", "&Abrir...|Ctrl+O", "Documentos &recientes|", "-", "&Guardar|Ctrl+S",
-          "Guardar &como...|Ctrl+Shift+S", "-", "&Imprimir...|Ctrl+P", "-", "&Salir|Ctrl+Q"}},
+          "Guardar &como...|Ctrl+Shift+S", "-", "&Imprimir...|Ctrl+P", "-", "C&errar|Ctrl+W", "&Salir|Ctrl+Q"}},
         {Parte<QMenu>(v(), "mnuEdit"), "&Edición",
          {"&Deshacer|Ctrl+Z", "&Rehacer|" + rehacer, "-", "Cor&tar|Ctrl+X", "&Copiar|Ctrl+C",
           "&Pegar|Ctrl+V", "Seleccionar t&odo|Ctrl+A", "-", "&Buscar...|Ctrl+F",
-          "Buscar &siguiente|F3", "Buscar a&nterior|Shift+F3", "R&eemplazar...|Ctrl+H"}},
+          "Buscar &siguiente|F3", "Buscar a&nterior|Shift+F3", "R&eemplazar...|Ctrl+H",
+          "&Ir a la línea...|Ctrl+G"}},
         {Parte<QMenu>(v(), "mnFormato"), "&Formato",
          {"&Fuente...|", "-", "&Números de línea|", "Comentarios en &gris|", "-",
           "&Ampliar|Ctrl++", "&Reducir|Ctrl+-", "&Tamaño normal|Ctrl+0"}},
@@ -220,19 +221,19 @@ class PruebaVentana : public QObject {
     v().show();
     QVERIFY(QTest::qWaitForWindowExposed(&v()));
     Editor(v())->setFocus();
-    QCOMPARE(Parte<QLabel>(v(), "panelPosicion")->text(), QStringLiteral("Lin 1, Col 1"));
+    QCOMPARE(Parte<QLabel>(v(), "panelPosicion")->text(), QStringLiteral("Lín. 1, col. 1"));
     QTest::keyClicks(Editor(v()), "x=1");
     QTest::keyClick(Editor(v()), Qt::Key_Return);
     QTest::keyClicks(Editor(v()), "y");
-    QCOMPARE(Parte<QLabel>(v(), "panelPosicion")->text(), QStringLiteral("Lin 2, Col 2"));
+    QCOMPARE(Parte<QLabel>(v(), "panelPosicion")->text(), QStringLiteral("Lín. 2, col. 2"));
     Editor(v())->SelStart(2);
-    QCOMPARE(Parte<QLabel>(v(), "panelPosicion")->text(), QStringLiteral("Lin 1, Col 3"));
+    QCOMPARE(Parte<QLabel>(v(), "panelPosicion")->text(), QStringLiteral("Lín. 1, col. 3"));
     // A selection made backwards reports where it starts.
     QTextCursor c = Editor(v())->textCursor();
     c.setPosition(5);
     c.setPosition(1, QTextCursor::KeepAnchor);
     Editor(v())->setTextCursor(c);
-    QCOMPARE(Parte<QLabel>(v(), "panelPosicion")->text(), QStringLiteral("Lin 1, Col 2"));
+    QCOMPARE(Parte<QLabel>(v(), "panelPosicion")->text(), QStringLiteral("Lín. 1, col. 2"));
     QVERIFY(!Parte<QLabel>(v(), "panelFecha")->text().isEmpty());
     QVERIFY(!Parte<QLabel>(v(), "panelHora")->text().isEmpty());
   }
@@ -539,18 +540,25 @@ class PruebaVentana : public QObject {
     QFETCH(QString, linea);
     frmAbout a(b->svc);
     a.Separador(separador, automatico);
-    QString visto, nombre, titulo;
+    QString visto, nombre, titulo, copiado;
+    bool ajusta = false;
     b->svc.dialogo = [&](QDialog& d) {
       nombre = d.objectName();
       titulo = d.windowTitle();
       visto = d.findChild<QPlainTextEdit*>("txtInfo")->toPlainText();
+      // No line is cut: the text wraps instead of running off the edge.
+      ajusta = d.findChild<QPlainTextEdit*>("txtInfo")->lineWrapMode() == QPlainTextEdit::WidgetWidth;
       d.findChild<QPushButton*>("cmdCopiar")->click();
+      // Copying says so.
+      copiado = d.findChild<QLabel*>("lblCopiado")->text();
       d.findChild<QPushButton*>("cmdCerrar")->click();
       return d.result();
     };
     a.cmdSysInfo->click();
     QCOMPARE(nombre, QStringLiteral("frmInfoSistema"));
     QCOMPARE(titulo, QStringLiteral("Información del sistema"));
+    QCOMPARE(copiado, QStringLiteral("Copiado al portapapeles."));
+    QVERIFY(ajusta);
     QVERIFY(b->svc.mensajes.isEmpty());
     QVERIFY(b->svc.programas.isEmpty());
     const QStringList lineas = visto.split('\n');
