@@ -127,12 +127,23 @@ bool VariosTerminos(const fmpz_poly_struct* p) {
 // Position of the first operator outside parentheses from `desde`, or npos.
 std::size_t OperadorExterno(const std::string& t, const std::string& ops, std::size_t desde) {
   int nivel = 0;
-  for (std::size_t i = desde; i < t.size(); ++i) {
+  for (std::size_t i = 0; i < t.size(); ++i) {
     if (t[i] == '(') ++nivel;
     else if (t[i] == ')') --nivel;
-    else if (nivel == 0 && ops.find(t[i]) != std::string::npos) return i;
+    else if (i >= desde && nivel == 0 && ops.find(t[i]) != std::string::npos) return i;
   }
   return std::string::npos;
+}
+
+// Whether the text is one parenthesized group, «(m^2-2)».
+bool UnGrupo(const std::string& t) {
+  if (t.empty() || t.front() != '(') return false;
+  int nivel = 0;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (t[i] == '(') ++nivel;
+    if (t[i] == ')' && --nivel == 0) return i + 1 == t.size();
+  }
+  return false;
 }
 
 }  // namespace
@@ -264,7 +275,7 @@ std::string Opuesto(const std::string& t) {
   const std::size_t fin = OperadorExterno(t, "*/+-", 1);
   const std::string primero = t.substr(0, fin);
   const bool suma = OperadorExterno(t, "+-", 1) != std::string::npos;
-  if (t[0] == '-' || suma || primero.find('^') != std::string::npos) return "-(" + t + ")";
+  if (t[0] == '-' || suma || OperadorExterno(primero, "^", 0) != std::string::npos) return "-(" + t + ")";
   return "-" + t;
 }
 
@@ -313,7 +324,7 @@ std::string TextoCociente(const fmpz_poly_struct* num, const fmpz_poly_struct* d
   } else {
     std::string d;
     for (const std::string& f : abajo) d += (d.empty() ? "" : "*") + f;
-    const bool simple = abajo.size() == 1 && d.find('^') == std::string::npos;
+    const bool simple = abajo.size() == 1 && (d.find('^') == std::string::npos || UnGrupo(d));
     t += "/" + (simple ? d : "(" + d + ")");
   }
   return sgn(c) < 0 ? Opuesto(t) : t;

@@ -3,6 +3,7 @@
 #include "render/BloqueResultado.h"
 
 #include "conversions/CConverMat.h"
+#include "render/BloqueDiscusion.h"
 #include "platform/Cancel.h"
 #include "platform/Text1252.h"
 #include "solver/TextoSolucion.h"
@@ -10,6 +11,7 @@
 namespace orvanta {
 
 std::string BloqueResultado(const Resultado& r, bool fracciones) {
+  if (!r.casos.empty()) return BloqueDiscusion(r);
   std::string bloque = "\r\n\r\n// Sistema ";
   if (r.tipo == Resultado::SIS_INCOMPATIBLE) {
     bloque += "incompatible";
