@@ -135,17 +135,6 @@ std::size_t OperadorExterno(const std::string& t, const std::string& ops, std::s
   return std::string::npos;
 }
 
-// Whether the text is one parenthesized group, «(m^2-2)».
-bool UnGrupo(const std::string& t) {
-  if (t.empty() || t.front() != '(') return false;
-  int nivel = 0;
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    if (t[i] == '(') ++nivel;
-    if (t[i] == ')' && --nivel == 0) return i + 1 == t.size();
-  }
-  return false;
-}
-
 }  // namespace
 
 Fraccion Fraccion::Numero(const Racional& q) {
@@ -312,8 +301,17 @@ std::string TextoCociente(const fmpz_poly_struct* num, const fmpz_poly_struct* d
     for (auto& [t, e] : lista) r.push_back(e > 1 ? t + "^" + std::to_string(e) : t);
     return r;
   };
-  std::vector<std::string> arriba = factores(num), abajo = factores(den);
+  std::vector<std::string> abajo = factores(den);
   const Entero p = abs(c.get_num()), q = c.get_den();
+  if (abajo.empty() && q == 1) {
+    // A polynomial: expanded, its sign outside.
+    Poli positivo;
+    fmpz_poly_set(positivo.get(), num);
+    if (sgn(c) < 0) fmpz_poly_neg(positivo.get(), positivo.get());
+    const std::string t = TextoPolinomio(positivo.get(), x);
+    return sgn(c) < 0 ? Opuesto(t) : t;
+  }
+  std::vector<std::string> arriba = factores(num);
   if (p != 1 || arriba.empty()) arriba.insert(arriba.begin(), p.get_str());
   if (q != 1) abajo.insert(abajo.begin(), q.get_str());
   std::string t;
@@ -324,7 +322,8 @@ std::string TextoCociente(const fmpz_poly_struct* num, const fmpz_poly_struct* d
   } else {
     std::string d;
     for (const std::string& f : abajo) d += (d.empty() ? "" : "*") + f;
-    const bool simple = abajo.size() == 1 && (d.find('^') == std::string::npos || UnGrupo(d));
+    // One factor, power or not, is read whole after "/".
+    const bool simple = abajo.size() == 1;
     t += "/" + (simple ? d : "(" + d + ")");
   }
   return sgn(c) < 0 ? Opuesto(t) : t;
