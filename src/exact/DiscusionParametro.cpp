@@ -159,11 +159,14 @@ bool Reducir(const Fraccion& a, const CampoNumeros& K, PoliRac& r) {
 }
 
 // Whether the generic reduced form, reduced modulo q, is the one found over
-// Q[m]/(q): the same pivots and, for a compatible system, the same entries.
+// Q[m]/(q): the same ranks and, for a compatible system, the same pivots
+// and entries.
 bool Coincide(const Matriz<Fraccion>& G, const Forma& fg, const Matriz<PoliRac>& E, const Forma& fe,
               const CampoNumeros& K, std::int32_t n) {
-  if (fg.incompatible != fe.incompatible || fg.columnas != fe.columnas) return false;
+  if (fg.incompatible != fe.incompatible || fg.columnas.size() != fe.columnas.size()) return false;
+  // Incompatible alike: only the ranks tell (no solutions to compare).
   if (fg.incompatible) return true;
+  if (fg.columnas != fe.columnas) return false;
   for (std::size_t k = 0; k < fg.columnas.size(); ++k) {
     for (std::size_t j = 0; j <= static_cast<std::size_t>(n); ++j) {
       PoliRac g;

@@ -208,6 +208,7 @@ FormaParametrica LectorParametrico::Primario() {
     const std::string nombre = lexico_.Lex();
     Siguiente();
     if (Mayusculas(nombre) == parametro_) {
+      if (!visto_) escrito_ = nombre;
       visto_ = true;
       return DeFraccion(Fraccion::Variable());
     }

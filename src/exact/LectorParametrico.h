@@ -49,6 +49,8 @@ class LectorParametrico {
   // Unknowns by key: their first spelling, in order of first appearance.
   const std::vector<std::string>& Incognitas() const { return nombres_; }
   bool ParametroVisto() const { return visto_; }
+  // The parameter's first spelling in the equations (empty if not seen).
+  const std::string& NombreParametro() const { return escrito_; }
 
  private:
   struct Error {
@@ -68,6 +70,7 @@ class LectorParametrico {
   std::int32_t token_ = 0;
   char sep_ = '.';
   bool visto_ = false;
+  std::string escrito_;
   std::vector<Poli>* divisores_ = nullptr;
   std::unordered_map<std::string, std::int32_t> claves_;  // by upper-case name
   std::vector<std::string> nombres_;

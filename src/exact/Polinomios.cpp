@@ -297,7 +297,11 @@ std::string TextoCociente(const fmpz_poly_struct* num, const fmpz_poly_struct* d
       if (VariosTerminos(q.get())) t = "(" + t + ")";
       lista.emplace_back(t, f.get()->exp[i]);
     }
-    std::sort(lista.begin(), lista.end());
+    // Single terms («m») first, then by text.
+    std::sort(lista.begin(), lista.end(), [](const auto& a, const auto& b) {
+      const bool ga = a.first.front() == '(', gb = b.first.front() == '(';
+      return ga != gb ? !ga : a < b;
+    });
     for (auto& [t, e] : lista) r.push_back(e > 1 ? t + "^" + std::to_string(e) : t);
     return r;
   };

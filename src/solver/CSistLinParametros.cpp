@@ -103,7 +103,7 @@ void CSistLin::ResolverParametrico(const std::string& sistema, const std::vector
   if (parametros.size() > 2) RaiseMsg(T("Se pueden declarar uno o dos parámetros"));
   if (parametros.size() == 2)
     RaiseMsg(T("La discusión según dos parámetros no está disponible todavía: declare uno solo"));
-  const std::string& m = parametros.front();
+  std::string m = parametros.front();
   DividirSistema(sistema);
   TrasponerMiembros();
   const std::size_t filas = ecuaciones_.size();
@@ -134,11 +134,22 @@ void CSistLin::ResolverParametrico(const std::string& sistema, const std::vector
   }
   if (!lector.ParametroVisto() && !declarados)
     RaiseMsg(T("El parámetro no aparece en ninguna ecuación: ") + m);
-  // Columns in order of first appearance.
+  // Given from outside, it is written as the equations write it.
+  if (!declarados && lector.ParametroVisto()) m = lector.NombreParametro();
+  // Columns in order of first appearance, of the unknowns that keep a
+  // coefficient somewhere («m*x-m*x» leaves no x, as on the other roads).
+  std::vector<std::int32_t> columna(lector.Incognitas().size(), -1);
+  for (const FormaParametrica& f : formas)
+    for (const TerminoParametrico& x : f.t)
+      if (x.clave >= 0) columna[static_cast<std::size_t>(x.clave)] = 0;
   CAlmaNomb& incognitas = comp_->incognitas;
   incognitas.EraseNom();
-  for (const std::string& nombre : lector.Incognitas()) incognitas.AddNom(nombre, 0);
-  const auto n = static_cast<std::int32_t>(lector.Incognitas().size());
+  std::int32_t n = 0;
+  for (std::size_t k = 0; k < columna.size(); ++k) {
+    if (columna[k] < 0) continue;
+    columna[k] = n++;
+    incognitas.AddNom(lector.Incognitas()[k], 0);
+  }
   if (n > 0) ComprobarTamano(static_cast<std::int64_t>(filas), n);
   numIncog_ = static_cast<std::int16_t>(n);
   sis.n = n;
@@ -150,7 +161,7 @@ void CSistLin::ResolverParametrico(const std::string& sistema, const std::vector
         fmpz_poly_q_neg(x.coef.get(), x.coef.get());
         fila.back() = std::move(x.coef);
       } else {
-        fila[static_cast<std::size_t>(x.clave)] = std::move(x.coef);
+        fila[static_cast<std::size_t>(columna[static_cast<std::size_t>(x.clave)])] = std::move(x.coef);
       }
       algo = true;
     }
