@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Token over a generated 1 MB text of equations, with the analyser configured
 // as the syntax checker configures its own (operators registered, comments
 // skipped, line ends returned, the locale's separator).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calc of the symbolic calculator on the shapes the solver hands over: a
 // linear equation with n terms on each side written «A-(B)», the product of
 // two sums of 30 terms, and a sum of 50 fractions with different

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ResolverSistema on generated systems: dense determinate, indeterminate of
 // rank n/2, tridiagonal, "messy" systems (terms on both sides, parentheses,
 // quotients by numbers, decimals), and a system with functions (which takes

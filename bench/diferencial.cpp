@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The full differential run of the normal against the reference mode of
 // the calculator and the solver (tests/solver/test_diferencial.cpp runs a
 // sample of it): N generated expressions and N generated systems under each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The long run of the differential check of the solver's two roads (the
 // test suite runs a fast sample): N generated systems, both separators,
 // digits 10, 15 and 2, fractions on and off; then N awkward systems

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Interrupted rewrites, many times over: orvanta-resolver --escribir on a
 // document of a few megabytes, ended by a signal at a random moment of its
 // run. After every trial the document must be the whole old one or the

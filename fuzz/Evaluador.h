@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An independent numeric reading of expression texts, for checking that a
 // simplification keeps the value of what it simplifies. Input texts are
 // read as the calculator's grammar reads them (signs bind below "^", «-a^2»

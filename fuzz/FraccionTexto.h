@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading back what CNumToFrac writes: an integer text "P" or "(P/Q)".
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared pieces of the fuzz targets: silent notices, a way to report a
 // broken property, and the run of one input under both decimal separators.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replaying the fuzz targets inside the ordinary test suite: every seed of
 // fuzz/corpus/<target>/ and every reproducer of a finding kept in
 // fuzz/regresiones/<target>/ goes through the same target and its property
@@ -20,7 +21,16 @@ namespace fuzz {
 
 using Objetivo = int (*)(const std::uint8_t*, std::size_t);
 
-inline std::filesystem::path Carpeta() { return std::filesystem::path(__FILE__).parent_path(); }
+// The fuzz folder: named by the build (a compiler's -ffile-prefix-map, as
+// Debian's package build uses, makes __FILE__ relative), else found beside
+// this file.
+inline std::filesystem::path Carpeta() {
+#ifdef ORVANTA_CARPETA_FUZZ
+  return ORVANTA_CARPETA_FUZZ;
+#else
+  return std::filesystem::path(__FILE__).parent_path();
+#endif
+}
 
 // The seeds and the reproducers of one target, in name order.
 inline std::vector<std::filesystem::path> Entradas(const std::string& objetivo) {

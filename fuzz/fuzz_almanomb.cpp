@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CAlmaNomb on a series of names cut from the input at blanks (a byte 0x01
 // empties the store). Properties: an invalid name raises 513 and changes
 // nothing; both orders stay consistent with each other and with a model

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CAnaLex token loop under each configuration the program uses (syntax
 // checker, calculator, solver, conversions) and one whose options come from
 // the first byte of the input. Properties of the walk:

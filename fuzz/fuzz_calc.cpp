@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CCalcSimb.Calc on arbitrary text, with the numeric flag off and on (and
 // Desp_axNb on what Calc accepts). Properties: Calc answers true or false
 // and never lets any error out; after false the argument is unchanged; what

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CConverMat.CExprToFrac (and RoundExpr) on arbitrary text. Properties: an
 // orvanta::Error or a text; no "*" survives (products are written "·");
 // a text that is one number gives the fraction text of that number.

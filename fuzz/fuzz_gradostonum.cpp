@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CConverMat.CGradosToNum on arbitrary text. Properties: an orvanta::Error
 // or a finite angle that is not negative (the grammar takes no signs).
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSistLin.ResolverSistema on documents built around the 16-bit limits: the
 // input chooses an axis (equations, unknowns, line length, tokens in a
 // line, length of a continued equation), a count within four of its limit, a variant of the document and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CNumero.EsLong / EsDouble on arbitrary text, with SepDecLocal on and off.
 // Properties: they never raise; EsLong agrees with a plain 64-bit reading of
 // its grammar (value and reason of a refusal); whatever EsLong accepts,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CConverMat.CNumToFrac of any double (8 raw bytes), with RoundEx and
 // CNumToGrados of the same value for company. Properties: the result is an
 // orvanta::Error (not finite, too many decimals, overflow) or the text of an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSintaxExp.SintaxSist on arbitrary text (and the other three checks on the
 // same text, for their coverage). Properties:
 //  - a check answers true or false; the only errors that may leave it are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSistLin.ResolverSistema on arbitrary text, then every result read with
 // fractions on and off. Properties: the solve raises an orvanta::Error or
 // leaves consistent results:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CUtil's text and number helpers on arbitrary input: FloatToStr of any
 // double (8 raw bytes, then the digit count), PosCad and Reemplazar on texts
 // cut from the rest of the input at NUL bytes. Properties: orvanta::Error or

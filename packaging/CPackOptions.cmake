@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Read by cpack for each generator it runs. A package without its Depends
 # field would install and then fail to start: without dpkg-shlibdeps (which
 # finds them) stop with a message instead of building one.

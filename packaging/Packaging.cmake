@@ -1,23 +1,33 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Manual pages, software-centre metadata and the Debian package. Included by
 # the top-level CMakeLists.txt once the programs' targets exist; the
 # maintainer, home page, screenshot address and release date come from there.
 include(GNUInstallDirs)
 
 set(ORVANTA_APPSTREAM_ID org.orvanta.orvanta)
-# The repository states no licence: the metadata (a few lines anyone may
-# copy) is CC0, the program itself is marked as not under a public licence.
+# The program is under the GPL, version 3 or later (COPYING); the metadata,
+# a few lines that anyone may copy into a software centre's catalogue, is CC0.
 set(ORVANTA_METADATA_LICENSE CC0-1.0)
-set(ORVANTA_PROJECT_LICENSE LicenseRef-proprietary)
+set(ORVANTA_PROJECT_LICENSE GPL-3.0-or-later)
 
 # The addresses and the maintainer end up in the package's control file and
 # in XML: a space, a line break or a missing scheme would break either, so
 # stop at configure time with the reason.
-foreach(var ORVANTA_HOMEPAGE ORVANTA_SCREENSHOT_URL)
-  if(NOT "${${var}}" STREQUAL "" AND NOT "${${var}}" MATCHES "^https?://[^ \t\r\n\"<>]+$")
-    message(FATAL_ERROR "${var} debe ser una dirección web (https://...) sin espacios, "
-                        "o quedar vacía: «${${var}}»")
+if(NOT ORVANTA_HOMEPAGE STREQUAL "" AND NOT ORVANTA_HOMEPAGE MATCHES "^https?://[^ \t\r\n\"<>]+$")
+  message(FATAL_ERROR "ORVANTA_HOMEPAGE debe ser una dirección web (https://...) sin espacios, "
+                      "o quedar vacía: «${ORVANTA_HOMEPAGE}»")
+endif()
+# The screenshot is docs/captura.png as published under the home page, so
+# the one address says where both are; no home page, no screenshot.
+function(orvanta_screenshot_of HOMEPAGE OUT)
+  set(url "")
+  if(NOT HOMEPAGE STREQUAL "")
+    string(REGEX REPLACE "/+$" "" url "${HOMEPAGE}")
+    set(url "${url}/docs/captura.png")
   endif()
-endforeach()
+  set(${OUT} "${url}" PARENT_SCOPE)
+endfunction()
+orvanta_screenshot_of("${ORVANTA_HOMEPAGE}" ORVANTA_SCREENSHOT_URL)
 if(NOT ORVANTA_MAINTAINER MATCHES "^[^<>\r\n]+ <[^<> \t\r\n]+@[^<> \t\r\n]+>$")
   message(FATAL_ERROR "ORVANTA_MAINTAINER debe tener la forma «Nombre <correo@dominio>»: "
                       "«${ORVANTA_MAINTAINER}»")
@@ -88,11 +98,11 @@ if(TARGET orvanta)
   set(ORVANTA_METAINFO ${ORVANTA_PACKAGING_OUT}/${ORVANTA_APPSTREAM_ID}.metainfo.xml)
   orvanta_configure_metainfo(${ORVANTA_METAINFO} "${ORVANTA_HOMEPAGE}" "${ORVANTA_SCREENSHOT_URL}")
   install(FILES ${ORVANTA_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-  # The same metadata with both addresses filled in, only for the test that
-  # validates it: the elements left out by default must be valid too.
+  # The same metadata with a home page, only for the test that validates it:
+  # the elements left out by default must be valid too.
+  orvanta_screenshot_of("https://example.org/orvanta/" prueba_captura)
   orvanta_configure_metainfo(${ORVANTA_PACKAGING_OUT}/prueba/${ORVANTA_APPSTREAM_ID}.metainfo.xml
-                             "https://example.org/orvanta"
-                             "https://example.org/orvanta/docs/captura.png")
+                             "https://example.org/orvanta/" "${prueba_captura}")
 endif()
 
 # --- Debian package: cmake --build build --target package -----------------
@@ -138,6 +148,9 @@ set(CPACK_PROJECT_CONFIG_FILE ${ORVANTA_PACKAGING_DIR}/CPackOptions.cmake)
 include(CPack)
 
 # --- Checks ---------------------------------------------------------------
+# The tests that build packages: the CPack one and the Debian source package.
+# debian/rules turns them off, since a package build cannot build packages.
+option(ORVANTA_PACKAGE_TESTS "Test the packages by building them" ON)
 if(ORVANTA_BUILD_TESTS)
   set(check_dir ${PROJECT_SOURCE_DIR}/tests/packaging)
   find_program(ORVANTA_DPKG_DEB dpkg-deb)
@@ -145,6 +158,36 @@ if(ORVANTA_BUILD_TESTS)
   find_program(ORVANTA_DESKTOP_FILE_VALIDATE desktop-file-validate)
   find_program(ORVANTA_APPSTREAMCLI appstreamcli)
   find_program(ORVANTA_MAN man)
+
+  # debian/ agrees with this project: version, maintainer, home page,
+  # licence; cheap, so it always runs.
+  add_test(NAME Paquete.DebianDeAcuerdoConElProyecto
+           COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+                   -DVERSION=${PROJECT_VERSION} "-DMAINTAINER=${ORVANTA_MAINTAINER}"
+                   "-DHOMEPAGE=${ORVANTA_HOMEPAGE}"
+                   -P ${check_dir}/CheckDebianSource.cmake)
+  if(ORVANTA_PACKAGE_TESTS AND TARGET orvanta)
+    # The source package built as a distribution would, checked by lintian,
+    # installed into and removed from a throw-away root. It compiles the
+    # programs once more (without their tests), so it has a long time-out.
+    find_program(ORVANTA_DPKG_BUILDPACKAGE dpkg-buildpackage)
+    find_program(ORVANTA_DH dh)
+    find_program(ORVANTA_LINTIAN lintian)
+    cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
+    add_test(NAME Paquete.DebianConstruidoYLintian
+             COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+                     -DWORK=${CMAKE_BINARY_DIR}/prueba-debian -DVERSION=${PROJECT_VERSION}
+                     -DJOBS=${cores}
+                     "-DDPKG_BUILDPACKAGE=${ORVANTA_DPKG_BUILDPACKAGE}" "-DDH=${ORVANTA_DH}"
+                     "-DLINTIAN=${ORVANTA_LINTIAN}"
+                     "-DDESKTOP_FILE_VALIDATE=${ORVANTA_DESKTOP_FILE_VALIDATE}"
+                     "-DAPPSTREAMCLI=${ORVANTA_APPSTREAMCLI}"
+                     -P ${check_dir}/CheckDebianBuild.cmake)
+    # It compiles with every core (under three minutes on two): ctest counts
+    # them as taken, so that timing-sensitive tests do not run beside it.
+    set_tests_properties(Paquete.DebianConstruidoYLintian PROPERTIES
+                         SKIP_REGULAR_EXPRESSION "OMITIDA:" TIMEOUT 1800 PROCESSORS ${cores})
+  endif()
 
   if(TARGET orvanta-resolver)
     add_test(NAME Paquete.ManualYAyudaConLasMismasOpciones
@@ -170,20 +213,22 @@ if(ORVANTA_BUILD_TESTS)
     set_tests_properties(Paquete.EscritorioValido Paquete.MetadatosValidos PROPERTIES
                          SKIP_REGULAR_EXPRESSION "OMITIDA:")
 
-    add_test(NAME Paquete.DebContenidoYResolutor
-             COMMAND ${CMAKE_COMMAND} -DBINARY_DIR=${CMAKE_BINARY_DIR}
-                     -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
-                     -DVERSION=${PROJECT_VERSION}
-                     -DAPPSTREAM_ID=${ORVANTA_APPSTREAM_ID}
-                     "-DMAINTAINER=${ORVANTA_MAINTAINER}"
-                     "-DCPACK=${CMAKE_CPACK_COMMAND}"
-                     "-DDPKG_DEB=${ORVANTA_DPKG_DEB}"
-                     "-DDPKG_SHLIBDEPS=${ORVANTA_DPKG_SHLIBDEPS}"
-                     "-DDESKTOP_FILE_VALIDATE=${ORVANTA_DESKTOP_FILE_VALIDATE}"
-                     "-DAPPSTREAMCLI=${ORVANTA_APPSTREAMCLI}"
-                     -P ${check_dir}/CheckPackage.cmake)
-    # It builds the package from the installed files of the whole build.
-    set_tests_properties(Paquete.DebContenidoYResolutor PROPERTIES
-                         SKIP_REGULAR_EXPRESSION "OMITIDA:" TIMEOUT 300)
+    if(ORVANTA_PACKAGE_TESTS)
+      add_test(NAME Paquete.DebContenidoYResolutor
+               COMMAND ${CMAKE_COMMAND} -DBINARY_DIR=${CMAKE_BINARY_DIR}
+                       -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+                       -DVERSION=${PROJECT_VERSION}
+                       -DAPPSTREAM_ID=${ORVANTA_APPSTREAM_ID}
+                       "-DMAINTAINER=${ORVANTA_MAINTAINER}"
+                       "-DCPACK=${CMAKE_CPACK_COMMAND}"
+                       "-DDPKG_DEB=${ORVANTA_DPKG_DEB}"
+                       "-DDPKG_SHLIBDEPS=${ORVANTA_DPKG_SHLIBDEPS}"
+                       "-DDESKTOP_FILE_VALIDATE=${ORVANTA_DESKTOP_FILE_VALIDATE}"
+                       "-DAPPSTREAMCLI=${ORVANTA_APPSTREAMCLI}"
+                       -P ${check_dir}/CheckPackage.cmake)
+      # It builds the package from the installed files of the whole build.
+      set_tests_properties(Paquete.DebContenidoYResolutor PROPERTIES
+                           SKIP_REGULAR_EXPRESSION "OMITIDA:" TIMEOUT 300)
+    endif()
   endif()
 endif()

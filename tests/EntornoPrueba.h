@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scopes that fix a piece of the process-wide environment for one test and
 // put it back afterwards: the decimal separator and the collation locale;
 // and the small helpers that tests of several folders share.

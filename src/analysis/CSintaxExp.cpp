@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The syntax checker: construction of its lexer, the four checks, the
 // recursive-descent routines of the grammar and the error routine that
 // records where the first error stands.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSintaxExp: the syntax checker of expressions, equations, inequalities and
 // systems of equations. A check either reports the first syntax error (line,
 // column, length and message in ErrLin/ErrCol/ErrLen/ErrDesc, result false)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's per-user settings: position and size in twips, editor font,
 // decimal separator of the solve, recent documents. Stored as texts in the
 // group "Settings" of the application "Orvanta"; a missing or malformed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // BarraBuscar: the small non-modal bar under the editor for «Buscar…»,
 // «Buscar siguiente» and «Reemplazar…». Searches wrap around the document;
 // replacing never happens while the editor is read-only (during a solve),

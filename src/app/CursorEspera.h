@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows the wait cursor while an object of this type lives.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Documents on disk: Windows-1252 bytes with CR LF line breaks. A file that
 // is valid UTF-8 holding non-ASCII text (as written by most editors on
 // Linux) is read as UTF-8 and written back as UTF-8, so it keeps its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document editor: text services, line-number margin, comment colouring.
 #include "app/EditorTexto.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Edit: the document editor. A plain-text editor with one font for the whole
 // text and no line wrapping (editor lines are the lines error messages
 // count), an optional line-number margin and "//" comments in a muted colour.

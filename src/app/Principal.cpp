@@ -1,10 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Principal: start-up of the desktop program. Creates the main window, shows
 // it and runs the event loop until it is closed. "orvanta ARCHIVO" opens
-// that document.
+// that document; "orvanta --version" prints the version and the licence
+// without opening a window (so it works without a display too).
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QStringList>
 #include <QTranslator>
+#include <cstdio>
+#include <cstring>
 
 #include "app/ServiciosQt.h"
 #include "app/frmMain.h"
@@ -15,6 +19,16 @@ frmMain* VentanaPrincipal = nullptr;
 }  // namespace orvanta
 
 int main(int argc, char* argv[]) {
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    const bool escrito =
+        std::fputs("orvanta " ORVANTA_VERSION "\n"
+                   "Licencia GPLv3+: GPL de GNU versión 3 o posterior "
+                   "<https://gnu.org/licenses/gpl.html>.\n"
+                   "Esto es software libre: puede modificarlo y redistribuirlo.\n"
+                   "No hay NINGUNA GARANTÍA, hasta donde permite la ley.\n",
+                   stdout) >= 0;
+    return std::fflush(stdout) == 0 && escrito ? 0 : 1;
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Orvanta"));
   QApplication::setOrganizationName(QStringLiteral("Orvanta"));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resolucion: one solve on a worker thread. The worker gets a copy of the
 // text and of the options and owns everything it uses (its own solver, its
 // own separator); it hands back the solve's immutable data and the result

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit services the shell relies on: message boxes and the common
 // file, print and font dialogs, plus running a modal dialog and starting a
 // program. The window reaches them only through this interface, so tests can

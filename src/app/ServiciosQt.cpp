@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt implementation of the shell's services.
 #include "app/ServiciosQt.h"
 

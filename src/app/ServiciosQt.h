@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The services of the running program, built on Qt's own dialogs.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window: the program's help pages (HTML files of the "Ayuda"
 // folder) with a contents list, a search field and a page view.
 #pragma once

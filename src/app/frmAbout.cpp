@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about dialog.
 #include "app/frmAbout.h"
 
@@ -42,6 +43,14 @@ frmAbout::frmAbout(Servicios& servicios, QWidget* padre)
   lblDescription->setObjectName(QStringLiteral("lblDescription"));
   lblDescription->setWordWrap(true);
   lblDescription->setMinimumWidth(300);
+  lblLicense = new QLabel(
+      QStringLiteral("Orvanta es software libre: puede redistribuirlo y modificarlo según los "
+                     "términos de la Licencia Pública General de GNU (GPL), versión 3 o "
+                     "posterior. No tiene NINGUNA GARANTÍA."),
+      this);
+  lblLicense->setObjectName(QStringLiteral("lblLicense"));
+  lblLicense->setWordWrap(true);
+  lblLicense->setMinimumWidth(300);
 
   cmdOK = new QPushButton(QStringLiteral("Aceptar"), this);
   cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -54,6 +63,8 @@ frmAbout::frmAbout(Servicios& servicios, QWidget* padre)
   textos->addWidget(lblVersion);
   textos->addSpacing(6);
   textos->addWidget(lblDescription);
+  textos->addSpacing(6);
+  textos->addWidget(lblLicense);
   textos->addStretch();
   auto* arriba = new QHBoxLayout;
   arriba->addWidget(picIcon);

@@ -1,5 +1,6 @@
-// frmAbout: title, version and description of the program, and a button
-// that shows the system information dialog.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// frmAbout: title, version, description and licence of the program, and a
+// button that shows the system information dialog.
 #pragma once
 
 #include <QDialog>
@@ -31,6 +32,7 @@ class frmAbout : public QDialog {
   QLabel* lblTitle;
   QLabel* lblVersion;
   QLabel* lblDescription;
+  QLabel* lblLicense;
   QPushButton* cmdOK;
   QPushButton* cmdSysInfo;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmConfig: edits the solver's rounding digits and fraction option and the
 // decimal separator of solving. The values live in the dialog object between
 // showings; the caller writes them before showing it and reads them

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmInfoSistema: what a bug report needs to know about the machine and
 // the program (operating system, kernel, processor architecture, memory,
 // Qt and program versions, locale and decimal separator in use), with a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its parts, title, status bar, clipboard poll, settings,
 // the error handler of the commands and closing.
 #include "app/frmMain.h"

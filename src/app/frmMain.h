@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmMain: the program's document window. An editor (Edit) between the
 // toolbar and the status bar, menus for the document, editing, format,
 // equations and help, the clipboard poll, and the window's settings. Each

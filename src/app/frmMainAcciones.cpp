@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's commands: one QAction each, with its shortcut and status tip,
 // shared by the menus and the toolbar; which of them are available.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Format, help, web and about commands of the main window.
 #include <QCoreApplication>
 #include <QDir>

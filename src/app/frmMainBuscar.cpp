@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Search and zoom commands of the main window.
 #include "app/BarraBuscar.h"
 #include "app/EditorTexto.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Document commands of the main window: new, open, recent documents, save,
 // save as, print and the question about unsaved changes. Errors escape to
 // the one handler (ConManejador) that every command runs in.

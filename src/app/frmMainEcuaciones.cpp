@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Solve and configuration commands of the main window. The solve runs on a
 // worker (Resolucion) with a copy of the text; meanwhile the editor is
 // read-only, the status bar shows the elapsed time and «Cancelar», and the

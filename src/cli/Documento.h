@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Documents on disk: whole-file reading, the choice of encoding, and the
 // safe rewrite (temporary file in the same folder, flush, rename).
 #pragma once

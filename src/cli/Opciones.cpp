@@ -1,14 +1,43 @@
-// Parsing of the command line: long options with their value either in the
-// next argument or after "=", "--" ending the options, one document at most.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Parsing of the command line with the C library's getopt_long, with the
+// messages in Spanish (getopt's own are switched off); the --help and
+// --version texts.
 #include "cli/Opciones.h"
 
+#include <getopt.h>
+
 #include <charconv>
+#include <cstring>
 
 namespace orvanta::cli {
 
 namespace {
 
 constexpr const char* RANGO_CIFRAS = "Las cifras de redondeo interno deben estar entre 0 y 22";
+
+// getopt_long's answers for the options without a short form.
+enum : int {
+  OPT_CIFRAS = 256,
+  OPT_FRACCIONES,
+  OPT_SEPARADOR,
+  OPT_ESCRIBIR,
+  OPT_CODIFICACION,
+  OPT_ESTADO_POR_TIPO,
+};
+
+constexpr option LARGAS[] = {
+    {"cifras", required_argument, nullptr, OPT_CIFRAS},
+    {"fracciones", no_argument, nullptr, OPT_FRACCIONES},
+    {"separador-decimal", required_argument, nullptr, OPT_SEPARADOR},
+    {"escribir", no_argument, nullptr, OPT_ESCRIBIR},
+    {"codificacion", required_argument, nullptr, OPT_CODIFICACION},
+    {"estado-por-tipo", no_argument, nullptr, OPT_ESTADO_POR_TIPO},
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},
+    {nullptr, 0, nullptr, 0},
+};
+// ":" first: a missing value is told apart from an unknown option.
+constexpr const char* CORTAS = ":hV";
 
 [[noreturn]] void Uso(const std::string& mensaje) {
   throw ErrorUso{"orvanta-resolver: " + mensaje +
@@ -18,10 +47,12 @@ constexpr const char* RANGO_CIFRAS = "Las cifras de redondeo interno deben estar
 std::int16_t LeerCifras(const std::string& texto) {
   int valor = -1;
   const char* fin = texto.data() + texto.size();
-  const auto [p, ec] = std::from_chars(texto.data(), fin, valor);
-  if (texto.empty() || ec != std::errc() || p != fin || valor < 0 || valor > 22) {
-    Uso(RANGO_CIFRAS);
+  const char* inicio = texto.data();
+  const auto [p, ec] = std::from_chars(inicio, fin, valor);
+  if (texto.empty() || p != fin || (ec != std::errc() && ec != std::errc::result_out_of_range)) {
+    Uso("el valor «" + texto + "» de «--cifras» no es un número entero");
   }
+  if (ec != std::errc() || valor < 0 || valor > 22) Uso(RANGO_CIFRAS);
   return static_cast<std::int16_t>(valor);
 }
 
@@ -33,79 +64,108 @@ Codificacion LeerCodificacion(const std::string& texto) {
   Uso("codificación desconocida «" + texto + "» (use cp1252 o utf-8)");
 }
 
+// The long option that an argument names ("--cif=3" → "--cif"), and the
+// options it could abbreviate.
+std::string NombreLargo(const std::string& argumento) {
+  return argumento.substr(0, argumento.find('='));
+}
+std::vector<std::string> Posibles(const std::string& nombre) {
+  std::vector<std::string> posibles;
+  const std::string prefijo = nombre.substr(2);
+  for (const option* o = LARGAS; o->name != nullptr; ++o) {
+    if (std::strncmp(o->name, prefijo.c_str(), prefijo.size()) == 0) {
+      posibles.push_back(std::string("--") + o->name);
+    }
+  }
+  return posibles;
+}
+
+// The message for what getopt_long refused: `argumento` is the argument it
+// was reading, `corta` the short option (0 for a long one).
+[[noreturn]] void Rechazada(const std::string& argumento, int corta, bool faltaValor) {
+  const bool larga = corta == 0 || argumento.rfind("--", 0) == 0;
+  const std::string nombre = larga ? NombreLargo(argumento) : "-" + std::string(1, char(corta));
+  if (faltaValor) Uso("la opción «" + nombre + "» necesita un valor");
+  if (larga) {
+    const std::vector<std::string> posibles = Posibles(nombre);
+    if (posibles.size() > 1) {
+      std::string lista;
+      for (const std::string& p : posibles) lista += (lista.empty() ? "" : ", ") + p;
+      Uso("la opción «" + nombre + "» es ambigua; puede ser: " + lista);
+    }
+    if (posibles.size() == 1 && argumento.find('=') != std::string::npos) {
+      Uso("la opción «" + posibles[0] + "» no admite un valor");
+    }
+  }
+  Uso("opción desconocida «" + nombre + "»");
+}
+
 }  // namespace
 
 Opciones LeerOpciones(const std::vector<std::string>& argumentos) {
+  // getopt_long permutes the pointers of argv (not the strings): it gets a
+  // copy of them, with the program's name first, as main() has it.
+  std::vector<std::string> copia;
+  copia.reserve(argumentos.size() + 1);
+  copia.push_back("orvanta-resolver");
+  copia.insert(copia.end(), argumentos.begin(), argumentos.end());
+  std::vector<char*> argv;
+  for (std::string& a : copia) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(copia.size());
+
   Opciones o;
-  bool hayArchivo = false;
-  bool soloArchivos = false;
-  for (std::size_t i = 0; i < argumentos.size(); ++i) {
-    const std::string& a = argumentos[i];
-    if (!soloArchivos && a.size() > 2 && a.compare(0, 2, "--") == 0) {
-      std::string nombre = a;
-      std::optional<std::string> valor;
-      const std::size_t igual = a.find('=');
-      if (igual != std::string::npos) {
-        nombre = a.substr(0, igual);
-        valor = a.substr(igual + 1);
-      }
-      const bool conValor =
-          nombre == "--cifras" || nombre == "--separador-decimal" || nombre == "--codificacion";
-      if (conValor && !valor) {
-        if (i + 1 >= argumentos.size()) Uso("la opción «" + nombre + "» necesita un valor");
-        valor = argumentos[++i];
-      }
-      if (!conValor && valor) Uso("la opción «" + nombre + "» no admite un valor");
-      if (nombre == "--cifras") {
-        o.cifras = LeerCifras(*valor);
-      } else if (nombre == "--separador-decimal") {
-        if (*valor != "," && *valor != ".") {
+  opterr = 0;
+  optind = 0;  // glibc: start over (a previous parse leaves its state behind)
+  for (;;) {
+    const int c = getopt_long(argc, argv.data(), CORTAS, LARGAS, nullptr);
+    if (c == -1) break;
+    // A refused long option is the argument before optind (getopt_long
+    // steps past it before it answers); a short one is named by optopt.
+    const auto leido = [&] { return std::string(argv[optind > 1 ? optind - 1 : 1]); };
+    switch (c) {
+      case OPT_CIFRAS: o.cifras = LeerCifras(optarg); break;
+      case OPT_FRACCIONES: o.fracciones = true; break;
+      case OPT_SEPARADOR:
+        if (std::strcmp(optarg, ",") != 0 && std::strcmp(optarg, ".") != 0) {
           Uso("el separador decimal debe ser «,» o «.»");
         }
-        o.separador = (*valor)[0];
-      } else if (nombre == "--codificacion") {
-        o.codificacion = LeerCodificacion(*valor);
-      } else if (nombre == "--fracciones") {
-        o.fracciones = true;
-      } else if (nombre == "--escribir") {
-        o.escribir = true;
-      } else if (nombre == "--help") {
-        o.ayuda = true;
-      } else if (nombre == "--version") {
-        o.version = true;
-      } else {
-        Uso("opción desconocida «" + nombre + "»");
-      }
-    } else if (!soloArchivos && a == "--") {
-      soloArchivos = true;
-    } else if (!soloArchivos && a == "-h") {
-      o.ayuda = true;
-    } else if (!soloArchivos && a.size() > 1 && a[0] == '-') {
-      Uso("opción desconocida «" + a + "»");
-    } else {
-      if (hayArchivo) Uso("sobra el argumento «" + a + "»: se admite un solo documento");
-      o.archivo = a;
-      hayArchivo = true;
+        o.separador = optarg[0];
+        break;
+      case OPT_ESCRIBIR: o.escribir = true; break;
+      case OPT_CODIFICACION: o.codificacion = LeerCodificacion(optarg); break;
+      case OPT_ESTADO_POR_TIPO: o.estadoPorTipo = true; break;
+      case 'h': o.ayuda = true; break;
+      case 'V': o.version = true; break;
+      case ':': Rechazada(leido(), optopt, true);
+      default: Rechazada(leido(), optopt, false);
     }
   }
-  if (o.escribir && o.archivo == "-" && !o.ayuda && !o.version) {
-    Uso("la opción «--escribir» necesita un ARCHIVO (no la entrada estándar)");
+  // The documents: what getopt_long has moved after the options.
+  if (optind < argc) o.archivos.assign(argv.begin() + optind, argv.begin() + argc);
+  if (o.escribir && !o.ayuda && !o.version) {
+    for (const std::string& a : o.archivos) {
+      if (a == "-") Uso("la opción «--escribir» necesita un ARCHIVO (no la entrada estándar)");
+    }
   }
   return o;
 }
 
 std::string TextoAyuda() {
-  return "Uso: orvanta-resolver [opciones] [ARCHIVO]\n"
-         "Resuelve el sistema de ecuaciones lineales del documento ARCHIVO (o de la\n"
-         "entrada estándar si no se indica o es «-») como la orden «Resolver» de Orvanta,\n"
-         "y escribe el bloque de resultados desde la línea «// Sistema …».\n"
+  return "Uso: orvanta-resolver [opciones] [ARCHIVO...]\n"
+         "Resuelve el sistema de ecuaciones lineales de cada documento ARCHIVO (o de la\n"
+         "entrada estándar si no se indica ninguno o es «-») como la orden «Resolver» de\n"
+         "Orvanta, y escribe el bloque de resultados desde la línea «// Sistema …». Con\n"
+         "varios documentos, los resuelve en orden y antepone a cada bloque una línea\n"
+         "«==> ARCHIVO <==».\n"
          "\n"
          "Los sistemas escritos solo con números, incógnitas, + - * /, potencias de\n"
          "exponente entero y paréntesis se resuelven de forma exacta, sin redondeo. Las\n"
          "incógnitas se listan por orden alfabético (x1, x2, …, x10 por el valor de sus\n"
          "números); las mayúsculas no distinguen incógnitas («X + x = 2» da «X = 1»).\n"
          "\n"
-         "Opciones:\n"
+         "Opciones (se pueden abreviar mientras no haya ambigüedad, como «--frac»; el\n"
+         "valor va en el argumento siguiente o tras «=»; «--» termina las opciones):\n"
          "  --cifras N               cifras de redondeo interno, de 0 a 22 (10 por\n"
          "                           omisión); solo cuentan si intervienen funciones,\n"
          "                           Pi o e: deciden cuándo un valor calculado cuenta\n"
@@ -115,19 +175,36 @@ std::string TextoAyuda() {
          "  --fracciones             escribe los números de las soluciones como fracciones\n"
          "  --separador-decimal C    separador decimal: «,» o «.» (por omisión, el de la\n"
          "                           configuración regional)\n"
-         "  --escribir               añade el bloque de resultados al final del ARCHIVO,\n"
-         "                           en su misma codificación, sin dejarlo nunca a medias\n"
+         "  --escribir               añade el bloque de resultados al final de cada\n"
+         "                           ARCHIVO, en su misma codificación, sin dejarlo nunca\n"
+         "                           a medias\n"
          "  --codificacion COD       codificación del documento: cp1252 o utf-8 (por\n"
          "                           omisión, utf-8 si el documento es UTF-8 válido con\n"
          "                           algún carácter no ASCII; si no, cp1252)\n"
+         "  --estado-por-tipo        el estado de salida dice el tipo de sistema: 0 si\n"
+         "                           es compatible determinado, 4 si es indeterminado,\n"
+         "                           5 si es incompatible\n"
          "  -h, --help               muestra esta ayuda y termina\n"
-         "  --version                muestra la versión y termina\n"
+         "  -V, --version            muestra la versión y la licencia y termina\n"
          "\n"
-         "Estado de salida: 0 si el sistema se ha resuelto, 1 si falla la resolución o\n"
-         "un archivo, 2 si la orden está mal escrita, 3 si con «--escribir» el bloque ya\n"
-         "se ha añadido al ARCHIVO pero no se ha podido escribir en la salida estándar\n"
-         "(no lo añada otra vez), 130 si se interrumpe con Ctrl+C (128 más el número de\n"
-         "la señal con SIGTERM o SIGHUP; el ARCHIVO queda como estaba).\n";
+         "Estado de salida: 0 si el sistema se ha resuelto (con «--estado-por-tipo», 0,\n"
+         "4 o 5 según su tipo), 1 si falla la resolución o un archivo, 2 si la orden\n"
+         "está mal escrita, 3 si con «--escribir» el bloque ya se ha añadido al ARCHIVO\n"
+         "pero no se ha podido escribir en la salida estándar (no lo añada otra vez),\n"
+         "130 si se interrumpe con Ctrl+C (128 más el número de la señal con SIGTERM o\n"
+         "SIGHUP; el ARCHIVO queda como estaba). Con varios documentos, el peor de sus\n"
+         "estados, de menor a mayor gravedad: 0, 4, 5, 1, 3.\n"
+         "\n"
+         "Los mensajes de error nombran el documento y, si se sabe, la línea y la\n"
+         "columna, como «orvanta-resolver: sistema.txt:2:7: Se esperaba expresión».\n";
+}
+
+std::string TextoVersion() {
+  return "orvanta-resolver " ORVANTA_VERSION "\n"
+         "Licencia GPLv3+: GPL de GNU versión 3 o posterior "
+         "<https://gnu.org/licenses/gpl.html>.\n"
+         "Esto es software libre: puede modificarlo y redistribuirlo.\n"
+         "No hay NINGUNA GARANTÍA, hasta donde permite la ley.\n";
 }
 
 }  // namespace orvanta::cli

@@ -1,8 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of orvanta-resolver.
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,10 +15,11 @@ struct Opciones {
   bool fracciones = false;
   char separador = '\0';  // '\0': the locale's
   bool escribir = false;
+  bool estadoPorTipo = false;  // exit status 4 and 5 for the kinds of system
   Codificacion codificacion = Codificacion::Automatica;
   bool ayuda = false;
   bool version = false;
-  std::string archivo = "-";  // "-": standard input
+  std::vector<std::string> archivos = {"-"};  // "-": standard input
 };
 
 // Bad usage: a UTF-8 message for standard error (exit status 2).
@@ -26,10 +27,15 @@ struct ErrorUso {
   std::string mensaje;
 };
 
-// Reads the arguments (without the program name). Raises ErrorUso.
+// Reads the arguments (without the program name) with getopt_long: long
+// options may be abbreviated while they stay unambiguous, take their value
+// after "=" or in the next argument, and "--" ends them. Raises ErrorUso.
 Opciones LeerOpciones(const std::vector<std::string>& argumentos);
 
 // The Spanish --help text (UTF-8).
 std::string TextoAyuda();
+
+// The Spanish --version text (UTF-8): the version and the licence.
+std::string TextoVersion();
 
 }  // namespace orvanta::cli

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole run of orvanta-resolver, apart from main.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Signal handling of orvanta-resolver: a flag, and the one temporary file a
 // second signal removes (only async-signal-safe calls in the handler).
 #include "cli/Senales.h"

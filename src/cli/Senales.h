@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Interruption of orvanta-resolver. SIGINT, SIGTERM and SIGHUP set the flag
 // that the solve checks (so it ends with the cancellation error) and that
 // the rewrite of a document checks between its steps, so the temporary file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversion of messages to the terminal's character set, which is read
 // once from the locale (LC_ALL, LC_CTYPE, LANG).
 #include "cli/Terminal.h"

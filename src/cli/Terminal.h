@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text for the terminal: the character set of the user's locale (UTF-8
 // under a UTF-8 locale), with "?" for what that set cannot show.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orvanta-resolver: the command-line solver.
 #include <string>
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CConverMat: the class itself (analyser, errors, token helpers) and its
 // number-to-fraction and rounding conversions. Angles, Roman numerals and
 // other bases are in CConverMatBases.cpp.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CConverMat: mathematical conversions of numbers and number texts: fractions,
 // rounding, degrees-minutes-seconds, Roman numerals and other bases.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CConverMat: degrees-minutes-seconds texts, Roman numerals and numbers in
 // bases 2 to 36.
 //

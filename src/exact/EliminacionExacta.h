@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exact elimination of a linear system with rational coefficients: rank,
 // compatibility, pivot columns (those of the row-echelon form with the
 // columns taken in order, which is unique) and every pivot unknown as an
@@ -27,9 +28,8 @@ struct SolucionExacta {
   std::int32_t rango = 0;
   bool incompatible = false;
   // For a compatible system, per column: whether it is a pivot, and then
-  // x(c) = valor(c) + sum of coef * x(f) over its free columns f. These
-  // rationals have a positive denominator but need not be in lowest terms
-  // (read them with sgn, TextoRacional, FraccionRacional; no arithmetic).
+  // x(c) = valor(c) + sum of coef * x(f) over its free columns f. Every
+  // rational is in lowest terms with a positive denominator.
   std::vector<char> pivote;
   std::vector<Racional> valor;
   std::vector<FilaExacta> libres;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exact reading of linear forms: the calculator's grammar (sums, signs,
 // products, quotients, powers grouped from the right, parentheses) read
 // straight into rational linear forms.
@@ -167,7 +168,8 @@ FormaExacta LectorExacto::Signo() {
     Siguiente();
   }
   FormaExacta r = Primario();
-  return negativo ? reglas::Opuesto(std::move(r)) : r;
+  if (negativo) return reglas::Opuesto(std::move(r));
+  return r;
 }
 
 FormaExacta LectorExacto::Primario() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exact reading of an equation «A-(B)» into a linear form with rational
 // coefficients. The reader follows the calculator's grammar and its rules of
 // simplification term by term, so that the terms come out in the order of

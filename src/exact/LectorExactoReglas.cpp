@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator's rules for sums, signs, products, quotients and powers, on
 // linear forms with rational coefficients. Only the order of the terms
 // follows the calculator (it decides the columns); every value is exact.

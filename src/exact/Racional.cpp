@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exact numbers of the solver: reading of literals, rounding to 15
 // significant digits and fraction texts.
 #include "exact/Racional.h"

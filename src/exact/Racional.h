@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exact numbers of the solver: rationals of any size (GMP), their exact
 // reading from a number literal, and their texts (15 significant digits
 // correctly rounded, or the exact fraction).

@@ -1,11 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Solutions of A·X = B for a regular integer matrix: Dixon's lifting in
-// machine words (or FLINT's own), and the multimodular solve for many
-// right-hand sides.
+// machine words or with integer residues, and the multimodular solve for
+// many right-hand sides.
 #include "exact/SolucionRegular.h"
 
 #include <flint/fmpq.h>
 #include <flint/fmpz.h>
 #include <flint/nmod_mat.h>
+#include <flint/fmpq_mat.h>
 #include <flint/perm.h>
 #include <flint/ulong_extras.h>
 
@@ -14,6 +16,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "exact/Flint.h"
+#include "exact/LuModular.h"
 #include "platform/Cancel.h"
 
 namespace orvanta {
@@ -45,8 +49,9 @@ std::uint64_t Punto(const std::uint32_t* a, const std::uint32_t* b, std::size_t 
 // residue r = (r - A·x)/p. That every residue divides exactly by p proves
 // A·X = b modulo p^k, whatever the digits; each entry is then the unique
 // fraction n/d with |n| <= N, d <= D (Cramer's rule and Hadamard's
-// inequality) once p^k > 2·N·D. False when the words do not suffice or A
-// is singular modulo p: FLINT's own solver decides then.
+// inequality) once p^k > 2·N·D. NoSabe when the words do not suffice
+// (the lifting with integer residues decides then), Singular when A is
+// singular modulo p.
 //
 // The entries are reconstructed with a common denominator: with D the
 // denominators found so far (D divides det A), D·x(i) = det(i)/(det A/D)
@@ -70,35 +75,27 @@ Regular DixonPalabras(fmpz_mat_t Xs, fmpz_t den, const fmpz_mat_t A, const fmpz_
   std::vector<std::int64_t> r(N);
   for (std::size_t i = 0; i < N; ++i) r[i] = fmpz_get_si(fmpz_mat_entry(B, static_cast<slong>(i), 0));
   const std::uint64_t p = n_nextprime(UWORD(1) << 24, 1);
-  nmod_mat_t LU;
-  nmod_mat_init(LU, n, n, p);
-  fmpz_mat_get_nmod_mat(LU, A);
-  std::vector<slong> perm(N);
-  CheckCancel();
-  const bool regular = nmod_mat_lu(perm.data(), LU, 1) == n;
   std::vector<std::uint32_t> lu(N * N), invDiag(N);
-  if (regular) {
+  std::vector<long> perm;
+  {
+    NmodMat LU(n, n, p);
+    fmpz_mat_get_nmod_mat(LU, A);
+    LuModular d = DescomponerLu(LU, true);
+    if (d.rango < n) return Regular::Singular;
+    perm = std::move(d.perm);
     for (std::size_t i = 0; i < N; ++i) {
-      for (std::size_t j = 0; j < N; ++j)
-        lu[i * N + j] = static_cast<std::uint32_t>(nmod_mat_entry(LU, static_cast<slong>(i), static_cast<slong>(j)));
+      for (std::size_t j = 0; j < N; ++j) lu[i * N + j] = static_cast<std::uint32_t>(LU(static_cast<slong>(i), static_cast<slong>(j)));
       invDiag[i] = static_cast<std::uint32_t>(n_invmod(lu[i * N + i], p));
     }
   }
-  nmod_mat_clear(LU);
-  if (!regular) return Regular::Singular;
-  fmpz_t cotaN, cotaD, M, cota;
-  fmpz_init(cotaN);
-  fmpz_init(cotaD);
-  fmpz_init(M);
-  fmpz_init(cota);
+  Fmpz cotaN, cotaD, M, cota;
   fmpz_mat_solve_bound(cotaN, cotaD, A, B);
   fmpz_mul(cota, cotaN, cotaD);
   fmpz_mul_ui(cota, cota, 2);
   const std::size_t pasos = fmpz_bits(cota) / 24 + 2;
   std::vector<std::uint32_t> digitos(pasos * N), y(N);
   const std::int64_t ps = static_cast<std::int64_t>(p);
-  bool bien = true;
-  for (std::size_t t = 0; t < pasos && bien; ++t) {
+  for (std::size_t t = 0; t < pasos; ++t) {
     CheckCancel();
     // L·y = P·r, then U·x = y (modulo p).
     for (std::size_t i = 0; i < N; ++i) {
@@ -117,70 +114,161 @@ Regular DixonPalabras(fmpz_mat_t Xs, fmpz_t den, const fmpz_mat_t A, const fmpz_
     std::uint64_t sx = 0;
     for (std::size_t j = 0; j < N; ++j) sx += x[j];
     const std::int64_t corr = kDesplazamiento * static_cast<std::int64_t>(sx);
-    for (std::size_t i = 0; i < N && bien; ++i) {
+    for (std::size_t i = 0; i < N; ++i) {
       const std::uint64_t suma = Punto(&a[i * N], x, N);
       const std::int64_t ax = static_cast<std::int64_t>(suma) - corr;
       const std::int64_t d = r[i] - ax;
-      if (d % ps != 0) bien = false;
-      else r[i] = d / ps;
+      if (d % ps != 0) return Regular::NoSabe;
+      r[i] = d / ps;
     }
   }
-  if (bien) {
-    fmpz_set_ui(M, p);
-    fmpz_pow_ui(M, M, static_cast<ulong>(pasos));
-    fmpz_t X, y, mitad;
-    fmpq_t q;
-    fmpz_init(X);
-    fmpz_init(y);
-    fmpz_init(mitad);
-    fmpq_init(q);
-    fmpz_fdiv_q_2exp(mitad, M, 1);
-    fmpz_one(den);
-    for (std::size_t i = 0; i < N && bien; ++i) {
-      // Two digits at a time: p^2 < 2^50.
-      fmpz_zero(X);
-      std::size_t t = pasos;
-      if (t % 2) {
-        --t;
-        fmpz_set_ui(X, digitos[t * N + i]);
-      }
-      while (t > 0) {
-        t -= 2;
-        fmpz_mul_ui(X, X, p * p);
-        fmpz_add_ui(X, X, digitos[(t + 1) * N + i] * p + digitos[t * N + i]);
-      }
-      // y = D·x(i) modulo p^k, symmetric.
-      fmpz_mul(y, X, den);
-      fmpz_mod(y, y, M);
-      if (fmpz_cmp(y, mitad) > 0) fmpz_sub(y, y, M);
-      fmpz* e = fmpz_mat_entry(Xs, static_cast<slong>(i), 0);
-      if (fmpz_cmpabs(y, cotaN) <= 0) {
-        // An integer within the bounds: by uniqueness, the value itself.
-        fmpz_swap(e, y);
-        continue;
-      }
-      if (fmpz_sgn(y) < 0) fmpz_add(y, y, M);
-      bien = fmpq_reconstruct_fmpz_2(q, y, M, cotaN, cotaD) != 0;
-      if (!bien) break;
-      // x(i) = a/(b·D): the entries before take the new factor b.
-      fmpz_set(e, fmpq_numref(q));
-      if (!fmpz_is_one(fmpq_denref(q))) {
-        for (std::size_t j = 0; j < i; ++j)
-          fmpz_mul(fmpz_mat_entry(Xs, static_cast<slong>(j), 0), fmpz_mat_entry(Xs, static_cast<slong>(j), 0),
-                   fmpq_denref(q));
-        fmpz_mul(den, den, fmpq_denref(q));
-      }
+  fmpz_set_ui(M, p);
+  fmpz_pow_ui(M, M, static_cast<ulong>(pasos));
+  Fmpz X, yi, mitad;
+  Fmpq q;
+  fmpz_fdiv_q_2exp(mitad, M, 1);
+  fmpz_one(den);
+  for (std::size_t i = 0; i < N; ++i) {
+    if (i % 16 == 0) CheckCancel();
+    // Two digits at a time: p^2 < 2^50.
+    fmpz_zero(X);
+    std::size_t t = pasos;
+    if (t % 2) {
+      --t;
+      fmpz_set_ui(X, digitos[t * N + i]);
     }
-    fmpz_clear(X);
-    fmpz_clear(y);
-    fmpz_clear(mitad);
-    fmpq_clear(q);
+    while (t > 0) {
+      t -= 2;
+      fmpz_mul_ui(X, X, p * p);
+      fmpz_add_ui(X, X, digitos[(t + 1) * N + i] * p + digitos[t * N + i]);
+    }
+    // y = D·x(i) modulo p^k, symmetric.
+    fmpz_mul(yi, X, den);
+    fmpz_mod(yi, yi, M);
+    if (fmpz_cmp(yi, mitad) > 0) fmpz_sub(yi, yi, M);
+    fmpz* e = fmpz_mat_entry(Xs, static_cast<slong>(i), 0);
+    if (fmpz_cmpabs(yi, cotaN) <= 0) {
+      // An integer within the bounds: by uniqueness, the value itself.
+      fmpz_swap(e, yi);
+      continue;
+    }
+    if (fmpz_sgn(yi) < 0) fmpz_add(yi, yi, M);
+    if (!fmpq_reconstruct_fmpz_2(q, yi, M, cotaN, cotaD)) return Regular::NoSabe;
+    // x(i) = a/(b·D): the entries before take the new factor b.
+    fmpz_set(e, fmpq_numref(static_cast<fmpq*>(q)));
+    if (!fmpz_is_one(fmpq_denref(static_cast<fmpq*>(q)))) {
+      for (std::size_t j = 0; j < i; ++j)
+        fmpz_mul(fmpz_mat_entry(Xs, static_cast<slong>(j), 0), fmpz_mat_entry(Xs, static_cast<slong>(j), 0),
+                 fmpq_denref(static_cast<fmpq*>(q)));
+      fmpz_mul(den, den, fmpq_denref(static_cast<fmpq*>(q)));
+    }
   }
-  fmpz_clear(cotaN);
-  fmpz_clear(cotaD);
-  fmpz_clear(M);
-  fmpz_clear(cota);
-  return bien ? Regular::Resuelto : Regular::NoSabe;
+  return Regular::Resuelto;
+}
+
+// Y = A^-1·C modulo p, from P·A = L·U; a slice of columns at a time, so
+// that many right-hand sides do not make one long uninterrupted solve.
+void ResolverModular(NmodMat& Y, const NmodMat& LU, const std::vector<long>& perm, const fmpz_mat_struct* C) {
+  const slong k = LU.Filas(), nb = fmpz_mat_ncols(C);
+  const mp_limb_t p = static_cast<const nmod_mat_struct*>(LU)->mod.n;
+  for (slong i = 0; i < k; ++i)
+    for (slong j = 0; j < nb; ++j) Y(i, j) = fmpz_fdiv_ui(fmpz_mat_entry(C, perm[static_cast<std::size_t>(i)], j), p);
+  const slong tira = std::max<slong>(1, static_cast<slong>(3.0e7 / (static_cast<double>(k) * static_cast<double>(k))));
+  for (slong j = 0; j < nb; j += tira) {
+    CheckCancel();
+    NmodVentana y(Y, 0, j, k, std::min(nb, j + tira));
+    nmod_mat_solve_tril(y, LU, y, 1);
+    nmod_mat_solve_triu(y, LU, y, 0);
+  }
+}
+
+// A word-size prime at which A is regular, with its decomposition; false
+// once the primes at which it is not show that det A = 0 (their product
+// divides it and exceeds its bound `cotaBitsD`).
+bool PrimoRegular(mp_limb_t& p, NmodMat& LU, std::vector<long>& perm, const fmpz_mat_struct* A, slong cotaBitsD) {
+  const slong k = fmpz_mat_nrows(A);
+  slong descartados = 0;
+  for (;;) {
+    p = n_nextprime(p, 1);
+    LU = NmodMat(k, k, p);
+    fmpz_mat_get_nmod_mat(LU, A);
+    LuModular d = DescomponerLu(LU, true);
+    if (d.rango == k) {
+      perm = std::move(d.perm);
+      return true;
+    }
+    descartados += static_cast<slong>(FLINT_BIT_COUNT(p)) - 1;
+    if (descartados > cotaBitsD) return false;
+  }
+}
+
+// Dixon's lifting with integer residues (entries of any size): digits
+// Y = A^-1·R modulo a word-size prime p, R = (R - A·Y)/p, until p^k passes
+// 2·N·D; then each entry is the unique fraction within the bounds.
+bool DixonEnteros(fmpz_mat_t X, fmpz_t den, const fmpz_mat_t A, const fmpz_mat_t B) {
+  const slong k = fmpz_mat_nrows(A), nb = fmpz_mat_ncols(B);
+  Fmpz N, D, cota;
+  fmpz_mat_solve_bound(N, D, A, B);
+  mp_limb_t p = UWORD(1) << 59;
+  NmodMat LU(0, 0, 2);
+  std::vector<long> perm;
+  if (!PrimoRegular(p, LU, perm, A, static_cast<slong>(fmpz_bits(D)))) return false;
+  fmpz_mul(cota, N, D);
+  fmpz_mul_ui(cota, cota, 2);
+  FmpzMat R(k, nb), AY(k, nb), Yz(k, nb), S(k, nb);
+  fmpz_mat_set(R, B);
+  NmodMat Y(k, nb, p);
+  Fmpz potencia;
+  fmpz_one(potencia);
+  // Rows of A·Y per product: about 3·10^7 limb products.
+  const double porFila = static_cast<double>(k) * static_cast<double>(nb) *
+                         static_cast<double>(1 + std::labs(fmpz_mat_max_bits(A)) / FLINT_BITS);
+  const slong rebanada = std::max<slong>(1, static_cast<slong>(3.0e7 / porFila));
+  while (fmpz_cmp(potencia, cota) <= 0) {
+    CheckCancel();
+    ResolverModular(Y, LU, perm, R);
+    fmpz_mat_scalar_addmul_nmod_mat_fmpz(S, Y, potencia);
+    fmpz_mul_ui(potencia, potencia, p);
+    if (fmpz_cmp(potencia, cota) > 0) break;
+    fmpz_mat_set_nmod_mat_unsigned(Yz, Y);
+    for (slong i = 0; i < k; i += rebanada) {
+      const slong hasta = std::min(k, i + rebanada);
+      FmpzVentana a(A, i, 0, hasta, k), ay(AY, i, 0, hasta, nb);
+      fmpz_mat_mul(ay, a, Yz);
+      CheckCancel();
+    }
+    fmpz_mat_sub(R, R, AY);
+    fmpz_mat_scalar_divexact_ui(R, R, p);
+  }
+  // Every entry as n/d, then the common denominator.
+  FmpqMat Q(k, nb);
+  for (slong i = 0; i < k; ++i) {
+    CheckCancel();
+    for (slong j = 0; j < nb; ++j)
+      if (!fmpq_reconstruct_fmpz_2(Q(i, j), S(i, j), potencia, N, D)) return false;
+  }
+  fmpq_mat_get_fmpz_mat_matwise(X, den, Q);
+  return true;
+}
+
+// X from its remainders modulo the primes, in the symmetric range: one
+// product tree for the primes, then entry by entry.
+void JuntarRestos(fmpz_mat_t X, const std::vector<NmodMat>& restos, const std::vector<mp_limb_t>& primos) {
+  const slong filas = fmpz_mat_nrows(X), cols = fmpz_mat_ncols(X);
+  if (restos.size() == 1) {
+    fmpz_mat_set_nmod_mat(X, restos[0]);
+    return;
+  }
+  const PeineCrt peine(primos.data(), static_cast<slong>(primos.size()));
+  PeineCrtTemp temp(peine);
+  std::vector<mp_limb_t> r(restos.size());
+  for (slong i = 0; i < filas; ++i) {
+    for (slong j = 0; j < cols; ++j) {
+      if (j % 64 == 0) CheckCancel();
+      for (std::size_t q = 0; q < restos.size(); ++q) r[q] = restos[q](i, j);
+      fmpz_multi_CRT_ui(fmpz_mat_entry(X, i, j), r.data(), peine, temp, 1);
+    }
+  }
 }
 
 }  // namespace
@@ -193,21 +281,7 @@ Regular ResolverRegularPalabras(fmpz_mat_t X, fmpz_t den, const fmpz_mat_t A, co
 // they do), then the rational reconstruction of every entry.
 bool ResolverRegular(fmpz_mat_t X, fmpz_t den, const fmpz_mat_t A, const fmpz_mat_t B) {
   if (DixonPalabras(X, den, A, B) == Regular::Resuelto) return true;
-  fmpz_mat_t Y;
-  fmpq_mat_t Q;
-  fmpz_t mod;
-  fmpz_mat_init(Y, fmpz_mat_nrows(B), fmpz_mat_ncols(B));
-  fmpq_mat_init(Q, fmpz_mat_nrows(B), fmpz_mat_ncols(B));
-  fmpz_init(mod);
-  const bool ok = fmpz_mat_solve_dixon(Y, mod, A, B) != 0;
-  if (ok) {
-    fmpq_mat_set_fmpz_mat_mod_fmpz(Q, Y, mod);
-    fmpq_mat_get_fmpz_mat_matwise(X, den, Q);
-  }
-  fmpz_mat_clear(Y);
-  fmpq_mat_clear(Q);
-  fmpz_clear(mod);
-  return ok;
+  return DixonEnteros(X, den, A, B);
 }
 
 // A·X = B for a regular A with many right-hand sides: den = det A, and
@@ -215,10 +289,7 @@ bool ResolverRegular(fmpz_mat_t X, fmpz_t den, const fmpz_mat_t A, const fmpz_ma
 // and put together by the Chinese remainder theorem; det A comes from the
 // same decompositions, modulo the same primes. False when A is singular.
 bool ResolverRegularVarios(fmpz_mat_t X, fmpz_t den, const fmpz_mat_t A, const fmpz_mat_t B) {
-  fmpz_t N, D, mod;
-  fmpz_init(N);
-  fmpz_init(D);
-  fmpz_init(mod);
+  Fmpz N, D, mod;
   // |den·X| <= N and |det A| <= D.
   fmpz_mat_solve_bound(N, D, A, B);
   const slong bits = static_cast<slong>(std::max(fmpz_bits(N), fmpz_bits(D))) + 2;
@@ -227,42 +298,19 @@ bool ResolverRegularVarios(fmpz_mat_t X, fmpz_t den, const fmpz_mat_t A, const f
   fmpz_mat_zero(X);
   fmpz_zero(den);
   fmpz_one(mod);
-  std::vector<slong> perm(static_cast<std::size_t>(k));
   mp_limb_t p = UWORD(1) << 59;
-  bool primero = true, regular = true;
-  // The remainders, also freed when a cancellation leaves by exception.
-  struct Restos {
-    std::vector<nmod_mat_struct> v;
-    ~Restos() {
-      for (nmod_mat_struct& r : v) nmod_mat_clear(&r);
-    }
-  } restos;
-  slong descartados = 0;  // bits of the primes that divide det A
+  bool primero = true;
+  std::vector<NmodMat> restos;
+  std::vector<mp_limb_t> primos;
   while (static_cast<slong>(fmpz_bits(mod)) <= bits) {
     CheckCancel();
-    p = n_nextprime(p, 1);
-    nmod_mat_t LU, Bp, Xp;
-    nmod_mat_init(LU, k, k, p);
-    fmpz_mat_get_nmod_mat(LU, A);
-    if (nmod_mat_lu(perm.data(), LU, 1) < k) {
-      nmod_mat_clear(LU);
-      // Their product divides det A and exceeds its bound: det A = 0.
-      descartados += static_cast<slong>(FLINT_BIT_COUNT(p)) - 1;
-      if (descartados > cotaBitsD) {
-        regular = false;
-        break;
-      }
-      continue;
-    }
+    NmodMat LU(0, 0, 2);
+    std::vector<long> perm;
+    if (!PrimoRegular(p, LU, perm, A, cotaBitsD)) return false;
     mp_limb_t dp = _perm_parity(perm.data(), k) ? p - 1 : 1;
-    for (slong i = 0; i < k; ++i) dp = n_mulmod2_preinv(dp, nmod_mat_entry(LU, i, i), p, LU->mod.ninv);
-    nmod_mat_init(Bp, k, nb, p);
-    nmod_mat_init(Xp, k, nb, p);
-    for (slong i = 0; i < k; ++i)
-      for (slong j = 0; j < nb; ++j)
-        nmod_mat_entry(Bp, i, j) = fmpz_fdiv_ui(fmpz_mat_entry(B, perm[static_cast<std::size_t>(i)], j), p);
-    nmod_mat_solve_tril(Xp, LU, Bp, 1);
-    nmod_mat_solve_triu(Xp, LU, Xp, 0);
+    for (slong i = 0; i < k; ++i) dp = n_mulmod2_preinv(dp, LU(i, i), p, static_cast<nmod_mat_struct*>(LU)->mod.ninv);
+    NmodMat Xp(k, nb, p);
+    ResolverModular(Xp, LU, perm, B);
     nmod_mat_scalar_mul(Xp, Xp, dp);
     if (primero) {
       // In the symmetric range, as the remainders are put together.
@@ -274,20 +322,11 @@ bool ResolverRegularVarios(fmpz_mat_t X, fmpz_t den, const fmpz_mat_t A, const f
       fmpz_CRT_ui(den, den, mod, dp, p, 1);
       fmpz_mul_ui(mod, mod, p);
     }
-    nmod_mat_clear(LU);
-    nmod_mat_clear(Bp);
-    restos.v.push_back(*Xp);
+    restos.push_back(std::move(Xp));
+    primos.push_back(p);
   }
-  // All the remainders at once (a product tree): far cheaper than one
-  // prime at a time.
-  if (regular && restos.v.size() == 1)
-    fmpz_mat_set_nmod_mat(X, &restos.v[0]);
-  else if (regular && !restos.v.empty())
-    fmpz_mat_multi_CRT_ui(X, reinterpret_cast<nmod_mat_t*>(restos.v.data()), static_cast<slong>(restos.v.size()), 1);
-  fmpz_clear(N);
-  fmpz_clear(D);
-  fmpz_clear(mod);
-  return regular;
+  JuntarRestos(X, restos, primos);
+  return true;
 }
 
 }  // namespace orvanta

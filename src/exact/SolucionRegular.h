@@ -1,9 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Solutions of A·X = B for a regular integer matrix A (FLINT matrices):
 // Dixon's p-adic lifting for few right-hand sides, a multimodular solve
 // with the determinant as denominator for many.
 #pragma once
 
-#include <flint/fmpq_mat.h>
 #include <flint/fmpz_mat.h>
 
 namespace orvanta {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CAnaLex: construction, options, markers, the tables of reserved words and
 // operators with their searches, the text buffer, the stack of saved states
 // and the error messages. Token and its recognisers are in CAnaLexToken.cpp.

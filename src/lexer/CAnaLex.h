@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CAnaLex: a configurable lexical analyser. Each user registers its own
 // operators and reserved words, chooses which markers open comments, strings,
 // character literals and continuations, and which tokens are skipped; then it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CAnaLex: the file form of the buffer. LoadFile and SaveFile move the exact
 // bytes in blocks of 256 (SaveFile writes the remainder one byte at a time);
 // every failure of the file system reaches the caller as a platform file error.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CAnaLex: Token and its recognisers (identifiers, numbers, literals,
 // operators, spaces, comments, line ends), the skipping of ignored material
 // with the line/column bookkeeping, and the look-ahead operations.

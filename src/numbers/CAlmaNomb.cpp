@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CAlmaNomb: the name store. Names are appended in insertion order; a sorted
 // index of (insertion position, number) records gives alphabetical order and
 // binary-search lookup under the locale-aware, case-insensitive comparison.
@@ -102,6 +103,11 @@ std::int16_t CAlmaNomb::Count() const { return checked::to16(static_cast<long lo
 std::string CAlmaNomb::ListSort(std::int16_t posicion) const {
   if (posicion < 0 || posicion > ultimo_) RaiseErr(ERR_FUERA_INTERVALO);
   return nombres_[static_cast<std::size_t>(orden_[static_cast<std::size_t>(posicion)].Ord)];
+}
+
+std::int16_t CAlmaNomb::OrdSort(std::int16_t posicion) const {
+  if (posicion < 0 || posicion > ultimo_) RaiseErr(ERR_FUERA_INTERVALO);
+  return static_cast<std::int16_t>(orden_[static_cast<std::size_t>(posicion)].Ord);
 }
 
 std::string CAlmaNomb::ListUnSort(std::int16_t posicion) const {

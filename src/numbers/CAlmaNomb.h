@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CAlmaNomb: a store of distinct identifiers, each with a number chosen by
 // the caller, kept both in insertion order and in alphabetical order
 // (locale-aware, case-insensitive) for binary search.
@@ -23,6 +24,9 @@ class CAlmaNomb {
   std::int16_t Count() const;
   std::string ListSort(std::int16_t posicion) const;
   std::string ListUnSort(std::int16_t posicion) const;
+  // Insertion position of the name at alphabetical position `posicion`
+  // (no comparison of texts).
+  std::int16_t OrdSort(std::int16_t posicion) const;
 
   // Error codes of this class.
   static constexpr std::int32_t ERR_NOMBRE_NO_VALIDO = 513;

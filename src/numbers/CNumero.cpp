@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CNumero: recognition of integer and decimal texts, digit by digit, with
 // every overflow caught before it happens.
 #include "numbers/CNumero.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CNumero: decides whether a whole text is a 32-bit integer or a decimal
 // number and gives its value; reports the user's decimal separator and a few
 // numeric limits. Never raises: a failed recognition answers false and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CUtil: character classes, identifiers, whole-identifier search and
 // replacement, scientific formatting of doubles, byte masks and the class's
 // error table. The calendar helpers live in CUtilFecha.cpp.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CUtil: character classes, identifiers, searching and replacing inside
 // expressions, scientific formatting of doubles and calendar helpers.
 // Texts are Windows-1252 strings; positions are 1-based, 0 = not found.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CUtil: Gregorian calendar helpers with Spanish weekday names.
 #include "numbers/CUtil.h"
 

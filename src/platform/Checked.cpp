@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checked double arithmetic and rounding.
 #include "platform/Checked.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checked arithmetic: every numeric step that can fail raises the platform's
 // error instead of letting an infinity or a NaN through.
 //   non-finite sum/product/quotient -> 6; x/0 (x != 0) -> 11; 0/0 -> 6;

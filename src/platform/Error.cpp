@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Platform error table and raisers.
 #include "platform/Error.h"
 
@@ -18,6 +19,7 @@ std::string PlatformDescription(std::int32_t number) {
   switch (number) {
     case ERR_ARGUMENTO: utf8 = "Llamada a procedimiento o argumento no válidos"; break;
     case ERR_DESBORDAMIENTO: utf8 = "Desbordamiento"; break;
+    case ERR_MEMORIA: utf8 = "Memoria insuficiente"; break;
     case ERR_SUBINDICE: utf8 = "El subíndice está fuera del intervalo"; break;
     case ERR_DIVISION_CERO: utf8 = "División por cero"; break;
     case ERR_TIPOS: utf8 = "No coinciden los tipos"; break;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one exception type of the program, and the platform's run-time errors.
 #pragma once
 
@@ -31,6 +32,7 @@ class Error : public std::runtime_error {
 enum PlatformError : std::int32_t {
   ERR_ARGUMENTO = 5,         // invalid procedure call or argument
   ERR_DESBORDAMIENTO = 6,    // overflow
+  ERR_MEMORIA = 7,           // out of memory (an allocation of the exact arithmetic failed)
   ERR_SUBINDICE = 9,         // subscript out of range
   ERR_DIVISION_CERO = 11,    // division by zero
   ERR_TIPOS = 13,            // type mismatch (a text that is not a number)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Locale data from ICU.
 #include "platform/Locale.h"
 
@@ -9,6 +10,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/Text1252.h"
@@ -28,9 +30,11 @@ struct CollatorDeleter {
   void operator()(UCollator* c) const { ucol_close(c); }
 };
 
+// The locale chosen by a test ("" for the user's), guarded by its mutex,
+// and the generation that every change of it starts.
+std::mutex g_collation_mutex;
 std::string g_collation_override;
-std::unique_ptr<UCollator, CollatorDeleter> g_collator;
-bool g_collator_ready = false;
+std::atomic<std::uint64_t> g_collation_generation{0};
 
 UCollator* openCollator(const std::string& name) {
   UErrorCode st = U_ZERO_ERROR;
@@ -45,16 +49,30 @@ UCollator* openCollator(const std::string& name) {
   return c;
 }
 
+// A collator is not to be shared between threads: each thread opens its own
+// (a solve runs on a worker while the window compares texts too), and opens
+// it again after the locale has changed.
+struct CollatorDelHilo {
+  std::unique_ptr<UCollator, CollatorDeleter> collator;
+  std::uint64_t generation = ~std::uint64_t{0};
+};
+thread_local CollatorDelHilo t_collator;
+
 UCollator* collator() {
-  if (!g_collator_ready) {
-    std::string name = g_collation_override.empty() ? UserLocaleName("LC_COLLATE")
-                                                    : g_collation_override;
+  const std::uint64_t generation = g_collation_generation.load(std::memory_order_acquire);
+  if (t_collator.generation != generation) {
+    std::string name;
+    {
+      const std::lock_guard<std::mutex> lock(g_collation_mutex);
+      name = g_collation_override;
+    }
+    if (name.empty()) name = UserLocaleName("LC_COLLATE");
     UCollator* c = name.empty() ? nullptr : openCollator(name);
     if (c == nullptr) c = openCollator("es_ES");
-    g_collator.reset(c);
-    g_collator_ready = true;
+    t_collator.collator.reset(c);
+    t_collator.generation = generation;
   }
-  return g_collator.get();
+  return t_collator.collator.get();
 }
 
 }  // namespace
@@ -118,17 +136,14 @@ int CompareText(std::string_view a, std::string_view b) {
   return r == UCOL_LESS ? -1 : (r == UCOL_EQUAL ? 0 : 1);
 }
 
-namespace {
-std::atomic<std::uint64_t> g_collation_generation{0};
-}  // namespace
-
 std::uint64_t CollationGeneration() { return g_collation_generation.load(std::memory_order_relaxed); }
 
 void SetCollationLocale(const std::string& name) {
-  g_collation_generation.fetch_add(1, std::memory_order_relaxed);
-  g_collation_override = name;
-  g_collator_ready = false;
-  g_collator.reset();
+  {
+    const std::lock_guard<std::mutex> lock(g_collation_mutex);
+    g_collation_override = name;
+  }
+  g_collation_generation.fetch_add(1, std::memory_order_acq_rel);
 }
 
 }  // namespace orvanta

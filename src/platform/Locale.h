@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's locale: decimal symbol and locale-aware, case-insensitive text
 // comparison. The locale is the one named by LC_ALL, else LC_NUMERIC (for
 // the separator) or LC_COLLATE (for comparison), else LANG; its data comes

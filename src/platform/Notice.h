@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Notices: the engine's few message boxes go through a handler that the front
 // end installs (the window shows a QMessageBox, the command-line solver writes
 // to standard error, tests record them).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // text(v) and value(t): the one conversion between doubles and their texts,
 // with the user's decimal separator. Locale-independent underneath (to_chars /
 // from_chars), so the C library's locale never changes a number's text.

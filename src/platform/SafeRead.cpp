@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Non-blocking, bounded reading of documents.
 #include "platform/SafeRead.h"
 

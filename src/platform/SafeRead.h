@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a document without blocking or flooding: a path is opened only
 // when it names a regular file (checked before and after a non-blocking
 // open, so a FIFO or a device is refused without waiting for a writer or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stack bounds of the current thread, read once per thread.
 #include "platform/StackGuard.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Guard against deep recursion: a recursive routine calls CheckStack() on
 // entry; when less than a safe margin of the thread's stack is left it raises
 // the platform's "out of stack space" error (28) instead of crashing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows-1252 text: every engine string holds one byte per character in this
 // code page. Conversions to Unicode happen only at the edges.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result block: the verdict heading and one line per unknown, in the
 // block's order, written from the data of a Resultado.
 #include "render/BloqueResultado.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result block that the solve command appends to a document.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSistLin: construction, the order of the stages of a solve, the results,
 // the two settings and the error table.
 #include "solver/CSistLin.h"
@@ -175,8 +176,8 @@ void CSistLin::NombrarColumnas(Resultado& r) const {
   std::vector<std::string> alfabetico;
   for (std::int16_t c = 0; c < n; ++c) r.incognitas.push_back(incognitas.ListUnSort(c));
   for (std::int16_t i = 0; i < n; ++i) {
-    alfabetico.push_back(incognitas.ListSort(i));
-    r.ordenAlfabetico.push_back(incognitas.OrdNom(alfabetico.back()));
+    r.ordenAlfabetico.push_back(incognitas.OrdSort(i));
+    alfabetico.push_back(r.incognitas[static_cast<std::size_t>(r.ordenAlfabetico.back())]);
   }
   r.ordenBloque.clear();
   for (const std::int16_t i : OrdenDelBloque(alfabetico))

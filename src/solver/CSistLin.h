@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSistLin: solver of systems of linear equations. ResolverSistema takes the
 // whole text of a system and runs it through the syntax check, preparation,
 // reading of linear forms, elimination and classification; afterwards the
@@ -11,9 +12,10 @@
 #include <vector>
 
 #include "solver/Resultado.h"
-#include "symbolic/CFunConst.h"
 
 namespace orvanta {
+
+class CFunConst;
 
 class CSistLin {
  public:
@@ -139,7 +141,7 @@ class CSistLin {
   std::vector<std::int32_t> OrdenDeAparicion(const std::string& sistema) const;
   // Denominators with unknowns checked against the answer.
   void ComprobarDenominadores(Resultado& r);
-  bool TieneIncognitas(const std::string& expresion) const;
+  bool TieneIncognitas(const std::string& expresion);
   // The expression with every unknown that has a solution replaced by it,
   // simplified; false when the calculator cannot simplify it.
   bool Sustituir(const std::string& expresion, const Resultado& r, std::string& valor);
@@ -176,8 +178,10 @@ class CSistLin {
   // Per equation (by index), the denominator with unknowns that preparation
   // dropped, if any.
   std::vector<std::string> denominadores_;
-  // Names of functions and constants, which are not unknowns.
-  CFunConst funciones_;
+  // Names of functions and constants, which are not unknowns; made only
+  // when a denominator with names has to be checked.
+  std::unique_ptr<CFunConst> funciones_;
+  CFunConst& Funciones();
 };
 
 }  // namespace orvanta

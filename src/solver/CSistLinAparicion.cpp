@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSistLin on the calculator's road: the order in which the unknowns first
 // appear in the text, and the denominators with unknowns that preparation
 // multiplied through, checked against the answer.
@@ -10,8 +11,22 @@
 #include "platform/NumberText.h"
 #include "platform/Text1252.h"
 #include "solver/CSistLinComponentes.h"
+#include "symbolic/CFunConst.h"
 
 namespace orvanta {
+
+namespace {
+
+// Windows-1252 upper case of the letters of names.
+std::string Mayusculas(std::string t) {
+  for (char& ch : t) {
+    const auto u = static_cast<unsigned char>(ch);
+    if ((u >= 'a' && u <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7)) ch = static_cast<char>(u - 32);
+  }
+  return t;
+}
+
+}  // namespace
 
 std::vector<std::int32_t> CSistLin::OrdenDeAparicion(const std::string& sistema) const {
   const std::size_t n = static_cast<std::size_t>(numIncog_);
@@ -20,16 +35,27 @@ std::vector<std::int32_t> CSistLin::OrdenDeAparicion(const std::string& sistema)
   CAnaLex lexico;
   CCalcSimb::ConfigurarLexico(lexico);
   lexico.Buffer(sistema);
-  // One collated search per spelling.
+  // The columns by the upper case of their names, as the calculator
+  // compares names; a spelling not found so (which the store's collation may
+  // still take as one of them) is looked up once in the store.
   std::unordered_map<std::string, std::int16_t> columnas;
+  for (std::size_t c = 0; c < n; ++c)
+    columnas.emplace(Mayusculas(comp_->incognitas.ListUnSort(static_cast<std::int16_t>(c))), static_cast<std::int16_t>(c));
+  std::unordered_map<std::string, std::int16_t> otras;
   std::size_t leidos = 0;
   for (std::int32_t t = lexico.Token(); t != CAnaLex::TOK_FA_ && orden.size() < n; t = lexico.Token()) {
     if ((++leidos & 4095) == 0) CheckCancel();
     if (t != CAnaLex::TOK_ID_) continue;
     const std::string& nombre = lexico.Lex();
-    auto it = columnas.find(nombre);
-    if (it == columnas.end()) it = columnas.emplace(nombre, comp_->incognitas.OrdNom(nombre)).first;
-    const std::int16_t c = it->second;
+    std::int16_t c;
+    const auto it = columnas.find(Mayusculas(nombre));
+    if (it != columnas.end()) {
+      c = it->second;
+    } else {
+      auto ot = otras.find(nombre);
+      if (ot == otras.end()) ot = otras.emplace(nombre, comp_->incognitas.OrdNom(nombre)).first;
+      c = ot->second;
+    }
     if (c < 0 || static_cast<std::size_t>(c) >= n || visto[static_cast<std::size_t>(c)]) continue;
     visto[static_cast<std::size_t>(c)] = 1;
     orden.push_back(c);
@@ -39,13 +65,18 @@ std::vector<std::int32_t> CSistLin::OrdenDeAparicion(const std::string& sistema)
   return orden;
 }
 
-bool CSistLin::TieneIncognitas(const std::string& expresion) const {
+CFunConst& CSistLin::Funciones() {
+  if (!funciones_) funciones_ = std::make_unique<CFunConst>();
+  return *funciones_;
+}
+
+bool CSistLin::TieneIncognitas(const std::string& expresion) {
   CAnaLex lexico;
   CCalcSimb::ConfigurarLexico(lexico);
   lexico.Buffer(expresion);
   for (std::int32_t t = lexico.Token(); t != CAnaLex::TOK_FA_; t = lexico.Token()) {
     if (t != CAnaLex::TOK_ID_) continue;
-    if (funciones_.PosFunc(lexico.Lex()) < 0 && funciones_.PosConst(lexico.Lex()) < 0) return true;
+    if (Funciones().PosFunc(lexico.Lex()) < 0 && Funciones().PosConst(lexico.Lex()) < 0) return true;
   }
   return false;
 }
@@ -109,7 +140,7 @@ void CSistLin::ComprobarDenominadores(Resultado& r) {
     for (std::int32_t t = lexico.Token(); t != CAnaLex::TOK_FA_; t = lexico.Token()) {
       if (t != CAnaLex::TOK_ID_) continue;
       const std::string nombre = lexico.Lex();
-      if (funciones_.PosFunc(nombre) >= 0 || funciones_.PosConst(nombre) >= 0) continue;
+      if (Funciones().PosFunc(nombre) >= 0 || Funciones().PosConst(nombre) >= 0) continue;
       if (comp_->incognitas.OrdNom(nombre) >= 0) continue;
       comp_->incognitas.AddNom(nombre, 0);
       SolucionIncognita libre;

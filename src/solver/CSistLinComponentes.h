@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The components a solver owns: its lexer, name store of unknowns, symbolic
 // calculator, syntax checker and fraction converter.
 #pragma once

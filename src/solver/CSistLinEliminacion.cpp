@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSistLin: forward elimination on the coefficient rows (which also gives
 // the rank) and the classification of the reduced system.
 #include <cfloat>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSistLin, the exact road: a system whose equations are all exact linear
 // forms is read with rationals, eliminated exactly and returned as exact
 // data, in the same columns that the calculator's road gives. A system with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSistLin: reading of every simplified equation into its coefficient row
 // and independent term, numbering the unknowns by first appearance.
 #include "platform/Cancel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSistLin: preparation of the equations (division of the checked system
 // into lines, moving the right member to the left, simplification).
 #include "platform/Cancel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSistLin: the solution texts of a compatible system, by back substitution
 // for a single solution and as expressions in the free unknowns otherwise.
 #include "platform/Cancel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The description of a failed syntax check, with a word on the decimal
 // separator when the fault is the separator not in force.
 #include "solver/DescripcionSintaxis.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The description that the solver gives a failed syntax check.
 #pragma once
 

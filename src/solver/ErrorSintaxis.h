@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Errors of a solve that point at a place of the text, so that a front end
 // can select it without reading the message.
 #pragma once

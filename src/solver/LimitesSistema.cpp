@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document's limits: the length of its lines before the syntax check;
 // the number of equations, their length and the number of unknowns after
 // it. The unknowns are counted in three steps of growing cost, so that an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The limits of a document that come from the engine's 16-bit counters (the
 // lexer's column, the index of the equation table, the count of the name
 // store), checked once around the syntax check so that a document beyond

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The order in which the result block lists the unknowns: alphabetical,
 // with names that differ only in their numbers (x1, x2, ..., x10) by value.
 #include "solver/OrdenDelBloque.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resolver: one solver of its own for every solve.
 #include "solver/Resolver.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A solve as a function of its text and its options: it reads and writes
 // no global state, so a worker thread can own it completely and hand back
 // the immutable Resultado.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The outcome of a solve as data: the options it ran with, the kind of the
 // system, its ranks, its unknowns in the orders the views need, its
 // augmented matrix and every solution, exact where the system was exact.

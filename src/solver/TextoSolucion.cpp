@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Solution texts from a Resultado.
 #include "solver/TextoSolucion.h"
 

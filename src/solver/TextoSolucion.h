@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of one unknown's solution, written from the data of a Resultado:
 // on the exact road from its rationals, the constant first and then the
 // free unknowns in the block's order («1-y-z», «(1/2)-(1/2)·y»); on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CCalcSimb: the symbolic calculator. Expressions are kept as plain text;
 // Calc parses a text with its own lexical analyser and simplifies it while
 // parsing, combining the simplified texts of the operands with string

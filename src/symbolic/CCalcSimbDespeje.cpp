@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CCalcSimb, isolating a variable: Desp_axNb solves A*x^N+B = 0 for x and
 // simplifies (-B/A)^(1/N); DescomponerAxNb collects A, B and N.
 #include <new>

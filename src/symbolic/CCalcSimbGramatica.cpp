@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CCalcSimb, entry point and grammar: Calc, the recursive-descent parser
 // that simplifies while it reads, and the error codes and messages.
 #include <new>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CCalcSimb, structural equality: sums, terms, factors and atoms compared
 // level by level through the splitters, in any order of terms and factors,
 // names without regard to case; and the cheap signature that lets the rules

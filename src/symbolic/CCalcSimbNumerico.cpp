@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CCalcSimb, numeric evaluation: the numeric and constants flags with their
 // interlock, number literals, named constants and function calls.
 #include <cmath>

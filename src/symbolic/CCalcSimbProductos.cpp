@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CCalcSimb, rules for products, quotients and powers: coefficients
 // multiplied, equal bases merged into powers, products expanded over sums,
 // quotients and powers with their trivial and numeric cases.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CCalcSimb, the sum in progress of the grammar: Suma and Resta of a sum of
 // plain terms and one more plain term, done on a list of terms with a hash
 // of their keys (see CCalcSimbSumaEnCurso.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CCalcSimb::SumaEnCurso: the sum that the grammar builds term after term
 // («3*x1-2*x2+0,5*x3-...»), kept as a list of terms with a hash of their
 // keys instead of as one text, so that adding one more term costs the size

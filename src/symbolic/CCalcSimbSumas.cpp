@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CCalcSimb, rules for signs and sums: Opuesto, ProductoCoeficiente,
 // PotenciaSimple, SumaPolinomios (like terms collected), Suma, Diferencia
 // and Resta (fractions brought onto one fraction bar).

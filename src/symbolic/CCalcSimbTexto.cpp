@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CCalcSimb, text primitives: construction, the outer-operator scan, the
 // removal of enclosing parentheses, the splitters (terms, factors,
 // coefficient, fraction, power), the sign routines and the bracket routines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The function and constant table: two name stores filled once, and the
 // formulas of the functions evaluated with checked arithmetic.
 #include "symbolic/CFunConst.h"

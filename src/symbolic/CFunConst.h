@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CFunConst: the table of named functions and named constants that
 // expressions may use. Names are looked up without regard to letter case;
 // values are computed in double precision with checked arithmetic, so a

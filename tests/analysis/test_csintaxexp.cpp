@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The syntax checker: normalised systems, error positions and messages, the
 // other checks and their outputs, and the errors that are not its own.
 #include "analysis/CSintaxExp.h"

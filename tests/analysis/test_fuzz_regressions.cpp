@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fuzz target of the syntax checker replayed on its seeds and on the
 // inputs of past findings, with all its property checks (fuzz/).
 #define ORVANTA_FUZZ_EN_PRUEBAS

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator's fuzz target replayed on its seeds and on the inputs of
 // past findings, with all its property checks (fuzz/fuzz_calc.cpp). It lives
 // with the syntax checker's tests because the target feeds the calculator

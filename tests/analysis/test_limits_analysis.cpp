@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Limits of the analysis classes on whole documents: 100 000 lines through
 // the lexer and the syntax checker, and every byte value next to a name.
 #include <gtest/gtest.h>

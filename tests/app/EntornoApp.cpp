@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The surroundings of every window test program, set before main() runs.
 #include <QByteArray>
 #include <QtGlobal>

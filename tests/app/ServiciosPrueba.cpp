@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The services' test double and the test bench.
 #include "ServiciosPrueba.h"
 

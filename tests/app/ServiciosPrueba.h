@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test double of the shell's services: records every message box and
 // answers every dialog from queues the test fills. A request nobody
 // prepared an answer for is recorded as a fault and answered "cancel".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves a screenshot of the main window with a solved system, for the
 // documentation: captura_pantalla ARCHIVO.png [ayuda.png [CARPETA for the dialogs]]
 #include <QApplication>

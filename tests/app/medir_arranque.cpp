@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the time to the first window (not a test): what main() does —
 // the application, Qt's Spanish translation, the window with its settings —
 // until the window is exposed, then quits. medir_arranque [VECES]

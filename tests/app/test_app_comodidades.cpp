@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Document conveniences: the title with the modified mark, recent
 // documents, search and replace, zoom, the folders and names the dialogs
 // propose, and the help window's keys.

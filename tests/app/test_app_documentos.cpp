@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Document commands: the unsaved question, open, save, save as, round trips
 // of every byte, failed saves and opens, printing to PDF.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A solve on the worker: the window keeps running, nothing typed meanwhile
 // reaches the document, a cancelled solve leaves it byte for byte as it
 // was, one solve at a time, and the decimal separator setting.

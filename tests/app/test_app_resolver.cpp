@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solve command and the configuration dialog, driven through the
 // window's actions.
 #include <QAction>

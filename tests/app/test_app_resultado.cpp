@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's result block and messages for what the engine decides: the
 // natural order of the unknowns and the word on the decimal separator. The
 // parts are found by object name and the end of a solve is awaited, so the

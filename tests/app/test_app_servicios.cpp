@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt services: message boxes show the Spanish buttons and map the button
 // pressed (or closing the box) to the answer.
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard: every shortcut of every command triggers its action, the
 // keys work from the editor too, and the help's table of keys promises only
 // keys that the program has.

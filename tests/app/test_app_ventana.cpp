@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its parts, status bar, clipboard commands, settings,
 // font command, help, web and about items.
 #include <QAction>
@@ -514,6 +515,8 @@ class PruebaVentana : public QObject {
     QCOMPARE(a->lblVersion->text(), QStringLiteral("Versión 1.0.0"));
     QCOMPARE(a->lblDescription->text(),
              QStringLiteral("Programa para análisis y resolución de sistemas de ecuaciones lineales"));
+    QVERIFY(a->lblLicense->text().contains(
+        QStringLiteral("Licencia Pública General de GNU (GPL), versión 3 o posterior")));
     QCOMPARE(a->cmdOK->text(), QStringLiteral("Aceptar"));
     QCOMPARE(a->cmdSysInfo->text(), QStringLiteral("&Información del sistema..."));
     QVERIFY(!a->picIcon->pixmap().isNull());

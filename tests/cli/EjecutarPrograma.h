@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running orvanta-resolver from a test: a child process with the given
 // arguments, standard input and locale, its output and status collected;
 // and a fresh folder per test for the files it reads and writes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a program as a user would from a terminal: arguments, standard input,
 // environment changes; answers its exit status and both outputs.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The README's run command on a machine without a display: it says so,
 // solves the example with orvanta-resolver and shows how to start the window,
 // and ends well. The test runs the script on this build (ORVANTA_BUILD_DIR),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help pages promise only what the program does: every system they show
 // is marked (<pre class="ejemplo">), solved here with orvanta-resolver and
 // compared with the block or the message the page prints after it.
@@ -119,6 +120,28 @@ std::vector<Ejemplo> EjemplosDe(const fs::path& pagina) {
   return ejemplos;
 }
 
+// The pages show the window's messages; the command-line solver prints the
+// same words after the program's name and the document's place:
+// «orvanta-resolver: (entrada estándar):2:7: Se esperaba expresión» is the
+// window's «Error en línea 2, columna 7: Se esperaba expresión», and the line
+// of an equation («…:2: La ecuación nº 2 …») is only in the solver's form.
+std::string MensajeDeLaVentana(const std::string& error) {
+  const std::string prefijo = "orvanta-resolver: (entrada estándar)";
+  if (error.rfind(prefijo, 0) != 0) return "(sin el prefijo «" + prefijo + "»): " + error;
+  std::string resto = error.substr(prefijo.size());
+  std::vector<std::string> numeros;
+  while (resto.size() > 1 && resto[0] == ':' && std::isdigit(static_cast<unsigned char>(resto[1]))) {
+    std::size_t fin = 1;
+    while (std::isdigit(static_cast<unsigned char>(resto[fin]))) ++fin;
+    numeros.push_back(resto.substr(1, fin - 1));
+    resto.erase(0, fin);
+  }
+  if (resto.rfind(": ", 0) != 0) return error;
+  resto.erase(0, 2);
+  if (numeros.size() == 2) return "Error en línea " + numeros[0] + ", columna " + numeros[1] + ": " + resto;
+  return resto;
+}
+
 TEST(Ayuda, CadaEjemploDaLoQueDiceLaPagina) {
   const fs::path carpeta = fs::path(ORVANTA_RAIZ) / "src/app/ayuda";
   std::vector<fs::path> paginas;
@@ -139,7 +162,7 @@ TEST(Ayuda, CadaEjemploDaLoQueDiceLaPagina) {
       } else {
         EXPECT_EQ(s.estado, 1);
         EXPECT_EQ(s.salida, "");
-        EXPECT_EQ(s.error, e.mensaje);
+        EXPECT_EQ(MensajeDeLaVentana(s.error), e.mensaje) << s.error;
       }
     }
   }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orvanta-resolver as a user runs it: options, exit status, standard input,
 // files, --escribir on a copy, encodings and the terminal's character set.
 #include "cli/EjecutarPrograma.h"
@@ -16,14 +17,21 @@ const std::string kBloqueDeterminado =
 TEST(Cli, VersionYAyuda) {
   const Resultado v = Ejecutar({"--version"});
   EXPECT_EQ(v.estado, 0);
-  EXPECT_EQ(v.salida, "orvanta-resolver 1.0.0\n");
+  EXPECT_EQ(v.salida,
+            "orvanta-resolver 1.0.0\n"
+            "Licencia GPLv3+: GPL de GNU versión 3 o posterior <https://gnu.org/licenses/gpl.html>.\n"
+            "Esto es software libre: puede modificarlo y redistribuirlo.\n"
+            "No hay NINGUNA GARANTÍA, hasta donde permite la ley.\n");
+  EXPECT_EQ(Ejecutar({"-V"}).salida, v.salida);
+  EXPECT_EQ(Ejecutar({"--vers"}).salida, v.salida);
   EXPECT_EQ(v.error, "");
-  for (const char* opcion : {"--help", "-h"}) {
+  for (const char* opcion : {"--help", "-h", "--he"}) {
     const Resultado h = Ejecutar({opcion});
     EXPECT_EQ(h.estado, 0);
-    EXPECT_EQ(h.salida.rfind("Uso: orvanta-resolver [opciones] [ARCHIVO]\n", 0), 0u);
+    EXPECT_EQ(h.salida.rfind("Uso: orvanta-resolver [opciones] [ARCHIVO...]\n", 0), 0u);
     for (const char* o : {"--cifras N", "--fracciones", "--separador-decimal C", "--escribir",
-                          "--codificacion", "--version", "Estado de salida"}) {
+                          "--codificacion", "--estado-por-tipo", "-V, --version",
+                          "Estado de salida"}) {
       EXPECT_NE(h.salida.find(o), std::string::npos) << o;
     }
   }
@@ -36,17 +44,23 @@ TEST(Cli, UsoIncorrectoTerminaConEstado2) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> casos = {
       {{"--cifras", "23"}, rango},
       {{"--cifras", "-1"}, rango},
-      {{"--cifras=1x"}, rango},
-      {{"--cifras", ""}, rango},
+      {{"--cifras", "99999999999999999999"}, rango},
+      {{"--cifras=1x"}, "orvanta-resolver: el valor «1x» de «--cifras» no es un número entero\n"},
+      {{"--cifras", "abc"}, "orvanta-resolver: el valor «abc» de «--cifras» no es un número entero\n"},
+      {{"--cifras", ""}, "orvanta-resolver: el valor «» de «--cifras» no es un número entero\n"},
+      {{"--cif"}, "orvanta-resolver: la opción «--cif» necesita un valor\n"},
+      {{"--c", "3"}, "orvanta-resolver: la opción «--c» es ambigua; puede ser: --cifras, --codificacion\n"},
+      {{"--frac=1"}, "orvanta-resolver: la opción «--fracciones» no admite un valor\n"},
+      {{"-hx"}, "orvanta-resolver: opción desconocida «-x»\n"},
       {{"--cifras"}, "orvanta-resolver: la opción «--cifras» necesita un valor\n"},
       {{"--separador-decimal", ";"}, "orvanta-resolver: el separador decimal debe ser «,» o «.»\n"},
       {{"--codificacion", "latin9"}, "orvanta-resolver: codificación desconocida «latin9»"},
       {{"--bogus"}, "orvanta-resolver: opción desconocida «--bogus»\n"},
       {{"-x"}, "orvanta-resolver: opción desconocida «-x»\n"},
       {{"--fracciones=1"}, "orvanta-resolver: la opción «--fracciones» no admite un valor\n"},
-      {{"a.txt", "b.txt"}, "orvanta-resolver: sobra el argumento «b.txt»"},
       {{"--escribir"}, "orvanta-resolver: la opción «--escribir» necesita un ARCHIVO"},
       {{"--escribir", "-"}, "orvanta-resolver: la opción «--escribir» necesita un ARCHIVO"},
+      {{"a.txt", "--escribir", "-"}, "orvanta-resolver: la opción «--escribir» necesita un ARCHIVO"},
   };
   for (const auto& [args, mensaje] : casos) {
     SCOPED_TRACE(args.empty() ? "" : args[0]);
@@ -105,25 +119,28 @@ TEST(Cli, OpcionesDeResolucion) {
 }
 
 TEST_F(Carpeta, LosFallosTerminanConEstado1) {
-  // The error's description alone.
+  // The program, the document and the place, then the error's description.
   const Resultado sintaxis = Ejecutar({}, "x+y=3\r\nx-y=");
   EXPECT_EQ(sintaxis.estado, 1);
   EXPECT_EQ(sintaxis.salida, "");
-  EXPECT_EQ(sintaxis.error.rfind("Error en línea 2, columna 5: ", 0), 0u) << sintaxis.error;
-  EXPECT_EQ(sintaxis.error.back(), '\n');
+  EXPECT_EQ(sintaxis.error, "orvanta-resolver: (entrada estándar):2:5: Se esperaba expresión\n");
   const Resultado lineal = Ejecutar({}, "x+y=3\r\nx*y=1");
   EXPECT_EQ(lineal.estado, 1);
-  EXPECT_EQ(lineal.error, "La ecuación nº 2 no tiene el formato de una ecuación lineal\n");
+  EXPECT_EQ(lineal.error,
+            "orvanta-resolver: (entrada estándar):2: La ecuación nº 2 no tiene el formato de una "
+            "ecuación lineal\n");
   const Resultado vacio = Ejecutar({}, "x=x");
   EXPECT_EQ(vacio.estado, 1);
-  EXPECT_EQ(vacio.error, "Su sistema no posee ecuaciones o bien degeneró a uno sin ecuaciones\n");
+  EXPECT_EQ(vacio.error,
+            "orvanta-resolver: (entrada estándar): Su sistema no posee ecuaciones o bien degeneró a "
+            "uno sin ecuaciones\n");
 
   const Resultado falta = Ejecutar({(dir_ / "no-existe.txt").string()});
   EXPECT_EQ(falta.estado, 1);
-  EXPECT_EQ(falta.error, "No se puede abrir «" + (dir_ / "no-existe.txt").string() + "»: no existe\n");
+  EXPECT_EQ(falta.error, "orvanta-resolver: No se puede abrir «" + (dir_ / "no-existe.txt").string() + "»: no existe\n");
   const Resultado carpeta = Ejecutar({dir_.string()});
   EXPECT_EQ(carpeta.estado, 1);
-  EXPECT_EQ(carpeta.error, "No se puede leer «" + dir_.string() + "»: es una carpeta\n");
+  EXPECT_EQ(carpeta.error, "orvanta-resolver: No se puede leer «" + dir_.string() + "»: es una carpeta\n");
 }
 
 TEST_F(Carpeta, EscribirAnadeElBloqueSinDanarElOriginal) {
@@ -159,7 +176,7 @@ TEST_F(Carpeta, EscribirAnadeElBloqueSinDanarElOriginal) {
        {std::vector<std::string>{"--escribir", tubo}, std::vector<std::string>{tubo}}) {
     const Resultado dispositivo = Ejecutar(args);
     EXPECT_EQ(dispositivo.estado, 1);
-    EXPECT_EQ(dispositivo.error, "No se puede leer «" + tubo + "»: no es un archivo normal\n");
+    EXPECT_EQ(dispositivo.error, "orvanta-resolver: No se puede leer «" + tubo + "»: no es un archivo normal\n");
   }
   fs::remove(tubo);
 
@@ -181,7 +198,7 @@ TEST_F(Carpeta, UnaEscrituraInterrumpidaDejaElOriginal) {
   const Resultado r = Ejecutar({"--escribir", doc}, "", "C.UTF-8", static_cast<long>(largo.size()) + 64);
   EXPECT_EQ(r.estado, 1);
   EXPECT_EQ(r.salida, "");
-  EXPECT_EQ(r.error, "No se puede escribir «" + doc + "»: el archivo es demasiado grande\n");
+  EXPECT_EQ(r.error, "orvanta-resolver: No se puede escribir «" + doc + "»: el archivo es demasiado grande\n");
   EXPECT_EQ(Leer(doc), largo);
   EXPECT_EQ(Contenido(), std::vector<std::string>{"largo.txt"});
 }
@@ -201,7 +218,7 @@ TEST_F(Carpeta, EscribirSinPermisoFallaSinTocarNada) {
   fs::permissions(dir_, carpeta | fs::perms::owner_write);
   const Resultado r = Ejecutar({"--escribir", soloLectura}, "", "C.UTF-8", 0, true);
   EXPECT_EQ(r.estado, 1);
-  EXPECT_EQ(r.error, "No se puede escribir «" + soloLectura + "»: permiso denegado\n");
+  EXPECT_EQ(r.error, "orvanta-resolver: No se puede escribir «" + soloLectura + "»: permiso denegado\n");
   EXPECT_EQ(Leer(soloLectura), kDeterminado);
 
   // A folder where no temporary file can be created.
@@ -210,7 +227,7 @@ TEST_F(Carpeta, EscribirSinPermisoFallaSinTocarNada) {
   fs::permissions(dir_, carpeta);
   const Resultado c = Ejecutar({"--escribir", doc}, "", "C.UTF-8", 0, true);
   EXPECT_EQ(c.estado, 1);
-  EXPECT_EQ(c.error, "No se puede crear un archivo temporal en «" + dir_.string() + "»: permiso denegado\n");
+  EXPECT_EQ(c.error, "orvanta-resolver: No se puede crear un archivo temporal en «" + dir_.string() + "»: permiso denegado\n");
   fs::permissions(dir_, fs::perms::owner_all);
   EXPECT_EQ(Leer(doc), kDeterminado);
   EXPECT_EQ(Contenido(), (std::vector<std::string>{"doc.txt", "ro.txt"}));
@@ -245,14 +262,15 @@ TEST_F(Carpeta, Codificaciones) {
   EXPECT_EQ(Ejecutar({"--codificacion=utf-8"}, utf8).salida, lineas);
   const Resultado invalido = Ejecutar({"--codificacion", "utf-8", a});
   EXPECT_EQ(invalido.estado, 1);
-  EXPECT_EQ(invalido.error, "El documento no está codificado en UTF-8 válido\n");
+  EXPECT_EQ(invalido.error, "orvanta-resolver: " + a + ": El documento no está codificado en UTF-8 válido\n");
 
   // A terminal without UTF-8 gets what its character set can show.
   const Resultado ascii = Ejecutar({a}, "", "C");
   EXPECT_EQ(ascii.estado, 0);
   EXPECT_NE(ascii.salida.find("// ? = 2\n"), std::string::npos) << ascii.salida;
   const Resultado msg = Ejecutar({}, "x+y=3\r\nx*y=1", "C");
-  EXPECT_EQ(msg.error, "La ecuaci?n n? 2 no tiene el formato de una ecuaci?n lineal\n");
+  EXPECT_EQ(msg.error,
+            "orvanta-resolver: (entrada est?ndar):2: La ecuaci?n n? 2 no tiene el formato de una ecuaci?n lineal\n");
 }
 
 }  // namespace

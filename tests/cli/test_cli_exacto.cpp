@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orvanta-resolver on exact systems that the double arithmetic gets wrong:
 // magnitudes past its range, powers of numbers near 1, deep nesting; and
 // the bounded work of powers and products, under a memory limit.
@@ -75,15 +76,23 @@ TEST(CliExacto, TrabajoAcotadoBajoUnLimiteDeMemoria) {
       "x = 10^90000*10^90000\n",
       "y = 1\nx = (((((((((((2^2)^2)^2)^2)^2)^2)^2)^2)^2)^2)^2)^2^2^2^2^2^2^2^2\n",
   };
+  // AddressSanitizer reserves terabytes of shadow memory at start, which no
+  // limit of address space allows: there the program runs without it.
+#if defined(__SANITIZE_ADDRESS__)
+  const std::string limite = "true";
+#else
+  const std::string limite = "ulimit -v 4194304";
+#endif
   for (std::size_t i = 0; i < documentos.size(); ++i) {
     SCOPED_TRACE(documentos[i]);
     const prueba::Salida s = prueba::EjecutarPrograma(
-        "/bin/sh", {"-c", "ulimit -v 4194304 && exec \"$0\" \"$@\"", (prueba::CarpetaProgramas() / "orvanta-resolver").string()},
+        "/bin/sh", {"-c", limite + " && exec \"$0\" \"$@\"", (prueba::CarpetaProgramas() / "orvanta-resolver").string()},
         documentos[i]);
     EXPECT_EQ(s.estado, 1);
     EXPECT_EQ(s.salida, "");
     const std::string ecuacion = i == 5 ? "2" : "1";
-    EXPECT_EQ(s.error, "La ecuación nº " + ecuacion + " da un número de más de 100000 cifras\n");
+    EXPECT_EQ(s.error, "orvanta-resolver: (entrada estándar):" + ecuacion + ": La ecuación nº " + ecuacion +
+                           " da un número de más de 100000 cifras\n");
   }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orvanta-resolver under hostile conditions: documents at the 16-bit
 // limits, input without bound, named pipes and devices, a document edited
 // by another program during the solve, signals, a standard output that
@@ -132,7 +133,13 @@ TEST(CliLimites, DocumentosEnLosBordesDe16Bits) {
     if (e.excede) {
       EXPECT_EQ(r.estado, 1);
       EXPECT_EQ(r.salida, "");
-      EXPECT_EQ(r.error, orvanta::ToUtf8(e.mensaje) + "\n");
+      // The program and the document (and a line, for an equation's
+      // error), then the engine's message.
+      const std::string mensaje = orvanta::ToUtf8(e.mensaje) + "\n";
+      EXPECT_EQ(r.error.rfind("orvanta-resolver: (entrada estándar)", 0), 0u) << r.error;
+      EXPECT_TRUE(r.error.size() > mensaje.size() &&
+                  r.error.compare(r.error.size() - mensaje.size(), mensaje.size(), mensaje) == 0)
+          << r.error;
     } else {
       EXPECT_EQ(r.estado, 0) << r.error;
       EXPECT_EQ(r.salida.rfind(e.tipo == 0 ? "// Sistema incompatible\n" : "// Sistema compatible", 0), 0u)
@@ -162,12 +169,12 @@ TEST(CliLimites, CadaLimiteConSuMensaje) {
     incognitas += "x" + std::to_string(i) + (i % 1000 && i < 32768 ? "+" : "=0d5\r\n");
   const Caso casos[] = {
       {"x = 0d5\r\ny = 1\r\nx + y = 1d5" + std::string(40000 - 11, ' '),
-       "La línea 3 tiene 40 000 caracteres; el máximo es 32 766\n"},
-      {"x = 2d5\r\n// " + repetir("c", 32764), "La línea 2 tiene 32 767 caracteres; el máximo es 32 766\n"},
-      {repetir("x = 1d5\r\n", 32769), "El sistema tiene 32 769 ecuaciones; el máximo es 32 768\n"},
+       ":3:32767: La línea 3 tiene 40 000 caracteres; el máximo es 32 766\n"},
+      {"x = 2d5\r\n// " + repetir("c", 32764), ":2:32767: La línea 2 tiene 32 767 caracteres; el máximo es 32 766\n"},
+      {repetir("x = 1d5\r\n", 32769), ":32769: El sistema tiene 32 769 ecuaciones; el máximo es 32 768\n"},
       {"x = 0d5 + " + repetir("1 + _\r\n", 16380) + "1",
-       "La ecuación nº 1 tiene 32 767 caracteres sin contar espacios ni comentarios; el máximo es 32 763\n"},
-      {incognitas, "El sistema tiene 32 768 incógnitas; el máximo es 32 767\n"},
+       ":1: La ecuación nº 1 tiene 32 767 caracteres sin contar espacios ni comentarios; el máximo es 32 763\n"},
+      {incognitas, ":33: El sistema tiene 32 768 incógnitas; el máximo es 32 767\n"},
   };
   for (const char sep : {'.', ','}) {
     for (const Caso& c : casos) {
@@ -178,7 +185,9 @@ TEST(CliLimites, CadaLimiteConSuMensaje) {
       const Resultado r = Ejecutar({"--separador-decimal", std::string(1, sep)}, documento);
       EXPECT_EQ(r.estado, 1);
       EXPECT_EQ(r.salida, "");
-      EXPECT_EQ(r.error, c.error);
+      // After the program and the document, the place the limit is
+      // crossed at.
+      EXPECT_EQ(r.error, std::string("orvanta-resolver: (entrada estándar)") + c.error);
     }
   }
 }
@@ -208,12 +217,12 @@ TEST_F(Carpeta, LaEntradaTieneUnMaximoDe64MB) {
   const Resultado fuera = Ejecutar({"--escribir", grande});
   EXPECT_EQ(fuera.estado, 1);
   EXPECT_EQ(fuera.salida, "");
-  EXPECT_EQ(fuera.error, "No se puede leer «" + grande + "»: el documento supera el máximo de 64 MB\n");
+  EXPECT_EQ(fuera.error, "orvanta-resolver: No se puede leer «" + grande + "»: el documento supera el máximo de 64 MB\n");
   EXPECT_EQ(fs::file_size(grande), kMaximo + 1);
 
   const Resultado entrada = Ejecutar({}, justo + " ");
   EXPECT_EQ(entrada.estado, 1);
-  EXPECT_EQ(entrada.error, "No se puede leer la entrada estándar: el documento supera el máximo de 64 MB\n");
+  EXPECT_EQ(entrada.error, "orvanta-resolver: No se puede leer la entrada estándar: el documento supera el máximo de 64 MB\n");
   const Resultado entradaJusta = Ejecutar({"-"}, justo);
   EXPECT_EQ(entradaJusta.estado, 0) << entradaJusta.error;
 }
@@ -226,7 +235,7 @@ TEST_F(Carpeta, DispositivosYTuberias) {
     SCOPED_TRACE(dispositivo);
     const Resultado r = Ejecutar({dispositivo});
     EXPECT_EQ(r.estado, 1);
-    EXPECT_EQ(r.error, std::string("No se puede leer «") + dispositivo + "»: no es un archivo normal\n");
+    EXPECT_EQ(r.error, std::string("orvanta-resolver: No se puede leer «") + dispositivo + "»: no es un archivo normal\n");
   }
   const int cero = open("/dev/zero", O_RDONLY);
   ASSERT_GE(cero, 0);
@@ -236,7 +245,7 @@ TEST_F(Carpeta, DispositivosYTuberias) {
   close(err);
   EXPECT_EQ(Esperar(pid), 1);
   EXPECT_EQ(Leer((dir_ / "err").string()),
-            "No se puede leer la entrada estándar: el documento supera el máximo de 64 MB\n");
+            "orvanta-resolver: No se puede leer la entrada estándar: el documento supera el máximo de 64 MB\n");
 
   // A named pipe with no writer does not block, read or written; the same
   // pipe as standard input ("-") is read.
@@ -277,7 +286,7 @@ TEST_F(Carpeta, UnCambioDuranteLaResolucionNoSePierde) {
   kill(pid, SIGCONT);
   EXPECT_EQ(Esperar(pid), 1);
   EXPECT_EQ(Leer((dir_ / "..err").string()),
-            "El archivo «" + doc + "» ha cambiado mientras se resolvía; no se ha modificado\n");
+            "orvanta-resolver: El archivo «" + doc + "» ha cambiado mientras se resolvía; no se ha modificado\n");
   EXPECT_EQ(Leer(doc), texto + "\r\n// línea añadida por otro programa");
   EXPECT_EQ(Temporales(dir_), std::vector<std::string>{});
 
@@ -457,7 +466,7 @@ TEST_F(Carpeta, EnlacesDuenosYAtributos) {
   const Resultado r = Ejecutar({"--escribir", doc});
   EXPECT_EQ(r.estado, 1);
   EXPECT_EQ(r.salida, "");
-  EXPECT_EQ(r.error, "No se puede escribir «" + doc +
+  EXPECT_EQ(r.error, "orvanta-resolver: No se puede escribir «" + doc +
                          "»: tiene varios enlaces físicos, que dejarían de compartir su contenido; "
                          "no se ha modificado\n");
   EXPECT_EQ(Leer(doc), "x=1");
@@ -495,7 +504,7 @@ TEST_F(Carpeta, EnlacesDuenosYAtributos) {
       const Resultado n = Ejecutar({"--escribir", deRoot}, "", "C.UTF-8", 0, true);
       if (!ProgramaParaNadie().empty()) {
         EXPECT_EQ(n.estado, 1);
-        EXPECT_EQ(n.error, "No se puede escribir «" + deRoot +
+        EXPECT_EQ(n.error, "orvanta-resolver: No se puede escribir «" + deRoot +
                                "»: pertenece a otro usuario o grupo, que la copia no podría "
                                "conservar; no se ha modificado\n");
         EXPECT_EQ(Leer(deRoot), "x=1");
@@ -522,14 +531,14 @@ TEST_F(Carpeta, UnDiscoLlenoDejaElOriginal) {
   const Resultado r = Ejecutar({"--escribir", doc});
   EXPECT_EQ(r.estado, 1);
   EXPECT_EQ(r.salida, "");
-  EXPECT_EQ(r.error, "No se puede escribir «" + doc + "»: no queda espacio en el disco\n");
+  EXPECT_EQ(r.error, "orvanta-resolver: No se puede escribir «" + doc + "»: no queda espacio en el disco\n");
   EXPECT_EQ(Leer(doc), texto);
   EXPECT_EQ(Temporales(punto), std::vector<std::string>{});
   // A read-only file system.
   ASSERT_EQ(mount(nullptr, punto.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
   const Resultado ro = Ejecutar({"--escribir", doc});
   EXPECT_EQ(ro.estado, 1);
-  EXPECT_EQ(ro.error, "No se puede escribir «" + doc + "»: el sistema de archivos es de solo lectura\n");
+  EXPECT_EQ(ro.error, "orvanta-resolver: No se puede escribir «" + doc + "»: el sistema de archivos es de solo lectura\n");
   umount2(punto.c_str(), MNT_DETACH);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What orvanta-resolver prints for the result block's order, for a system
 // whose unknowns cancel into a contradiction and for a syntax error on the
 // decimal separator not in force.
@@ -44,7 +45,7 @@ TEST(Cli, ErrorEnElOtroSeparadorDecimal) {
     std::vector<std::string> args;
     std::string locale, sistema, error;
   };
-  const std::string linea = "Error en línea 1, columna 10: Se esperaba fin de archivo.";
+  const std::string linea = "orvanta-resolver: (entrada estándar):1:10: Se esperaba fin de archivo.";
   const std::string coma = linea + " El separador decimal en uso es la coma («,»).\n";
   const std::string punto = linea + " El separador decimal en uso es el punto («.»).\n";
   const std::vector<Caso> casos = {
@@ -56,14 +57,14 @@ TEST(Cli, ErrorEnElOtroSeparadorDecimal) {
       {{"--separador-decimal", ","}, "en_US.UTF-8", "x + y = 1.5\ny = 2\n", coma},
       // In a terminal that is not UTF-8, the same text in its character set.
       {{"--separador-decimal", ","}, "C", "x + y = 1.5\ny = 2\n",
-       "Error en l?nea 1, columna 10: Se esperaba fin de archivo. El separador decimal en uso "
+       "orvanta-resolver: (entrada est?ndar):1:10: Se esperaba fin de archivo. El separador decimal en uso "
        "es la coma (?,?).\n"},
       // A locale the C library lacks still names the terminal's set.
       {{"--separador-decimal", ","}, "xx_YY.UTF-8", "x + y = 1.5\ny = 2\n",
-       "Error en línea 1, columna 10: Se esperaba fin de archivo. El separador decimal en uso "
+       "orvanta-resolver: (entrada estándar):1:10: Se esperaba fin de archivo. El separador decimal en uso "
        "es la coma («,»).\n"},
       {{"--separador-decimal", ","}, "xx_YY.ISO-8859-1", "x + y = 1.5\ny = 2\n",
-       "Error en l\xEDnea 1, columna 10: Se esperaba fin de archivo. El separador decimal en uso "
+       "orvanta-resolver: (entrada est\xE1ndar):1:10: Se esperaba fin de archivo. El separador decimal en uso "
        "es la coma (\xAB,\xBB).\n"},
   };
   for (const Caso& c : casos) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CConverMat: fractions, rounding and their expression walks; error table.
 #include <gtest/gtest.h>
 

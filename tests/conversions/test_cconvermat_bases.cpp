@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CConverMat: degrees-minutes-seconds both ways, Roman numerals, bases 2-36.
 #include <gtest/gtest.h>
 

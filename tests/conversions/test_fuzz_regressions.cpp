@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fuzz targets of the conversions replayed on their seeds and on the
 // inputs of past findings, with all their property checks (fuzz/).
 #define ORVANTA_FUZZ_EN_PRUEBAS

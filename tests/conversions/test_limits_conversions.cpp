@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Limits of the conversions: the edges of the double range through the
 // fractions and the angles, and every byte value in their comments.
 #include <gtest/gtest.h>

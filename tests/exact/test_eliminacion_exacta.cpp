@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dense exact method against the sparse one, which works by plain
 // rational elimination: the same rank, kind, pivot columns and values, also
 // where a modular step of the dense method meets a prime that divides a
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "exact/EliminacionExacta.h"
+#include "exact/SistemasDePrueba.h"
 
 namespace orvanta {
 namespace {
@@ -19,19 +21,7 @@ namespace {
 const Entero kPrimoLifting("16777259");
 const Entero kPrimoPivotes("67108879");
 
-// Rows of integers; the last entry of each is the right-hand side.
-SistemaExacto Sistema(const std::vector<std::vector<Entero>>& m) {
-  SistemaExacto s;
-  s.n = static_cast<std::int32_t>(m[0].size()) - 1;
-  for (const auto& fila : m) {
-    FilaExacta f;
-    for (std::int32_t j = 0; j < s.n; ++j)
-      if (fila[static_cast<std::size_t>(j)] != 0) f.emplace_back(j, Racional(fila[static_cast<std::size_t>(j)]));
-    s.filas.push_back(std::move(f));
-    s.terminos.emplace_back(fila.back());
-  }
-  return s;
-}
+using prueba::Sistema;
 
 Racional Canonico(Racional q) {
   q.canonicalize();
@@ -55,33 +45,9 @@ void Comparar(const SistemaExacto& s, const std::string& caso) {
   EXPECT_EQ(Describir(denso), Describir(ResolverDisperso(s))) << caso;
 }
 
-// n x n rows with a dominant diagonal, right-hand sides included.
-std::vector<std::vector<Entero>> Regular(int n, unsigned semilla) {
-  std::mt19937 azar(semilla);
-  std::uniform_int_distribution<int> c(-9, 9);
-  std::vector<std::vector<Entero>> m(static_cast<std::size_t>(n), std::vector<Entero>(static_cast<std::size_t>(n) + 1));
-  for (int i = 0; i < n; ++i) {
-    for (int j = 0; j <= n; ++j) m[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = c(azar);
-    m[static_cast<std::size_t>(i)][static_cast<std::size_t>(i)] = 91;
-  }
-  return m;
-}
+using prueba::Regular;
 
-// A 2 x 2 block of determinant d = a^2 + e (rows (a, -e) and (1, a)) next
-// to a regular n x n block: small entries, and det = d times the other's.
-std::vector<std::vector<Entero>> ConBloque(long a, long e, int n) {
-  const auto resto = Regular(n, 7);
-  std::vector<std::vector<Entero>> m(static_cast<std::size_t>(n) + 2, std::vector<Entero>(static_cast<std::size_t>(n) + 3));
-  m[0][0] = a;
-  m[0][1] = -e;
-  m[1][0] = 1;
-  m[1][1] = a;
-  m[0][static_cast<std::size_t>(n) + 2] = 3;
-  m[1][static_cast<std::size_t>(n) + 2] = -2;
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j <= n; ++j) m[static_cast<std::size_t>(i) + 2][static_cast<std::size_t>(j) + 2] = resto[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
-  return m;
-}
+using prueba::ConBloque;
 
 TEST(EliminacionExacta, PrimosQueDividenUnMenor) {
   const int n = 12;

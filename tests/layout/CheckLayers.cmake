@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every include of the engine, the front ends and their tests
 # points down the order of the layers:
 #   platform -> numbers, document -> lexer -> symbolic, conversions

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CAnaLex: defaults, error messages, registration of operators, reserved words
 // and markers, the buffer, the stack of saved states and the file form.
 #include <gtest/gtest.h>

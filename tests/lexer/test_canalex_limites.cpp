@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CAnaLex: look-ahead operations, the 16-bit column limit, and arbitrary bytes
 // read to the end of the text under every configuration.
 #include <gtest/gtest.h>

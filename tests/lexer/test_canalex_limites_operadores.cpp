@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operators that share a first character are counted in 16 bits: a
 // group of 32 767 operators is read with the longest match, one more is the
 // overflow error and changes nothing.

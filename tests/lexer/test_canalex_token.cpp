@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CAnaLex.Token: the recognisers and their order, separators, comments, line
 // ends and continuations, and the line/column bookkeeping.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CAlmaNomb: insertion and alphabetical order, lookups, errors, messages.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CNumero: integer and decimal recognition, error codes, separators, limits.
 #include <gtest/gtest.h>
 

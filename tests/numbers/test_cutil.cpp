@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CUtil: character classes, identifiers, whole-identifier search and
 // replacement, scientific formatting, byte masks, calendar and messages.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Limits of the number classes: the edges of the double range through the
 // number reader, and every byte value in names.
 #include <gtest/gtest.h>

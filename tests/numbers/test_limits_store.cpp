@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name store counts its names in 16 bits: 32 767 names fit, the next
 // one is the overflow error and leaves the store as it was.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the .desktop file with desktop-file-validate: no error and no hint
 # either (a hint such as two main categories lists the program twice).
 # Run as: cmake -DDESKTOP_FILE_VALIDATE=<program or empty> -DDESKTOP=<file> -P CheckDesktopFile.cmake

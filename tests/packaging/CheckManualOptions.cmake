@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that «orvanta-resolver --help» and the manual page list the same
 # options, each with or without a value in both.
 # Run as: cmake -DRESOLVER=<program> -DMANUAL=<orvanta-resolver.1> -P CheckManualOptions.cmake

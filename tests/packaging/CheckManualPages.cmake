@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that each manual page carries the program's version and that man
 # formats it without a warning (a broken macro or escape shows up here).
 # Run as: cmake -DMAN=<man or empty> -DVERSION=<x.y.z> -DPAGES=<name;...>

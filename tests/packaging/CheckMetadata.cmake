@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Validates AppStream metadata files with appstreamcli, offline and strict
 # (an info-level remark fails too).
 # Run as: cmake -DAPPSTREAMCLI=<program or empty> -DMETAINFO=<file;...> -P CheckMetadata.cmake

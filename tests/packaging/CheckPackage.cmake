@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the build tree into a folder of its own,
 # then checks its name and control fields, compares its list of files with
 # the expected one, unpacks it, checks that Depends covers every library the
@@ -85,13 +86,13 @@ set(expected
     "-rwxr-xr-x usr/bin/orvanta"
     "-rwxr-xr-x usr/bin/orvanta-resolver"
     "-rw-r--r-- usr/share/applications/orvanta.desktop"
-    "-rw-r--r-- usr/share/icons/hicolor/128x128/apps/orvanta.png"
-    "-rw-r--r-- usr/share/icons/hicolor/256x256/apps/orvanta.png"
-    "-rw-r--r-- usr/share/icons/hicolor/48x48/apps/orvanta.png"
-    "-rw-r--r-- usr/share/icons/hicolor/64x64/apps/orvanta.png"
+    "-rw-r--r-- usr/share/icons/hicolor/scalable/apps/orvanta.svg"
     "-rw-r--r-- usr/share/man/man1/orvanta-resolver.1.gz"
     "-rw-r--r-- usr/share/man/man1/orvanta.1.gz"
     "-rw-r--r-- usr/share/metainfo/${APPSTREAM_ID}.metainfo.xml")
+foreach(size 16 22 24 32 48 64 128 256)
+  list(APPEND expected "-rw-r--r-- usr/share/icons/hicolor/${size}x${size}/apps/orvanta.png")
+endforeach()
 file(GLOB help_pages RELATIVE ${SOURCE_DIR}/src/app/ayuda ${SOURCE_DIR}/src/app/ayuda/*)
 foreach(page ${help_pages})
   list(APPEND expected "-rw-r--r-- usr/share/orvanta/Ayuda/${page}")
@@ -243,7 +244,7 @@ endforeach()
 
 set(resolver ${root}/usr/bin/orvanta-resolver)
 execute_process(COMMAND ${resolver} --version OUTPUT_VARIABLE out RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0 OR NOT out STREQUAL "orvanta-resolver ${VERSION}\n")
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^orvanta-resolver ${VERSION}\nLicencia GPLv3\\+: ")
   list(APPEND problems "orvanta-resolver --version del paquete (estado ${rc}): «${out}»")
 endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C ${resolver} ${SOURCE_DIR}/examples/sistema.txt

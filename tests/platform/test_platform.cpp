@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Platform layer: number texts, Windows-1252, checked arithmetic, rounding,
 // collation, notices and the stack guard.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Differential comparison of the normal and the reference mode of the
 // calculator and the solver on generated inputs: the answers (text, or the
 // failure and its description; the whole result block, or the error) must

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Differential check of the two roads of the solver: generated systems
 // (determinate, rank-deficient, incompatible; plain or messy with decimals,
 // quotients, powers and parentheses; either separator) are solved on the exact road

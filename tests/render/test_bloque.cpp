@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result block written from a solve's data: order of the lines, the
 // canonical order of the terms of indeterminate answers, fractions.
 #include <gtest/gtest.h>

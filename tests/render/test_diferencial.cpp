@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fast sample of the differential comparison of the normal and reference
 // modes (the full run is bench/diferencial): generated expressions through
 // the calculator and generated systems through the solver, under both

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fast sample of the differential check of the two roads of the solver
 // (the long run is bench/diferencial_solver).
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact road of the solver: exact answers where doubles went wrong,
 // results correctly rounded from the rational itself, the rounding digits
 // that apply only to systems with functions or constants, systems without

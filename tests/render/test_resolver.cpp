@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole solve, from the typed text to the result block, and the
 // solver's results, settings, errors and state rules.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Documents built around the 16-bit limits of the engine: the number of
 // equations, of unknowns, the length of a line and the number of tokens in
 // it, the length of an equation joined by continuations, with the answer

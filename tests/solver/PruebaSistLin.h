@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test access to the solver's stages: loads an augmented matrix directly and
 // runs elimination and classification on it.
 #pragma once

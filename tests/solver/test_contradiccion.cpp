@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A system whose unknowns all cancel in an equation that leaves a false
 // constant, of either sign («x - x = -1» leaves 1, «x = x + 1» leaves -1):
 // incompatible on both roads, under both separators, never "no equations".

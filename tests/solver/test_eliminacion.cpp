@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Elimination, rank and classification on augmented matrices, and the
 // values of a single solution.
 #include <cmath>

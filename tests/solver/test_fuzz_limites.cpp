@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The limits fuzz target replayed on its seeds and reproducers: documents
 // at the 16-bit edges, with comment lines and foreign lines put in
 // (fuzz/fuzz_limites.cpp).

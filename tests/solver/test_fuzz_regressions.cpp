@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver's fuzz target replayed on its seeds and on the inputs of past
 // findings, with all its property checks (fuzz/fuzz_sistlin.cpp).
 #define ORVANTA_FUZZ_EN_PRUEBAS

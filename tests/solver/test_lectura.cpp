@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preparation of the equations and the reading of simplified equations
 // into coefficient rows.
 #include "PruebaSistLin.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document's limits named in their own words through CSistLin: each
 // limit with its exact message and the place the window selects, under
 // both decimal separators; unknowns counted as the name store counts them;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 16-bit counters of a solve at their edges: just below, at and just
 // above the limit of equations, unknowns, line length and tokens in a line,
 // the solve gives the answer or the error that names the limit, never a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Limits of the whole solve, from the syntax check to the solution texts:
 // nesting deep enough to exhaust the stack, over-long lines, a document of
 // 100 000 lines, numbers at the edges of the double range and every byte

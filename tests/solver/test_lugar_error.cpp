@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Errors that point at a place of the text: a syntax error carries its line,
 // column and length, an equation that is not linear or cannot be simplified
 // carries its number and the line where it starts, so a front end selects

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver's message table.
 #include "PruebaSistLin.h"
 #include "platform/Error.h"

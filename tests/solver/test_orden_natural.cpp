@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The order of the unknowns in the result block: names that differ only in
 // their numbers follow those numbers (x1, x2, ..., x10); every other name
 // keeps its alphabetical place; lookup and the identity of names are those

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A syntax error that falls on the decimal separator not in force, next to a
 // number, says in its message which separator is in force.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rank-deficient integer systems: elimination must find the exact rank and
 // kind at every rounding setting whose digits do not themselves hide a
 // non-zero value. The reference is exact fraction-free elimination with the

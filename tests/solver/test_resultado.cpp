@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solve as data: Resolver returns the kind, the ranks, the unknowns in
 // their three orders, the augmented matrix and every solution, and reads
 // no global state (two threads with two separators at once).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random expressions and systems for the differential tests of the faster
 // paths: sums of every kind of term the calculator meets (plain terms,
 // numbers and zeros, decimals and exponents, names in any case, functions

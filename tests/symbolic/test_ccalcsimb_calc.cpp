@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CCalcSimb: Calc from text to simplified text, under both decimal
 // separators and both settings of the numeric flag; the flags and their
 // warning; errors with their ErrDesc; limits (deep nesting, long texts, any

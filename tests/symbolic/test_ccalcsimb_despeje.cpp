@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CCalcSimb isolation of a variable: Desp_axNb on expressions of the shape
 // A*x^N+B, the collected A, B and N, and the shapes it refuses.
 #include <gtest/gtest.h>

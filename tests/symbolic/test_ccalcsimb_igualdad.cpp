@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CCalcSimb structural equality: order of terms and factors, case of names,
 // coefficients compared as text, the counting rule, fractions, parentheses
 // and function calls; and the signatures that let the rules skip

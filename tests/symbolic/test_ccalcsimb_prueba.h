@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test access to the private routines of CCalcSimb, and helpers shared by its
 // test files. Every call first reads the decimal separator in force, as Calc
 // does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CCalcSimb against a plain, slow reading of its comparison and of the sum
 // of polynomials, written here step by step on the class's splitters: the
 // class skips work (signatures, simple texts, kinds of factors, exhausted

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CCalcSimb simplification rules, called one at a time on already
 // simplified operands: one table per rule, under both decimal separators.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sum in progress of the grammar against the general rules on texts
 // that exercise its table of keys: many names, terms that cancel, names
 // added again after they cancelled, names in other case and with accents.

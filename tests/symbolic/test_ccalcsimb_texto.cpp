@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CCalcSimb text primitives: outer operators (depth, signs after operators,
 // exponent signs), enclosing parentheses, the splitters, the sign routines
 // and the bracket routines.

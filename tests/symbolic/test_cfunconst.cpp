@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The function and constant table: lookups, values, domain errors, messages.
 #include "symbolic/CFunConst.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Limits of the calculator: deep nesting in the grammar and in the rules
 // that compare and combine nested operands (equality, products, sums). A
 // depth the stack can hold gives the simplified text; a deeper one makes

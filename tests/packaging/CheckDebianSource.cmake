@@ -1,0 +1,98 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Checks that the Debian source package (debian/) says what the project says:
+# the upstream version of debian/changelog is project(VERSION), the
+# maintainer is ORVANTA_MAINTAINER in debian/control and in the changelog's
+# entry, the Homepage field is ORVANTA_HOMEPAGE (none when that is empty),
+# the licence is the GPL, version 3 or later, everywhere it is named, and
+# COPYING holds its text.
+# Run as: cmake -DSOURCE_DIR=... -DVERSION=... -DMAINTAINER=... -DHOMEPAGE=...
+#   -P CheckDebianSource.cmake
+cmake_minimum_required(VERSION 3.25)
+set(debian ${SOURCE_DIR}/debian)
+set(problems)
+
+file(STRINGS ${debian}/changelog changelog ENCODING UTF-8)
+list(GET changelog 0 first)
+if(NOT first MATCHES "^orvanta \\(${VERSION}-[0-9]+\\) [a-z-]+; urgency=[a-z]+$")
+  list(APPEND problems "debian/changelog empieza con «${first}»; se esperaba orvanta (${VERSION}-N)")
+endif()
+set(signature "")
+foreach(line IN LISTS changelog)
+  if(line MATCHES "^ -- (.*)  [A-Z][a-z][a-z], ")
+    set(signature "${CMAKE_MATCH_1}")
+    break()
+  endif()
+endforeach()
+if(NOT signature STREQUAL MAINTAINER)
+  list(APPEND problems "la entrada de debian/changelog la firma «${signature}», no «${MAINTAINER}»")
+endif()
+
+file(READ ${debian}/control control)
+function(field name out)
+  if(control MATCHES "(^|\n)${name}: ([^\n]*)")
+    set(${out} "${CMAKE_MATCH_2}" PARENT_SCOPE)
+  else()
+    set(${out} "" PARENT_SCOPE)
+  endif()
+endfunction()
+field(Maintainer maintainer)
+field(Homepage homepage)
+if(NOT maintainer STREQUAL MAINTAINER)
+  list(APPEND problems "debian/control: Maintainer «${maintainer}», se esperaba «${MAINTAINER}»")
+endif()
+if(NOT homepage STREQUAL HOMEPAGE)
+  list(APPEND problems "debian/control: Homepage «${homepage}», se esperaba «${HOMEPAGE}» (ORVANTA_HOMEPAGE)")
+endif()
+if(NOT control MATCHES "debhelper-compat \\(= 13\\)")
+  list(APPEND problems "debian/control no usa debhelper-compat (= 13)")
+endif()
+
+# Every package that debian/control needs to build is in the list that
+# scripts/install-dependencies installs (and the README names).
+file(READ ${SOURCE_DIR}/scripts/install-dependencies installer)
+string(REGEX MATCH "Build-Depends:[^:]*\n[A-Z]" build_depends "${control}")
+string(REGEX REPLACE "^Build-Depends:|\n[A-Z]$" "" build_depends "${build_depends}")
+string(REGEX REPLACE "\\([^)]*\\)|<[^>]*>|[ \n]" "" build_depends "${build_depends}")
+string(REPLACE "," ";" build_depends "${build_depends}")
+foreach(p ${build_depends})
+  if(p STREQUAL "debhelper-compat")
+    set(p debhelper)
+  endif()
+  if(NOT installer MATCHES "[ \n]${p}[ \n)]")
+    list(APPEND problems "debian/control necesita ${p}, que scripts/install-dependencies no instala")
+  endif()
+endforeach()
+
+file(READ ${debian}/rules rules)
+if(NOT rules MATCHES "DEB_BUILD_MAINT_OPTIONS = hardening=\\+all")
+  list(APPEND problems "debian/rules no pide hardening=+all")
+endif()
+file(READ ${debian}/copyright copyright)
+if(NOT copyright MATCHES "^Format: https://www\\.debian\\.org/doc/packaging-manuals/copyright-format/1\\.0/\n"
+   OR NOT copyright MATCHES "\nFiles: \\*\nCopyright: [^\n]+\nLicense: GPL-3\\+\n")
+  list(APPEND problems "debian/copyright no está en el formato de Debian con Files: * bajo GPL-3+")
+endif()
+
+set(licence /usr/share/common-licenses/GPL-3)
+if(EXISTS ${licence})
+  file(SHA256 ${licence} expected)
+  file(SHA256 ${SOURCE_DIR}/COPYING got)
+  if(NOT got STREQUAL expected)
+    list(APPEND problems "COPYING no es el texto de la GPL, versión 3 (${licence})")
+  endif()
+else()
+  file(READ ${SOURCE_DIR}/COPYING copying LIMIT 200)
+  if(NOT copying MATCHES "GNU GENERAL PUBLIC LICENSE\n +Version 3, 29 June 2007")
+    list(APPEND problems "COPYING no es el texto de la GPL, versión 3")
+  endif()
+endif()
+file(READ ${SOURCE_DIR}/packaging/Packaging.cmake packaging)
+if(NOT packaging MATCHES "set\\(ORVANTA_PROJECT_LICENSE GPL-3\\.0-or-later\\)")
+  list(APPEND problems "los metadatos no declaran GPL-3.0-or-later")
+endif()
+
+if(problems)
+  list(JOIN problems "\n  " shown)
+  message(FATAL_ERROR "debian/ no concuerda con el proyecto:\n  ${shown}")
+endif()
+message(STATUS "debian/ concuerda: ${first}, ${maintainer}, Homepage «${homepage}»")
