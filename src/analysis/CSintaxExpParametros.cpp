@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSintaxExp: the declaration of parameters, a line «Parámetros: m, k»
 // before the first equation. Its names are checked (one or two, neither a
 // function nor a constant, each occurring in an equation) and the line is

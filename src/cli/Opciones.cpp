@@ -23,6 +23,7 @@ enum : int {
   OPT_ESCRIBIR,
   OPT_CODIFICACION,
   OPT_ESTADO_POR_TIPO,
+  OPT_PARAMETROS,
 };
 
 constexpr option LARGAS[] = {
@@ -32,6 +33,7 @@ constexpr option LARGAS[] = {
     {"escribir", no_argument, nullptr, OPT_ESCRIBIR},
     {"codificacion", required_argument, nullptr, OPT_CODIFICACION},
     {"estado-por-tipo", no_argument, nullptr, OPT_ESTADO_POR_TIPO},
+    {"parametros", required_argument, nullptr, OPT_PARAMETROS},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -54,6 +56,24 @@ std::int16_t LeerCifras(const std::string& texto) {
   }
   if (ec != std::errc() || valor < 0 || valor > 22) Uso(RANGO_CIFRAS);
   return static_cast<std::int16_t>(valor);
+}
+
+// «m» or «m,k» (spaces allowed around the names).
+std::vector<std::string> LeerParametros(const std::string& texto) {
+  std::vector<std::string> r;
+  std::size_t inicio = 0;
+  for (;;) {
+    const std::size_t coma = texto.find(',', inicio);
+    std::string nombre = texto.substr(inicio, coma == std::string::npos ? std::string::npos : coma - inicio);
+    const std::size_t a = nombre.find_first_not_of(" \t"), b = nombre.find_last_not_of(" \t");
+    nombre = a == std::string::npos ? std::string() : nombre.substr(a, b - a + 1);
+    if (nombre.empty()) Uso("falta el nombre de un parámetro en «--parametros " + texto + "»");
+    r.push_back(nombre);
+    if (coma == std::string::npos) break;
+    inicio = coma + 1;
+  }
+  if (r.size() > 2) Uso("«--parametros» admite uno o dos parámetros");
+  return r;
 }
 
 Codificacion LeerCodificacion(const std::string& texto) {
@@ -135,6 +155,7 @@ Opciones LeerOpciones(const std::vector<std::string>& argumentos) {
       case OPT_ESCRIBIR: o.escribir = true; break;
       case OPT_CODIFICACION: o.codificacion = LeerCodificacion(optarg); break;
       case OPT_ESTADO_POR_TIPO: o.estadoPorTipo = true; break;
+      case OPT_PARAMETROS: o.parametros = LeerParametros(optarg); break;
       case 'h': o.ayuda = true; break;
       case 'V': o.version = true; break;
       case ':': Rechazada(leido(), optopt, true);
@@ -184,6 +205,9 @@ std::string TextoAyuda() {
          "  --estado-por-tipo        el estado de salida dice el tipo de sistema: 0 si\n"
          "                           es compatible determinado, 4 si es indeterminado,\n"
          "                           5 si es incompatible\n"
+         "  --parametros M[,K]       discute el sistema según los valores del parámetro\n"
+         "                           M (como la línea «Parámetros: M» del documento):\n"
+         "                           todos los casos, de forma exacta\n"
          "  -h, --help               muestra esta ayuda y termina\n"
          "  -V, --version            muestra la versión y la licencia y termina\n"
          "\n"

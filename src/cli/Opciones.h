@@ -17,6 +17,7 @@ struct Opciones {
   bool escribir = false;
   bool estadoPorTipo = false;  // exit status 4 and 5 for the kinds of system
   Codificacion codificacion = Codificacion::Automatica;
+  std::vector<std::string> parametros;  // --parametros m[,k], as typed (UTF-8)
   bool ayuda = false;
   bool version = false;
   std::vector<std::string> archivos = {"-"};  // "-": standard input

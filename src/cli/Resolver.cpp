@@ -38,7 +38,7 @@ void MostrarAvisoTerminal(const std::string& texto, IconoAviso, const std::strin
 // line ends and a final one.
 std::string LineasDelBloque(const std::string& bloque) {
   std::string lineas;
-  std::size_t inicio = bloque.find("// Sistema ");
+  std::size_t inicio = bloque.find("// ");  // past the blank lines before the block
   if (inicio == std::string::npos) inicio = 0;
   for (std::size_t i = inicio; i < bloque.size(); ++i) {
     if (bloque[i] == '\r' && i + 1 < bloque.size() && bloque[i + 1] == '\n') continue;
@@ -125,6 +125,7 @@ int ResolverDocumento(const Opciones& o, const std::string& archivo, const std::
     opciones.separador = o.separador;
     opciones.cifrasRedondeo = o.cifras;
     opciones.fracciones = o.fracciones;
+    for (const std::string& p : o.parametros) opciones.parametros.push_back(Decodificar(p, Codificacion::Utf8));
     std::string bloque;
     std::int32_t tipo = Resultado::SIS_INCOMPATIBLE;
     {

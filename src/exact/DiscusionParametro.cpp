@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The discussion by one parameter: one Gauss-Jordan elimination written for
 // any field, run over Q(m) for the generic case and over Q[m]/(q) for each
 // candidate factor q.

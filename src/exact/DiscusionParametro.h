@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Discussion of a linear system whose coefficients are quotients of
 // polynomials in one parameter, for every real value of the parameter.
 //

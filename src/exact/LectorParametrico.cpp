@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exact reading of linear forms with coefficients in the quotients of
 // polynomials in one parameter (FLINT's fmpz_poly_q).
 #include "exact/LectorParametrico.h"
@@ -77,6 +78,13 @@ std::int32_t LectorParametrico::Clave(const std::string& nombre) {
   const auto r = claves_.emplace(Mayusculas(nombre), static_cast<std::int32_t>(claves_.size()));
   if (r.second) nombres_.push_back(nombre);
   return r.first->second;
+}
+
+bool LectorParametrico::Aparece(const std::string& texto) {
+  lexico_.Buffer(texto);
+  for (Siguiente(); token_ != CAnaLex::TOK_FA_; Siguiente())
+    if (token_ == CAnaLex::TOK_ID_ && Mayusculas(lexico_.Lex()) == parametro_) return true;
+  return false;
 }
 
 LectorParametrico::Lectura LectorParametrico::Leer(const std::string& texto, char sep, FormaParametrica& forma,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exact reading of an equation «A-(B)» into a linear form whose
 // coefficients are quotients of polynomials in one parameter: the sibling
 // of LectorExacto for a discussion by parameters. The grammar is the
@@ -46,6 +47,8 @@ class LectorParametrico {
   // Reads one prepared equation with the separator `sep`. The divisors that
   // depend on the parameter are added to `divisores`.
   Lectura Leer(const std::string& texto, char sep, FormaParametrica& forma, std::vector<Poli>& divisores);
+  // Whether the parameter is a name of the text (before it is read).
+  bool Aparece(const std::string& texto);
   // Unknowns by key: their first spelling, in order of first appearance.
   const std::vector<std::string>& Incognitas() const { return nombres_; }
   bool ParametroVisto() const { return visto_; }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Polynomials in one parameter: factors, real roots and texts, all on
 // FLINT's polynomial arithmetic.
 #include "exact/Polinomios.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Polynomials in one parameter with FLINT: small owners of FLINT's
 // polynomial types (init in the constructor, clear in the destructor, move
 // only), the irreducible factors of a polynomial, the approximations of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result block of a discussion by parameters, written from the cases
 // of a Resultado.
 #include "render/BloqueDiscusion.h"

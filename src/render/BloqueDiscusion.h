@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result block of a discussion by parameters.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSistLin, the discussion by parameters: a system whose coefficients
 // depend on a declared parameter is read with quotients of polynomials in
 // it, discussed exactly for every real value of it, and returned as its
@@ -108,6 +109,11 @@ void CSistLin::ResolverParametrico(const std::string& sistema, const std::vector
   TrasponerMiembros();
   const std::size_t filas = ecuaciones_.size();
   LectorParametrico lector(m);
+  if (!declarados) {
+    bool aparece = false;
+    for (std::size_t i = 0; i < filas && !aparece; ++i) aparece = lector.Aparece(ecuaciones_[i].texto);
+    if (!aparece) RaiseMsg(T("El parámetro no aparece en ninguna ecuación: ") + m);
+  }
   std::vector<FormaParametrica> formas(filas);
   SistemaParametrico sis;
   sis.divisores.resize(filas);
@@ -132,8 +138,6 @@ void CSistLin::ResolverParametrico(const std::string& sistema, const std::vector
                              std::to_string(LectorParametrico::GRADO_MAXIMO) + T(" o un número demasiado grande"));
     }
   }
-  if (!lector.ParametroVisto() && !declarados)
-    RaiseMsg(T("El parámetro no aparece en ninguna ecuación: ") + m);
   // Given from outside, it is written as the equations write it.
   if (!declarados && lector.ParametroVisto()) m = lector.NombreParametro();
   // Columns in order of first appearance, of the unknowns that keep a

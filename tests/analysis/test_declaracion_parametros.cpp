@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The declaration of parameters: a line «Parámetros: m, k» before the first
 // equation, accepted there only, with its own messages and positions.
 #include <gtest/gtest.h>

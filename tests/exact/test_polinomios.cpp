@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Polynomials in one parameter: the texts of polynomials and quotients
 // (signs that the grammar reads back as meant, factors, parentheses), the
 // exact quadratic roots and the approximations of real roots.

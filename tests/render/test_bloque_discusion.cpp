@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result block of a discussion by parameters, byte for byte: the
 // textbook example, an undefined equation, irrational values with each
 // separator, and a block that the solve can read again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The discussion by one parameter against the plain solve: on generated
 // systems, every case's condition substituted into the system and solved
 // with numbers gives the case's ranks and kind, and its solutions satisfy
