@@ -98,7 +98,10 @@ std::vector<Ejemplo> EjemplosDe(const fs::path& pagina) {
     }
     const std::string texto = Entidades(crudo);
     // The last block: a document may hold the block of an earlier solve.
-    const std::size_t bloque = texto.rfind("\n\n// Sistema ");
+    std::size_t bloque = texto.rfind("\n\n// Sistema ");
+    // Or the block of a discussion by parameters.
+    const std::size_t discusion = texto.rfind("\n\n// Discusión ");
+    if (discusion != std::string::npos && (bloque == std::string::npos || discusion > bloque)) bloque = discusion;
     if (bloque != std::string::npos) {
       e.documento = texto.substr(0, bloque);
       e.bloque = texto.substr(bloque + 2) + "\n";
