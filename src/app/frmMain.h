@@ -34,6 +34,7 @@ class Resolucion;
 class VentanaAyuda;
 class frmAbout;
 class frmConfig;
+class frmParametros;
 
 class frmMain : public QMainWindow {
   Q_OBJECT
@@ -123,6 +124,9 @@ class frmMain : public QMainWindow {
   void TerminarResolucion();
   void MostrarProgreso();
   void mnConfiguracion_Click();
+  // Ticks the document's parameters, writes their declaration line and
+  // solves: the discussion by parameters.
+  void mnDiscutir_Click();
   // Selects the place that a failed solve points at.
   void SenalarError(const std::exception_ptr& error);
 
@@ -147,6 +151,7 @@ class frmMain : public QMainWindow {
   bool cancelPedida_ = false;
 
   QPointer<frmConfig> config_;
+  QPointer<frmParametros> parametros_;
   QPointer<frmAbout> about_;
   QPointer<VentanaAyuda> ayuda_;
   QString carpetaAyuda_;
@@ -206,6 +211,7 @@ class frmMain : public QMainWindow {
   QAction* mnResolver;
   QAction* mnCancelar;
   QAction* mnConfiguracion;
+  QAction* mnDiscutir;
   QAction* mnuHelpContents;
   QAction* mnuHelpSearchForHelpOn;
   QAction* mnWeb;

@@ -101,6 +101,8 @@ void frmMain::CrearAcciones() {
          {K(Qt::Key_F5), K(Qt::CTRL | Qt::Key_Return), K(Qt::CTRL | Qt::Key_Enter)});
   mnResolver->setIcon(Icono_("resolver"));
   mnResolver->setIconText(QStringLiteral("Resolver"));
+  accion(mnDiscutir, "mnDiscutir", QStringLiteral("&Discutir según parámetros..."),
+         QStringLiteral("Discute el sistema según los valores de uno de sus nombres, en todos los casos"));
   accion(mnCancelar, "mnCancelar", QStringLiteral("&Cancelar resolución"),
          QStringLiteral("Detiene la resolución en curso"), {K(Qt::Key_Escape)});
   accion(mnConfiguracion, "mnConfiguración", QStringLiteral("C&onfiguración..."),
@@ -134,6 +136,7 @@ void frmMain::CrearAcciones() {
   orden(mnuFilePrint, &frmMain::mnuFilePrint_Click);
   orden(mnFuente, &frmMain::mnFuente_Click);
   orden(mnResolver, &frmMain::mnResolver_Click);
+  orden(mnDiscutir, &frmMain::mnDiscutir_Click);
   orden(mnCancelar, &frmMain::CancelarResolucion);
   orden(mnConfiguracion, &frmMain::mnConfiguracion_Click);
   orden(mnuHelpContents, &frmMain::mnuHelpContents_Click);
@@ -208,6 +211,7 @@ void frmMain::CrearMenus() {
 
   mnEcuaciones = menu("mnEcuaciones", QStringLiteral("E&cuaciones"));
   mnEcuaciones->addAction(mnResolver);
+  mnEcuaciones->addAction(mnDiscutir);
   mnEcuaciones->addAction(mnCancelar);
   mnEcuaciones->addSeparator()->setObjectName(QStringLiteral("mnEcuaciones0"));
   mnEcuaciones->addAction(mnConfiguracion);
@@ -256,7 +260,7 @@ void frmMain::ActualizarAcciones() {
   const bool libre = !Resolviendo();
   const bool hay = Edit->SelLength() >= 1;
   // While a solve runs nothing may change the document or the solver.
-  for (QAction* a : {mnuFileNew, mnuFileOpen, mnResolver, mnConfiguracion, mnuEditReplace}) {
+  for (QAction* a : {mnuFileNew, mnuFileOpen, mnResolver, mnDiscutir, mnConfiguracion, mnuEditReplace}) {
     a->setEnabled(libre);
   }
   mnuFileMRU->setEnabled(libre && !recientes_.isEmpty());
