@@ -268,4 +268,29 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;
+}// A system of n equations whose entries are polynomials of degree up to 2
+// in one parameter m, discussed by it: every case, exactly.
+std::string Parametrico(int n) {
+  std::string t = "Par\xE1metro: m";
+  std::uint32_t semilla = 12345;
+  auto azar = [&] {
+    semilla = semilla * 1103515245u + 12345u;
+    return static_cast<int>((semilla >> 16) % 5) - 2;
+  };
+  for (int i = 0; i < n; ++i) {
+    t += "\r\n";
+    for (int j = 0; j < n; ++j) {
+      t += "+(" + std::to_string(azar()) + "+(" + std::to_string(azar()) + ")*m" +
+           (i == j ? "+m^2" : "") + ")*x" + std::to_string(j + 1);
+    }
+    t += "=" + std::to_string(azar()) + "+m";
+  }
+  return t;
 }
+
+void BM_Parametro(benchmark::State& state) {
+  Resolver(state, Parametrico(static_cast<int>(state.range(0))), -1);
+}
+BENCHMARK(BM_Parametro)->Arg(4)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);
+
+

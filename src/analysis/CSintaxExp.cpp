@@ -164,10 +164,12 @@ bool CSintaxExp::SintaxSist(const std::string& textoOriginal) {
     parametros_.clear();
     posicionesParametros_.clear();
     nombresVistos_.clear();
-    std::string texto = textoOriginal;
-    LeerDeclaracion(texto);
+    // A copy only for a document that declares parameters: the plain solve
+    // of a large document pays nothing for the declaration.
+    std::string conDeclaracion;
+    LeerDeclaracion(textoOriginal, conDeclaracion);
     recogerNombres_ = !parametros_.empty();
-    IniciarLexico(texto);
+    IniciarLexico(recogerNombres_ ? conDeclaracion : textoOriginal);
     for (;;) {
       lineasEcuaciones_.push_back(Lexico->Lin());
       AnalizarExpresion();

@@ -110,8 +110,9 @@ class CSintaxExp {
   void AnalizarSignoRel();
 
   // Finds the declaration before the first equation: its names go to
-  // parametros_, and `texto` gets the line blanked (columns kept).
-  void LeerDeclaracion(std::string& texto);
+  // parametros_, and `sinLinea` gets the text with the line blanked
+  // (columns kept).
+  void LeerDeclaracion(const std::string& texto, std::string& sinLinea);
   void ComprobarParametrosUsados();
   // A name in upper case, as the calculator compares names.
   static std::string MayusculasNombre(std::string nombre);

@@ -74,7 +74,7 @@ void CSintaxExp::RaiseEn(std::int32_t codigo, std::int32_t linea, std::size_t co
   throw Error(ERROR_BASE + codigo, kFuente, errDesc_);
 }
 
-void CSintaxExp::LeerDeclaracion(std::string& texto) {
+void CSintaxExp::LeerDeclaracion(const std::string& texto, std::string& sinLinea) {
   std::size_t inicio = 0;
   for (std::int32_t linea = 1; inicio <= texto.size(); ++linea) {
     std::size_t fin = texto.find('\n', inicio);
@@ -112,7 +112,8 @@ void CSintaxExp::LeerDeclaracion(std::string& texto) {
       if (p == l.size() || l.substr(p, 2) == "//") break;
       RaiseEn(ERR_SE_ESPERABA_PARAMETRO, linea, p, 1, "");
     }
-    for (std::size_t k = inicio; k < finLinea; ++k) texto[k] = ' ';
+    sinLinea = texto;
+    for (std::size_t k = inicio; k < finLinea; ++k) sinLinea[k] = ' ';
     return;
   }
 }

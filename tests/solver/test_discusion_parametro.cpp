@@ -261,6 +261,11 @@ TEST(DiscusionParametro, BadInputsGetAClearAnswer) {
        "Si m distinto de -1 y de 0:1;x=3*m/(m+1);y=(m-2)/(m+1);Si m = -1:0;Si m = 0:-1;"},
       // A determinant that is identically 0, and no value is special.
       {"Parámetro: m\nx + m*y = m\n2*x + 2*m*y = 2*m", "Para todo valor de m:2;x=m-m*y;y=y;"},
+      // The ranks stay, the pivots change: the general formula fails at 0.
+      {"Parámetro: m\nm*x + y = 1\n2*m*x + 2*y = 2",
+       "Si m distinto de 0:2;x=1/m-1/m*y;y=y;Si m = 0:2;x=x;y=1;"},
+      // Decimals in the coefficients, exactly.
+      {"Parámetro: m\n0.5*m*x + y = 1.5\nx - y = 0", "Si m distinto de -2:1;x=3/(m+2);y=3/(m+2);Si m = -2:0;"},
       // The parameter cancels everywhere.
       {"Parámetro: m\nm*x - m*x + y = 1\nx - y = 2", "Para todo valor de m:1;x=3;y=1;"},
       // A quotient that simplifies is still not defined where its divisor is 0.
