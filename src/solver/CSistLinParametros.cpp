@@ -108,10 +108,10 @@ void CSistLin::ResolverParametrico(const std::string& sistema, const std::vector
   DividirSistema(sistema);
   TrasponerMiembros();
   const std::size_t filas = ecuaciones_.size();
-  LectorParametrico lector(m);
+  LectorParametrico lector({m});
   if (!declarados) {
     bool aparece = false;
-    for (std::size_t i = 0; i < filas && !aparece; ++i) aparece = lector.Aparece(ecuaciones_[i].texto);
+    for (std::size_t i = 0; i < filas && !aparece; ++i) aparece = lector.Aparece(ecuaciones_[i].texto, 0);
     if (!aparece) RaiseMsg(T("El parámetro no aparece en ninguna ecuación: ") + m);
   }
   std::vector<FormaParametrica> formas(filas);
@@ -139,7 +139,7 @@ void CSistLin::ResolverParametrico(const std::string& sistema, const std::vector
     }
   }
   // Given from outside, it is written as the equations write it.
-  if (!declarados && lector.ParametroVisto()) m = lector.NombreParametro();
+  if (!declarados && !lector.NombreParametro(0).empty()) m = lector.NombreParametro(0);
   // Columns in order of first appearance, of the unknowns that keep a
   // coefficient somewhere («m*x-m*x» leaves no x, as on the other roads).
   std::vector<std::int32_t> columna(lector.Incognitas().size(), -1);
