@@ -4,7 +4,9 @@
 // it, discussed exactly for every real value of it, and returned as its
 // cases, each with its condition, kind, ranks and solutions.
 #include <algorithm>
+#include <type_traits>
 
+#include "exact/DiscusionDosParametros.h"
 #include "exact/DiscusionParametro.h"
 #include "exact/LectorParametrico.h"
 #include "exact/Racional.h"
@@ -91,6 +93,28 @@ void CondicionGeneral(const CasoParametro& c, const std::string& m, CasoDiscusio
   d.texto = "Si " + Enumerar(partes, "");
 }
 
+// The kind, ranks and solutions of a case, in the block's order.
+void Completar(const std::vector<std::int32_t>& indefinidas, bool incompatible, std::int32_t rangoA,
+               std::int32_t rangoAmpliada, const std::vector<char>& pivote, const std::vector<std::string>& solucion,
+               const Resultado& r, CasoDiscusion& d) {
+  for (std::int32_t e : indefinidas) d.ecuacionesIndefinidas.push_back(e + 1);
+  d.rangoCoeficientes = rangoA;
+  d.rangoAmpliada = rangoAmpliada;
+  if (!indefinidas.empty()) {
+    d.tipo = CasoDiscusion::NO_DEFINIDO;
+  } else if (incompatible) {
+    d.tipo = Resultado::SIS_INCOMPATIBLE;
+  } else {
+    d.tipo = rangoA == static_cast<std::int32_t>(r.incognitas.size()) ? Resultado::SIS_DETERMINADO
+                                                                      : Resultado::SIS_INDETERMINADO;
+    for (std::int32_t col : r.ordenBloque) {
+      const auto cc = static_cast<std::size_t>(col);
+      if (!pivote[cc]) d.libres.push_back(col);
+      d.soluciones.emplace_back(col, pivote[cc] ? solucion[cc] : r.incognitas[cc]);
+    }
+  }
+}
+
 }  // namespace
 
 void CSistLin::ResolverParametrico(const std::string& sistema, const std::vector<std::string>& parametros,
@@ -102,104 +126,127 @@ void CSistLin::ResolverParametrico(const std::string& sistema, const std::vector
       RaiseMsg(T("Un parámetro no puede llamarse como una función o una constante: ") + p);
   }
   if (parametros.size() > 2) RaiseMsg(T("Se pueden declarar uno o dos parámetros"));
-  if (parametros.size() == 2)
-    RaiseMsg(T("La discusión según dos parámetros no está disponible todavía: declare uno solo"));
-  std::string m = parametros.front();
+  std::vector<std::string> nombres = parametros;
   DividirSistema(sistema);
   TrasponerMiembros();
   const std::size_t filas = ecuaciones_.size();
-  LectorParametrico lector({m});
-  if (!declarados) {
-    bool aparece = false;
-    for (std::size_t i = 0; i < filas && !aparece; ++i) aparece = lector.Aparece(ecuaciones_[i].texto, 0);
-    if (!aparece) RaiseMsg(T("El parámetro no aparece en ninguna ecuación: ") + m);
-  }
-  std::vector<FormaParametrica> formas(filas);
-  SistemaParametrico sis;
-  sis.divisores.resize(filas);
-  for (std::size_t i = 0; i < filas; ++i) {
-    CheckCancel();
-    const std::string ecuacion = T("La ecuación nº ") + std::to_string(i + 1);
-    switch (lector.Leer(ecuaciones_[i].texto, r.separador, formas[i], sis.divisores[i])) {
-      case LectorParametrico::Lectura::Exacta:
-        break;
-      case LectorParametrico::Lectura::NoExacta:
-        RaiseEcuacion(i, ecuacion + T(" tiene funciones, constantes o potencias no enteras, y la discusión "
-                                      "según parámetros es exacta"));
-      case LectorParametrico::Lectura::NoLineal:
-        RaiseEcuacion(i, ecuacion + T(" no tiene el formato de una ecuación lineal"));
-      case LectorParametrico::Lectura::IncognitaDivisor:
-        RaiseEcuacion(i, ecuacion + T(" tiene incógnitas en un denominador, y la discusión según parámetros "
-                                      "las necesita en los numeradores"));
-      case LectorParametrico::Lectura::DivisionCero:
-        RaiseEcuacion(i, ecuacion + T(" divide por cero para todo valor de ") + m);
-      case LectorParametrico::Lectura::Enorme:
-        RaiseEcuacion(i, ecuacion + T(" da un polinomio de grado mayor que ") +
-                             std::to_string(LectorParametrico::GRADO_MAXIMO) + T(" o un número demasiado grande"));
-    }
-  }
-  // Given from outside, it is written as the equations write it.
-  if (!declarados && !lector.NombreParametro(0).empty()) m = lector.NombreParametro(0);
-  // Columns in order of first appearance, of the unknowns that keep a
-  // coefficient somewhere («m*x-m*x» leaves no x, as on the other roads).
-  std::vector<std::int32_t> columna(lector.Incognitas().size(), -1);
-  for (const FormaParametrica& f : formas)
-    for (const TerminoParametrico& x : f.t)
-      if (x.clave >= 0) columna[static_cast<std::size_t>(x.clave)] = 0;
-  CAlmaNomb& incognitas = comp_->incognitas;
-  incognitas.EraseNom();
   std::int32_t n = 0;
-  for (std::size_t k = 0; k < columna.size(); ++k) {
-    if (columna[k] < 0) continue;
-    columna[k] = n++;
-    incognitas.AddNom(lector.Incognitas()[k], 0);
-  }
-  if (n > 0) ComprobarTamano(static_cast<std::int64_t>(filas), n);
-  numIncog_ = static_cast<std::int16_t>(n);
-  sis.n = n;
-  bool algo = false;
-  for (std::size_t i = 0; i < filas; ++i) {
-    std::vector<Fraccion> fila(static_cast<std::size_t>(n) + 1);
-    for (TerminoParametrico& x : formas[i].t) {
-      if (x.clave < 0) {
-        fmpz_poly_q_neg(x.coef.get(), x.coef.get());
-        fila.back() = std::move(x.coef);
-      } else {
-        fila[static_cast<std::size_t>(columna[static_cast<std::size_t>(x.clave)])] = std::move(x.coef);
-      }
-      algo = true;
-    }
-    sis.filas.push_back(std::move(fila));
-  }
-  if (!algo) RaiseErr(514);
-  r.camino = Camino::Exacto;
-  r.parametros = {m};
-  NombrarColumnas(r);
-  for (std::int32_t c = 0; c < n; ++c) r.ordenAparicion.push_back(c);
-  std::vector<CasoParametro> casos = Discutir(sis, m, r.incognitas, r.ordenBloque);
-  for (const CasoParametro& c : casos) {
-    CheckCancel();
-    CasoDiscusion d;
-    if (c.generico)
-      CondicionGeneral(c, m, d);
-    else
-      CondicionEspecial(c, m, r.separador, d);
-    for (std::int32_t e : c.indefinidas) d.ecuacionesIndefinidas.push_back(e + 1);
-    d.rangoCoeficientes = c.rangoCoeficientes;
-    d.rangoAmpliada = c.rangoAmpliada;
-    if (!c.indefinidas.empty()) {
-      d.tipo = CasoDiscusion::NO_DEFINIDO;
-    } else if (c.incompatible) {
-      d.tipo = Resultado::SIS_INCOMPATIBLE;
-    } else {
-      d.tipo = c.rangoCoeficientes == n ? Resultado::SIS_DETERMINADO : Resultado::SIS_INDETERMINADO;
-      for (std::int32_t col : r.ordenBloque) {
-        const auto cc = static_cast<std::size_t>(col);
-        if (!c.pivote[cc]) d.libres.push_back(col);
-        d.soluciones.emplace_back(col, c.pivote[cc] ? c.solucion[cc] : r.incognitas[cc]);
+  // Reads every equation with `lector` into rows of n coefficients and the
+  // right-hand side, numbering the unknowns that keep a coefficient
+  // («m*x-m*x» leaves no x, as on the other roads) by first appearance.
+  auto leer = [&]<class Lector, class F, class D>(Lector& lector, std::vector<std::vector<F>>& filasLeidas,
+                                                  std::vector<std::vector<D>>& divisores) {
+    if (!declarados) {
+      for (std::size_t k = 0; k < nombres.size(); ++k) {
+        bool aparece = false;
+        for (std::size_t i = 0; i < filas && !aparece; ++i) aparece = lector.Aparece(ecuaciones_[i].texto, k);
+        if (!aparece) RaiseMsg(T("El parámetro no aparece en ninguna ecuación: ") + nombres[k]);
       }
     }
-    r.casos.push_back(std::move(d));
+    std::string todos = nombres[0];
+    if (nombres.size() == 2) todos += " y de " + nombres[1];
+    std::vector<FormaParametricaT<F>> formas(filas);
+    divisores.resize(filas);
+    for (std::size_t i = 0; i < filas; ++i) {
+      CheckCancel();
+      const std::string ecuacion = T("La ecuación nº ") + std::to_string(i + 1);
+      switch (lector.Leer(ecuaciones_[i].texto, r.separador, formas[i], divisores[i])) {
+        case LecturaParametrica::Exacta:
+          break;
+        case LecturaParametrica::NoExacta:
+          RaiseEcuacion(i, ecuacion + T(" tiene funciones, constantes o potencias no enteras, y la discusión "
+                                        "según parámetros es exacta"));
+        case LecturaParametrica::NoLineal:
+          RaiseEcuacion(i, ecuacion + T(" no tiene el formato de una ecuación lineal"));
+        case LecturaParametrica::IncognitaDivisor:
+          RaiseEcuacion(i, ecuacion + T(" tiene incógnitas en un denominador, y la discusión según parámetros "
+                                        "las necesita en los numeradores"));
+        case LecturaParametrica::DivisionCero:
+          RaiseEcuacion(i, ecuacion + T(" divide por cero para todo valor de ") + todos);
+        case LecturaParametrica::Enorme:
+          RaiseEcuacion(i, ecuacion + T(" da un polinomio de grado mayor que ") +
+                               std::to_string(LectorParametrico::GRADO_MAXIMO) + T(" o un número demasiado grande"));
+      }
+    }
+    // Given from outside, a parameter is written as the equations write it.
+    for (std::size_t k = 0; k < nombres.size(); ++k)
+      if (!declarados && !lector.NombreParametro(k).empty()) nombres[k] = lector.NombreParametro(k);
+    std::vector<std::int32_t> columna(lector.Incognitas().size(), -1);
+    for (const auto& f : formas)
+      for (const auto& x : f.t)
+        if (x.clave >= 0) columna[static_cast<std::size_t>(x.clave)] = 0;
+    CAlmaNomb& incognitas = comp_->incognitas;
+    incognitas.EraseNom();
+    for (std::size_t k = 0; k < columna.size(); ++k) {
+      if (columna[k] < 0) continue;
+      columna[k] = n++;
+      incognitas.AddNom(lector.Incognitas()[k], 0);
+    }
+    if (n > 0) ComprobarTamano(static_cast<std::int64_t>(filas), n);
+    numIncog_ = static_cast<std::int16_t>(n);
+    bool algo = false;
+    for (std::size_t i = 0; i < filas; ++i) {
+      std::vector<F> fila(static_cast<std::size_t>(n) + 1);
+      for (auto& x : formas[i].t) {
+        if (x.clave < 0) {
+          fila.back() = std::move(x.coef);
+          if constexpr (std::is_same_v<F, Fraccion>) {
+            fmpz_poly_q_neg(fila.back().get(), fila.back().get());
+          } else {
+            fila.back().Negar();
+          }
+        } else {
+          fila[static_cast<std::size_t>(columna[static_cast<std::size_t>(x.clave)])] = std::move(x.coef);
+        }
+        algo = true;
+      }
+      filasLeidas.push_back(std::move(fila));
+    }
+    if (!algo) RaiseErr(514);
+    r.camino = Camino::Exacto;
+    r.parametros = nombres;
+    NombrarColumnas(r);
+    for (std::int32_t c = 0; c < n; ++c) r.ordenAparicion.push_back(c);
+  };
+  if (nombres.size() == 2) {
+    LectorDosParametros lector(nombres);
+    SistemaDosParametros sis;
+    leer(lector, sis.filas, sis.divisores);
+    sis.n = n;
+    const std::string dos[2] = {nombres[0], nombres[1]};
+    std::vector<CasoDos> casos;
+    try {
+      casos = DiscutirDos(sis, dos, r.incognitas, r.ordenBloque, r.separador);
+    } catch (const CurvaNoDiscutible& c) {
+      RaiseMsg(T("La discusión según ") + dos[0] + " y " + dos[1] + T(" necesita la condición ") + c.polinomio +
+               T(" = 0, que no es de primer grado en ninguno de los dos parámetros, y Orvanta no sabe "
+                 "discutirla todavía"));
+    }
+    for (CasoDos& c : casos) {
+      CheckCancel();
+      CasoDiscusion d;
+      for (AtomoDos& x : c.condicion) d.condicion.push_back(AtomoCondicion{std::move(x.polinomio), x.igual});
+      d.texto = std::move(c.texto);
+      d.modulo = std::move(c.modulo);
+      Completar(c.indefinidas, c.incompatible, c.rangoCoeficientes, c.rangoAmpliada, c.pivote, c.solucion, r, d);
+      r.casos.push_back(std::move(d));
+    }
+  } else {
+    LectorParametrico lector(nombres);
+    SistemaParametrico sis;
+    leer(lector, sis.filas, sis.divisores);
+    sis.n = n;
+    const std::string& m = nombres[0];
+    for (const CasoParametro& c : Discutir(sis, m, r.incognitas, r.ordenBloque)) {
+      CheckCancel();
+      CasoDiscusion d;
+      if (c.generico)
+        CondicionGeneral(c, m, d);
+      else
+        CondicionEspecial(c, m, r.separador, d);
+      Completar(c.indefinidas, c.incompatible, c.rangoCoeficientes, c.rangoAmpliada, c.pivote, c.solucion, r, d);
+      r.casos.push_back(std::move(d));
+    }
   }
   const CasoDiscusion& general = r.casos.front();
   r.tipo = general.tipo;

@@ -289,8 +289,12 @@ TEST(DiscusionParametro, BadInputsGetAClearAnswer) {
       {"Parámetro: m\nx/(m-m) = 1", "La ecuación nº 1 divide por cero para todo valor de m"},
       {"Parámetro: m\nm^201*x = 1",
        "La ecuación nº 1 da un polinomio de grado mayor que 200 o un número demasiado grande"},
+      // Two parameters: a tree of cases.
       {"Parámetros: a, b\na*x + b*y = 1",
-       "La discusión según dos parámetros no está disponible todavía: declare uno solo"},
+       "Si a distinto de 0:2;x=1/a-b/a*y;y=y;Si a = 0 y b distinto de 0:2;x=x;y=1/b;Si a = 0 y b = 0:0;"},
+      {"Parámetros: a, b\n(a^2+b^2)*x = 1",
+       "La discusión según a y b necesita la condición a^2+b^2 = 0, que no es de primer grado en ninguno de los dos "
+       "parámetros, y Orvanta no sabe discutirla todavía"},
   };
   for (const Caso& c : casos) EXPECT_EQ(Respuesta(c.texto), T(c.respuesta)) << c.texto;
 }
