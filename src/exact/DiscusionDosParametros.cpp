@@ -8,6 +8,7 @@
 
 #include "exact/GaussJordan.h"
 #include "platform/Cancel.h"
+#include "platform/Text1252.h"
 
 namespace orvanta {
 
@@ -22,17 +23,11 @@ void Coeficientes(const PoliDos& f, int despejada, Poli& f0, Poli& f1) {
   for (slong i = 0; i < n; ++i) {
     slong e[2];
     fmpz_mpoly_get_term_exp_si(e, f.get(), i, ctx);
-    fmpz_t c;
-    fmpz_init(c);
-    fmpz_mpoly_get_term_coeff_fmpz(c, f.get(), i, ctx);
     Poli& destino = e[despejada] == 1 ? f1 : f0;
-    fmpz_t previo;
-    fmpz_init(previo);
-    fmpz_poly_get_coeff_fmpz(previo, destino.get(), e[1 - despejada]);
-    fmpz_add(previo, previo, c);
-    fmpz_poly_set_coeff_fmpz(destino.get(), e[1 - despejada], previo);
-    fmpz_clear(previo);
-    fmpz_clear(c);
+    // One term c * t^k at a time, added with FLINT's own sum.
+    Poli termino;
+    fmpz_poly_set_coeff_fmpz(termino.get(), e[1 - despejada], f.get()->coeffs + i);
+    fmpz_poly_add(destino.get(), destino.get(), termino.get());
   }
 }
 
@@ -59,7 +54,7 @@ std::string ValoresDe(const Poli& q, const std::vector<Racional>& raices, const 
     const std::vector<std::string> r = RaicesCuadraticas(q.get());
     return t + " = " + r[0] + " o " + t + " = " + r[1] + " (aproximadamente " + Aproximaciones(raices, sep) + ")";
   }
-  return t + (raices.size() == 1 ? " es la ra\xEDz real de " : " es una de las ra\xEDces reales de ") + p +
+  return t + (raices.size() == 1 ? T(" es la raíz real de ") : T(" es una de las raíces reales de ")) + p +
          " = 0 (aproximadamente " + Aproximaciones(raices, sep) + ")";
 }
 
@@ -108,6 +103,68 @@ CasoDos Copiar(const CasoParametro& c) {
   return d;
 }
 
+// The other parameter on the curve f = 0, x = -f0(t)/f1(t), with f1.
+Fraccion Despejar(const PoliDos& f, int despejada, Poli& f1) {
+  Poli f0;
+  Coeficientes(f, despejada, f0, f1);
+  Fraccion g;
+  fmpz_poly_neg(fmpz_poly_q_numref(g.get()), f0.get());
+  fmpz_poly_set(fmpz_poly_q_denref(g.get()), f1.get());
+  fmpz_poly_q_canonicalise(g.get());
+  return g;
+}
+
+// The system with x = g(t): its rows and divisors in t; answers the
+// equations that are not defined anywhere on the curve.
+std::vector<std::int32_t> SistemaEnCurva(const SistemaDosParametros& s, int libre, const Fraccion& g,
+                                         SistemaParametrico& sub) {
+  std::vector<std::int32_t> indefinidas;
+  sub.n = s.n;
+  for (std::size_t i = 0; i < s.filas.size(); ++i) {
+    std::vector<Fraccion> fila;
+    bool indefinida = false;
+    for (const FraccionDos& e : s.filas[i]) {
+      Fraccion den = Sustituir(e.den, libre, g);
+      Fraccion v = Sustituir(e.num, libre, g);
+      if (den.EsCero())
+        indefinida = true;
+      else
+        fmpz_poly_q_div(v.get(), v.get(), den.get());
+      fila.push_back(std::move(v));
+    }
+    sub.divisores.emplace_back();
+    for (const PoliDos& d : s.divisores[i]) {
+      Fraccion v = Sustituir(d, libre, g);
+      if (v.EsCero()) indefinida = true;
+      if (fmpz_poly_degree(v.Num()) > 0) {
+        sub.divisores.back().emplace_back();
+        fmpz_poly_set(sub.divisores.back().back().get(), v.Num());
+      }
+    }
+    if (indefinida) indefinidas.push_back(static_cast<std::int32_t>(i));
+    sub.filas.push_back(std::move(fila));
+  }
+  return indefinidas;
+}
+
+// The general case's condition: off every kept curve.
+void CondicionGeneralDos(const std::vector<const PoliDos*>& curvas, const std::string parametros[2], CasoDos& d) {
+  std::vector<std::string> partes;
+  for (const PoliDos* c : curvas) {
+    d.condicion.push_back(AtomoDos{TextoPoliDos(*c, parametros), false});
+    // A value of one parameter is written as such: «a distinto de 1».
+    const int sola = c->Grado(1) == 0 ? 0 : c->Grado(0) == 0 ? 1 : -1;
+    if (sola >= 0 && c->Grado(sola) == 1) {
+      const Poli u = Univariado(*c, sola);
+      partes.push_back(parametros[sola] + " distinto de " + TextoRacionalExacto(RaicesReales(u.get()).front()));
+    } else {
+      partes.push_back(TextoPoliDos(*c, parametros) + " distinto de 0");
+    }
+  }
+  d.texto = partes.empty() ? "Para todo valor de " + parametros[0] + " y de " + parametros[1]
+                           : "Si " + Enumerar(partes, "");
+}
+
 }  // namespace
 
 std::vector<CasoDos> DiscutirDos(const SistemaDosParametros& s, const std::string parametros[2],
@@ -146,12 +203,8 @@ std::vector<CasoDos> DiscutirDos(const SistemaDosParametros& s, const std::strin
     // x = g(t) on the curve.
     const int despejada = f.Grado(0) == 1 ? 0 : 1, libre = 1 - despejada;
     const std::string& t = parametros[libre];
-    Poli f0, f1;
-    Coeficientes(f, despejada, f0, f1);
-    Fraccion g;
-    fmpz_poly_neg(fmpz_poly_q_numref(g.get()), f0.get());
-    fmpz_poly_set(fmpz_poly_q_denref(g.get()), f1.get());
-    fmpz_poly_q_canonicalise(g.get());
+    Poli f1;
+    const Fraccion g = Despejar(f, despejada, f1);
     const std::string prefijo = parametros[despejada] + " = " + TextoFraccion(g, t);
     // Values of t off the curve (f1 = 0) or on an earlier curve.
     std::vector<Poli> ajenos;
@@ -162,35 +215,8 @@ std::vector<CasoDos> DiscutirDos(const SistemaDosParametros& s, const std::strin
       anteriores.emplace_back();
       fmpz_poly_set(anteriores.back().get(), h.Num());
     }
-    // The system on the curve.
     SistemaParametrico sub;
-    sub.n = n;
-    std::vector<std::int32_t> indefinidasSiempre;
-    for (std::size_t i = 0; i < s.filas.size(); ++i) {
-      std::vector<Fraccion> fila;
-      bool indefinida = false;
-      for (const FraccionDos& e : s.filas[i]) {
-        Fraccion den = Sustituir(e.den, libre, g);
-        Fraccion v = Sustituir(e.num, libre, g);
-        if (den.EsCero()) {
-          indefinida = true;
-        } else {
-          fmpz_poly_q_div(v.get(), v.get(), den.get());
-        }
-        fila.push_back(std::move(v));
-      }
-      sub.divisores.emplace_back();
-      for (const PoliDos& d : s.divisores[i]) {
-        Fraccion v = Sustituir(d, libre, g);
-        if (v.EsCero()) indefinida = true;
-        if (fmpz_poly_degree(v.Num()) > 0) {
-          sub.divisores.back().emplace_back();
-          fmpz_poly_set(sub.divisores.back().back().get(), v.Num());
-        }
-      }
-      if (indefinida) indefinidasSiempre.push_back(static_cast<std::int32_t>(i));
-      sub.filas.push_back(std::move(fila));
-    }
+    const std::vector<std::int32_t> indefinidasSiempre = SistemaEnCurva(s, libre, g, sub);
     std::vector<CasoDos> rama;
     if (!indefinidasSiempre.empty()) {
       CasoDos d;
@@ -212,12 +238,8 @@ std::vector<CasoDos> DiscutirDos(const SistemaDosParametros& s, const std::strin
         d.condicion.push_back(AtomoDos{PolinomioDos(q, libre, parametros), true});
         if (q.Grado() == 1) {
           // A point: both values.
-          mpq_t v;
-          mpq_init(v);
-          Racional t0 = subcasos[k].raices.front();
-          fmpz_poly_q_evaluate(v, g.get(), t0.get_mpq_t());
-          const Racional x0(v);
-          mpq_clear(v);
+          Racional t0 = subcasos[k].raices.front(), x0;
+          fmpz_poly_q_evaluate(x0.get_mpq_t(), g.get(), t0.get_mpq_t());
           const std::string a = parametros[despejada] + " = " + TextoRacionalExacto(x0);
           const std::string b = t + " = " + TextoRacionalExacto(t0);
           d.texto = "Si " + (despejada == 0 ? a + " y " + b : b + " y " + a);
@@ -249,7 +271,7 @@ std::vector<CasoDos> DiscutirDos(const SistemaDosParametros& s, const std::strin
           lista.emplace_back(r[0], rc[0]);
           lista.emplace_back(r[1], rc[1]);
         } else {
-          lista.emplace_back(r.front(), "las ra\xEDces reales de " + TextoPolinomio(q.get(), t) + " = 0");
+          lista.emplace_back(r.front(), T("las raíces reales de ") + TextoPolinomio(q.get(), t) + " = 0");
         }
       }
       std::sort(lista.begin(), lista.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
@@ -265,22 +287,8 @@ std::vector<CasoDos> DiscutirDos(const SistemaDosParametros& s, const std::strin
     curvas.push_back(&f);
     for (CasoDos& d : rama) casos.push_back(std::move(d));
   }
-  CasoDos& d = casos.front();
-  d = Copiar(general);
-  std::vector<std::string> partes;
-  for (const PoliDos* c : curvas) {
-    d.condicion.push_back(AtomoDos{TextoPoliDos(*c, parametros), false});
-    // A value of one parameter is written as such: «a distinto de 1».
-    const int sola = c->Grado(1) == 0 ? 0 : c->Grado(0) == 0 ? 1 : -1;
-    if (sola >= 0 && c->Grado(sola) == 1) {
-      const Poli u = Univariado(*c, sola);
-      partes.push_back(parametros[sola] + " distinto de " + TextoRacionalExacto(RaicesReales(u.get()).front()));
-    } else {
-      partes.push_back(TextoPoliDos(*c, parametros) + " distinto de 0");
-    }
-  }
-  d.texto = partes.empty() ? "Para todo valor de " + parametros[0] + " y de " + parametros[1]
-                           : "Si " + Enumerar(partes, "");
+  casos.front() = Copiar(general);
+  CondicionGeneralDos(curvas, parametros, casos.front());
   return casos;
 }
 

@@ -218,6 +218,19 @@ TEST(DiscusionDosParametros, TextbookCasesAndRefusals) {
   EXPECT_EQ(r.casos[1].tipo, Resultado::SIS_INCOMPATIBLE);
   EXPECT_EQ(r.casos[2].tipo, Resultado::SIS_INDETERMINADO);
   EXPECT_EQ(r.casos[0].soluciones[0].second, "(b-1)/(a*b-1)");
+  // A curve whose discussion meets irrational values of the other parameter.
+  const Resultado q = Resolver(T("Parámetros: a, b\r\nx + a*y = 1\r\na*x + b*y = a^3-a-1"), Punto());
+  ASSERT_EQ(q.casos.size(), 4u);
+  EXPECT_EQ(q.casos[1].texto, "Si b = a^2 y a distinto de -1, de (1-5^(1/2))/2 y de (1+5^(1/2))/2");
+  EXPECT_EQ(q.casos[2].texto, "Si a = -1 y b = 1");
+  EXPECT_EQ(q.casos[3].texto, "Si b = a^2 y a = (1-5^(1/2))/2 o a = (1+5^(1/2))/2 (aproximadamente "
+                              "-0.618033988749895; 1.61803398874989)");
+  EXPECT_EQ(q.casos[3].modulo, "a^2-a-1");
+  EXPECT_EQ(q.casos[3].tipo, Resultado::SIS_INDETERMINADO);
+  EXPECT_EQ(q.casos[3].soluciones[0].second, "1-a*y");
+  std::vector<std::string> atomos;
+  for (const AtomoCondicion& x : q.casos[3].condicion) atomos.push_back(x.polinomio + (x.igual ? "=" : "<>"));
+  EXPECT_EQ(atomos, (std::vector<std::string>{"a^2-b=", "a^2-a-1="}));
   try {
     Resolver(T("Parámetros: a, b\r\n(a^2+b^2)*x = 1"), Punto());
     ADD_FAILURE();
