@@ -44,6 +44,10 @@ std::string BloqueDiscusion(const Resultado& r) {
       b += "incompatible.";
       continue;
     }
+    if (r.incognitas.empty()) {  // equations without unknowns, all of them true
+      b += "compatible: todas las ecuaciones se cumplen.";
+      continue;
+    }
     b += c.tipo == Resultado::SIS_DETERMINADO ? "compatible determinado. Soluciones"
                                                : "compatible indeterminado. Soluciones";
     if (!c.modulo.empty()) b += " (con " + c.modulo + " = 0)";

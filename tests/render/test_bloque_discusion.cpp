@@ -65,6 +65,14 @@ TEST(BloqueDiscusion, UndefinedEquationsAndIrrationalValues) {
   }
 }
 
+TEST(BloqueDiscusion, EquationsWithoutUnknowns) {
+  EXPECT_EQ(Bloque("Parámetro: m\nm^2 = 1"),
+            Doc("\n\n// Discusión según m:\n"
+                "// Si m distinto de -1 y de 1: rango 0 y rango de la ampliada 1, sistema incompatible.\n"
+                "// Si m = -1: rango 0, sistema compatible: todas las ecuaciones se cumplen.\n"
+                "// Si m = 1: rango 0, sistema compatible: todas las ecuaciones se cumplen."));
+}
+
 TEST(BloqueDiscusion, TheDocumentStaysSolvable) {
   const std::string doc = Doc("Parámetro: m\nm*x + y = 1\nx + m*y = 1");
   Opciones o;
