@@ -16,6 +16,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/NumberText.h"
 #include "solver/CSistLin.h"
@@ -268,4 +269,69 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;
+}// A system of n equations whose entries are polynomials of degree up to 2
+// in one parameter m, discussed by it: every case, exactly.
+std::string Parametrico(int n) {
+  std::string t = "Par\xE1metro: m";
+  std::uint32_t semilla = 12345;
+  auto azar = [&] {
+    semilla = semilla * 1103515245u + 12345u;
+    return static_cast<int>((semilla >> 16) % 5) - 2;
+  };
+  for (int i = 0; i < n; ++i) {
+    t += "\r\n";
+    for (int j = 0; j < n; ++j) {
+      t += "+(" + std::to_string(azar()) + "+(" + std::to_string(azar()) + ")*m" +
+           (i == j ? "+m^2" : "") + ")*x" + std::to_string(j + 1);
+    }
+    t += "=" + std::to_string(azar()) + "+m";
+  }
+  return t;
 }
+
+void BM_Parametro(benchmark::State& state) {
+  Resolver(state, Parametrico(static_cast<int>(state.range(0))), -1);
+}
+BENCHMARK(BM_Parametro)->Arg(4)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// The same with two parameters a and b: L * D * U with unit triangular
+// integer L and U and D = diag(a-1, b+1, a-b, a, b, ...), so that every
+// curve of the discussion is a line.
+std::string DosParametros(int n) {
+  std::uint32_t semilla = 777;
+  auto azar = [&] {
+    semilla = semilla * 1103515245u + 12345u;
+    return static_cast<int>((semilla >> 16) % 5) - 2;
+  };
+  const char* const diagonal[] = {"(a-1)", "(b+1)", "(a-b)", "a", "b", "(a+b)"};
+  std::vector<std::vector<int>> L(static_cast<std::size_t>(n), std::vector<int>(static_cast<std::size_t>(n), 0));
+  std::vector<std::vector<int>> U = L;
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < i; ++j) L[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = azar();
+    L[static_cast<std::size_t>(i)][static_cast<std::size_t>(i)] = 1;
+    U[static_cast<std::size_t>(i)][static_cast<std::size_t>(i)] = 1;
+    for (int j = i + 1; j < n; ++j) U[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = azar();
+  }
+  std::string t = "Par\xE1metros: a, b";
+  for (int i = 0; i < n; ++i) {
+    t += "\r\n";
+    for (int j = 0; j < n; ++j) {
+      std::string c;
+      for (int k = 0; k < n; ++k) {
+        const int v = L[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] *
+                      U[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)];
+        if (v != 0) c += "+(" + std::to_string(v) + ")*" + diagonal[k % 6];
+      }
+      if (!c.empty()) t += "+(" + c + ")*x" + std::to_string(j + 1);
+    }
+    t += "=" + std::to_string(azar()) + "+b";
+  }
+  return t;
+}
+
+void BM_DosParametros(benchmark::State& state) {
+  Resolver(state, DosParametros(static_cast<int>(state.range(0))), -1);
+}
+BENCHMARK(BM_DosParametros)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond);
+
+

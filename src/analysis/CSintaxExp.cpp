@@ -52,6 +52,12 @@ constexpr Mensaje kMensajes[] = {
     {CSintaxExp::ERR_SE_ESPERABA_CERRAR, "Se esperaba )"},
     {CSintaxExp::ERR_DESBORDAMIENTO, "Desbordamiento"},
     {CSintaxExp::ERR_OPCION_NO_IMPLEMENTADA, "Opción no implementada"},
+    {CSintaxExp::ERR_SE_ESPERABA_PARAMETRO, "Se esperaba el nombre de un parámetro"},
+    {CSintaxExp::ERR_DEMASIADOS_PARAMETROS, "Se pueden declarar uno o dos parámetros"},
+    {CSintaxExp::ERR_PARAMETRO_RESERVADO, "Un parámetro no puede llamarse como una función o una constante"},
+    {CSintaxExp::ERR_PARAMETRO_AUSENTE, "El parámetro no aparece en ninguna ecuación"},
+    {CSintaxExp::ERR_DECLARACION_FUERA, "La declaración de parámetros va antes de la primera ecuación"},
+    {CSintaxExp::ERR_PARAMETRO_REPETIDO, "El parámetro está declarado dos veces"},
 };
 
 // An error raised by this class's RaiseErr: a number in the user-defined
@@ -151,11 +157,19 @@ bool CSintaxExp::SintaxDes(const std::string& texto) {
   }
 }
 
-bool CSintaxExp::SintaxSist(const std::string& texto) {
+bool CSintaxExp::SintaxSist(const std::string& textoOriginal) {
   try {
     TextoAnalizado.clear();
     lineasEcuaciones_.clear();
-    IniciarLexico(texto);
+    parametros_.clear();
+    posicionesParametros_.clear();
+    nombresVistos_.clear();
+    // A copy only for a document that declares parameters: the plain solve
+    // of a large document pays nothing for the declaration.
+    std::string conDeclaracion;
+    LeerDeclaracion(textoOriginal, conDeclaracion);
+    recogerNombres_ = !parametros_.empty();
+    IniciarLexico(recogerNombres_ ? conDeclaracion : textoOriginal);
     for (;;) {
       lineasEcuaciones_.push_back(Lexico->Lin());
       AnalizarExpresion();
@@ -168,11 +182,27 @@ bool CSintaxExp::SintaxSist(const std::string& texto) {
       TextoAnalizado += "\r\n";
     }
     Consumir(TOK_FA_);
+    recogerNombres_ = false;
+    ComprobarParametrosUsados();
     sist_ = TextoAnalizado;
     return true;
   } catch (const Error& e) {
-    if (EsErrorPropio(e)) return false;
-    throw;
+    recogerNombres_ = false;
+    if (!EsErrorPropio(e)) throw;
+    // A declaration met among the equations is named as such.
+    if (e.Number() < ERROR_BASE + ERR_SE_ESPERABA_PARAMETRO && errLin_ >= 1) {
+      std::size_t inicio = 0;
+      for (std::int32_t l = 1; l < errLin_ && inicio != std::string::npos; ++l) {
+        inicio = textoOriginal.find('\n', inicio);
+        if (inicio != std::string::npos) ++inicio;
+      }
+      if (inicio != std::string::npos) {
+        const std::size_t fin = textoOriginal.find('\n', inicio);
+        if (EsDeclaracion(std::string_view(textoOriginal).substr(inicio, fin == std::string::npos ? fin : fin - inicio)))
+          errDesc_ = GetMsgErr(ERR_DECLARACION_FUERA);
+      }
+    }
+    return false;
   }
 }
 
@@ -295,6 +325,7 @@ void CSintaxExp::AnalizarPrimario() {
       TextoAnalizado += Lexico->Lex();
       Consumir(OP_CIERRA);
     } else {  // the name of an unknown
+      if (recogerNombres_) nombresVistos_.push_back(MayusculasNombre(nombre));
       TextoAnalizado += nombre;
       Consumir(TOK_ID_);
     }

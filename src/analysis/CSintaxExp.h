@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvanta {
@@ -48,6 +49,10 @@ class CSintaxExp {
   std::string IguCero() const;
   // Line of the text (from 1) where equation `i` (from 1) of the last
   // successful SintaxSist starts; 0 when there is no such equation.
+  // The parameters that the last successful SintaxSist found declared in a
+  // line «Parámetros: m, k» (or «Parámetro: m»; accents and case optional)
+  // before the first equation, as written; empty without a declaration.
+  const std::vector<std::string>& Parametros() const { return parametros_; }
   std::int32_t LineaEcuacion(std::size_t i) const {
     return i >= 1 && i <= lineasEcuaciones_.size() ? lineasEcuaciones_[i - 1] : 0;
   }
@@ -70,6 +75,17 @@ class CSintaxExp {
   static constexpr std::int32_t ERR_SE_ESPERABA_CERRAR = 519;
   static constexpr std::int32_t ERR_DESBORDAMIENTO = 520;
   static constexpr std::int32_t ERR_OPCION_NO_IMPLEMENTADA = 521;
+  // The declaration of parameters.
+  static constexpr std::int32_t ERR_SE_ESPERABA_PARAMETRO = 530;
+  static constexpr std::int32_t ERR_DEMASIADOS_PARAMETROS = 531;
+  static constexpr std::int32_t ERR_PARAMETRO_RESERVADO = 532;
+  static constexpr std::int32_t ERR_PARAMETRO_AUSENTE = 533;
+  static constexpr std::int32_t ERR_DECLARACION_FUERA = 534;
+  static constexpr std::int32_t ERR_PARAMETRO_REPETIDO = 535;
+  // Most parameters that a discussion takes.
+  static constexpr std::size_t MAX_PARAMETROS = 2;
+  // Whether a line is a declaration of parameters (its word and ":").
+  static bool EsDeclaracion(std::string_view linea);
 
   // Deepest nesting of expressions (the whole text counts as one level, each
   // "(" or function call as one more) that a check accepts; deeper texts
@@ -93,6 +109,16 @@ class CSintaxExp {
   void AnalizarPrimario();
   void AnalizarSignoRel();
 
+  // Finds the declaration before the first equation: its names go to
+  // parametros_, and `sinLinea` gets the text with the line blanked
+  // (columns kept).
+  void LeerDeclaracion(const std::string& texto, std::string& sinLinea);
+  void ComprobarParametrosUsados();
+  // A name in upper case, as the calculator compares names.
+  static std::string MayusculasNombre(std::string nombre);
+  [[noreturn]] void RaiseEn(std::int32_t codigo, std::int32_t linea, std::size_t columna, std::size_t largo,
+                            const std::string& nombre);
+
   [[noreturn]] void RaiseErr(std::int32_t codigo);
   std::string GetMsgErr(std::int32_t codigo);
 
@@ -113,6 +139,14 @@ class CSintaxExp {
   std::int32_t signoRel_ = 0;
   std::string sist_;
   std::vector<std::int32_t> lineasEcuaciones_;
+  std::vector<std::string> parametros_;
+  struct PosicionNombre {
+    std::int32_t linea;
+    std::size_t columna;
+  };
+  std::vector<PosicionNombre> posicionesParametros_;
+  bool recogerNombres_ = false;        // while a declaration waits to be checked
+  std::vector<std::string> nombresVistos_;  // upper case, the unknowns' names met
 };
 
 }  // namespace orvanta

@@ -44,6 +44,7 @@ class VentanaAyuda;
 class frmAbout;
 class frmConfig;
 class PanelGeometria;
+class frmParametros;
 
 class frmMain : public QMainWindow {
   Q_OBJECT
@@ -190,6 +191,9 @@ class frmMain : public QMainWindow {
   // so (AnadirBloqueGrande asks).
   static constexpr std::size_t BLOQUE_GRANDE = 1024 * 1024;
   bool AnadirBloqueGrande(std::size_t bytes);
+  // Ticks the document's parameters, writes their declaration line and
+  // solves: the discussion by parameters.
+  void mnDiscutir_Click();
   // Selects the place that a failed solve points at.
   void SenalarError(const std::exception_ptr& error);
 
@@ -252,6 +256,7 @@ class frmMain : public QMainWindow {
   PanelPasos* panelPasos_ = nullptr;
 
   QPointer<frmConfig> config_;
+  QPointer<frmParametros> parametros_;
   QPointer<frmAbout> about_;
   QPointer<VentanaAyuda> ayuda_;
   QString carpetaAyuda_;
@@ -319,6 +324,7 @@ class frmMain : public QMainWindow {
   QAction* mnComprobar;
   QMenu* mnMetodoPasos;
   QList<QAction*> mnMetodosPasos;
+  QAction* mnDiscutir;
   QAction* mnuHelpContents;
   QAction* mnuHelpSearchForHelpOn;
   QAction* mnWeb;

@@ -124,6 +124,8 @@ void frmMain::CrearAcciones() {
   mnPasosFracciones->setCheckable(true);
   accion(mnComprobar, "mnComprobar", QStringLiteral("Comprobar una &solución..."),
          QStringLiteral("Comprueba si unos valores cumplen las ecuaciones del sistema"));
+  accion(mnDiscutir, "mnDiscutir", QStringLiteral("&Discutir según parámetros..."),
+         QStringLiteral("Discute el sistema según los valores de uno de sus nombres, en todos los casos"));
   accion(mnCancelar, "mnCancelar", QStringLiteral("&Cancelar resolución"),
          QStringLiteral("Detiene la resolución en curso"), {K(Qt::Key_Escape)});
   accion(mnConfiguracion, "mnConfiguración", QStringLiteral("C&onfiguración..."),
@@ -157,6 +159,7 @@ void frmMain::CrearAcciones() {
   orden(mnuFilePrint, &frmMain::mnuFilePrint_Click);
   orden(mnFuente, &frmMain::mnFuente_Click);
   orden(mnResolver, &frmMain::mnResolver_Click);
+  orden(mnDiscutir, &frmMain::mnDiscutir_Click);
   orden(mnCancelar, &frmMain::CancelarResolucion);
   orden(mnResolverPasos, &frmMain::mnResolverPasos_Click);
   orden(mnComprobar, &frmMain::mnComprobar_Click);
@@ -259,6 +262,7 @@ void frmMain::CrearMenus() {
   mnMetodoPasos->addSeparator();
   mnMetodoPasos->addAction(mnPasosFracciones);
   mnEcuaciones->addAction(mnComprobar);
+  mnEcuaciones->addAction(mnDiscutir);
   mnEcuaciones->addAction(mnCancelar);
   mnEcuaciones->addSeparator()->setObjectName(QStringLiteral("mnEcuaciones0"));
   mnEcuaciones->addAction(mnConfiguracion);
@@ -309,8 +313,8 @@ void frmMain::ActualizarAcciones() {
   const bool hay = Edit->SelLength() >= 1;
   // While a solve runs nothing may change the document or the solver;
   // while a document is being shown, it may not be saved either.
-  for (QAction* a : {mnuFileNew, mnuFileOpen, mnResolver, mnConfiguracion, mnuEditReplace, mnResolverPasos,
-                     mnComprobar}) {
+  for (QAction* a : {mnuFileNew, mnuFileOpen, mnResolver, mnDiscutir, mnConfiguracion, mnuEditReplace,
+                     mnResolverPasos, mnComprobar}) {
     a->setEnabled(libre);
   }
   for (QAction* a : {mnuFileSave, mnuFileSaveAs, mnuFilePrint}) a->setEnabled(!cargando);

@@ -18,11 +18,13 @@
 #include "app/PanelGeometria.h"
 #include "app/Resolucion.h"
 #include "app/frmConfig.h"
+#include "app/frmParametros.h"
 #include "app/frmMain.h"
 #include "platform/Error.h"
 #include "platform/NumberText.h"
 #include "platform/Text1252.h"
 #include "solver/CSistLin.h"
+#include "solver/DeclaracionParametros.h"
 #include "solver/ErrorSintaxis.h"
 
 namespace orvanta {
@@ -139,6 +141,34 @@ void frmMain::SenalarError(const std::exception_ptr& error) {
     if (e.Linea() >= 1 && Edit->SeleccionarLinea(e.Linea())) Edit->setFocus();
   } catch (...) {
   }
+}
+
+void frmMain::mnDiscutir_Click() {
+  if (Resolviendo()) return;
+  const std::string texto = TextoMotor(Edit->Texto());
+  QStringList nombres, marcados;
+  for (const std::string& n : NombresDelDocumento(texto)) nombres.append(TextoDeMotor(n));
+  for (const std::string& n : ParametrosDeclarados(texto)) marcados.append(TextoDeMotor(n));
+  if (nombres.isEmpty()) {
+    servicios_.Mensaje(this, QStringLiteral("El documento no tiene nombres que puedan ser parámetros"),
+                       Botones::Aceptar, Icono::Informacion, TituloAplicacion());
+    return;
+  }
+  if (!parametros_) parametros_ = new frmParametros(servicios_, this);
+  parametros_->Nombres(nombres, marcados);
+  if (servicios_.EjecutarDialogo(*parametros_) != QDialog::Accepted) return;
+  std::vector<std::string> elegidos;
+  for (const QString& n : parametros_->Elegidos()) elegidos.push_back(TextoMotor(n));
+  const std::string nuevo = ConDeclaracion(texto, elegidos);
+  if (nuevo != texto) {
+    // One edit, so one «Deshacer» takes the line back.
+    QTextCursor c(Edit->document());
+    c.beginEditBlock();
+    c.select(QTextCursor::Document);
+    c.insertText(TextoDeMotor(nuevo));
+    c.endEditBlock();
+  }
+  if (!elegidos.empty()) mnResolver_Click();
 }
 
 void frmMain::mnConfiguracion_Click() {

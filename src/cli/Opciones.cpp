@@ -28,6 +28,7 @@ enum : int {
   OPT_PASOS_FRACCIONES,
   OPT_FORMATO,
   OPT_COMPROBAR,
+  OPT_PARAMETROS,
 };
 
 constexpr option LARGAS[] = {
@@ -42,6 +43,7 @@ constexpr option LARGAS[] = {
     {"pasos-con-fracciones", no_argument, nullptr, OPT_PASOS_FRACCIONES},
     {"formato", required_argument, nullptr, OPT_FORMATO},
     {"comprobar", required_argument, nullptr, OPT_COMPROBAR},
+    {"parametros", required_argument, nullptr, OPT_PARAMETROS},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -64,6 +66,24 @@ std::int16_t LeerCifras(const std::string& texto) {
   }
   if (ec != std::errc() || valor < 0 || valor > 22) Uso(RANGO_CIFRAS);
   return static_cast<std::int16_t>(valor);
+}
+
+// «m» or «m,k» (spaces allowed around the names).
+std::vector<std::string> LeerParametros(const std::string& texto) {
+  std::vector<std::string> r;
+  std::size_t inicio = 0;
+  for (;;) {
+    const std::size_t coma = texto.find(',', inicio);
+    std::string nombre = texto.substr(inicio, coma == std::string::npos ? std::string::npos : coma - inicio);
+    const std::size_t a = nombre.find_first_not_of(" \t"), b = nombre.find_last_not_of(" \t");
+    nombre = a == std::string::npos ? std::string() : nombre.substr(a, b - a + 1);
+    if (nombre.empty()) Uso("falta el nombre de un parámetro en «--parametros " + texto + "»");
+    r.push_back(nombre);
+    if (coma == std::string::npos) break;
+    inicio = coma + 1;
+  }
+  if (r.size() > 2) Uso("«--parametros» admite uno o dos parámetros");
+  return r;
 }
 
 Codificacion LeerCodificacion(const std::string& texto) {
@@ -169,6 +189,7 @@ Opciones LeerOpciones(const std::vector<std::string>& argumentos) {
         o.comprobar = true;
         o.valores = optarg;
         break;
+      case OPT_PARAMETROS: o.parametros = LeerParametros(optarg); break;
       case 'h': o.ayuda = true; break;
       case 'V': o.version = true; break;
       case ':': Rechazada(leido(), optopt, true);
@@ -235,6 +256,10 @@ std::string TextoAyuda() {
          "                           fragmento que compila con amsmath)\n"
          "  --comprobar VALORES      comprueba, sustituyendo de forma exacta, si\n"
          "                           VALORES («x=2; y=1/3») cumplen cada ecuación\n"
+         "  --parametros M[,K]       discute el sistema según los valores del parámetro\n"
+         "                           M (o de los dos, M y K), como la línea\n"
+         "                           «Parámetros: M» del documento: todos los casos, de\n"
+         "                           forma exacta\n"
          "  -h, --help               muestra esta ayuda y termina\n"
          "  -V, --version            muestra la versión y la licencia y termina\n"
          "\n"

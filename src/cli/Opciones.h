@@ -29,6 +29,7 @@ struct Opciones {
   Formato formato = Formato::Texto;
   bool comprobar = false;
   std::string valores;  // UTF-8, as given
+  std::vector<std::string> parametros;  // --parametros m[,k], as typed (UTF-8)
   bool ayuda = false;
   bool version = false;
   std::vector<std::string> archivos = {"-"};  // "-": standard input

@@ -50,7 +50,7 @@ Salida PrepararSalida(const Opciones& o, const std::string& texto, const Resulta
       // The lines that --escribir appends, each group after a blank line.
       if (pasos) t += TextoPasos(*pasos) + "\r\n\r\n";
       if (comprobacion) t += TextoComprobacion(*comprobacion) + "\r\n\r\n";
-      const std::size_t inicio = bloque.find("// Sistema ");
+      const std::size_t inicio = bloque.find("// ");  // past the blank lines before the block
       t += bloque.substr(inicio == std::string::npos ? 0 : inicio);
       s.pantalla = ParaTerminal1252(Lineas(t) + "\n");
       break;

@@ -5,6 +5,7 @@
 
 #include "conversions/CConverMat.h"
 #include "methods/Geometria.h"
+#include "render/BloqueDiscusion.h"
 #include "platform/Cancel.h"
 #include "platform/Text1252.h"
 #include "solver/TextoSolucion.h"
@@ -24,6 +25,7 @@ std::string LineaGeometrica(const Resultado& r, bool fracciones) {
 }  // namespace
 
 std::string BloqueResultado(const Resultado& r, bool fracciones) {
+  if (!r.casos.empty()) return BloqueDiscusion(r);
   std::string bloque = "\r\n\r\n// Sistema ";
   if (r.tipo == Resultado::SIS_INCOMPATIBLE) {
     bloque += "incompatible";

@@ -26,6 +26,18 @@ constexpr std::int32_t ERR_NO_IMPLEMENTADA = 515;
 
 std::string MensajeDemasiadoGrande() { return T("El sistema es demasiado grande para resolverlo"); }
 
+// Whether two names are one for the calculator (upper case alike).
+bool MismoNombre(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    auto u = static_cast<unsigned char>(a[i]), v = static_cast<unsigned char>(b[i]);
+    if ((u >= 'a' && u <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7)) u = static_cast<unsigned char>(u - 32);
+    if ((v >= 'a' && v <= 'z') || (v >= 0xE0 && v <= 0xFE && v != 0xF7)) v = static_cast<unsigned char>(v - 32);
+    if (u != v) return false;
+  }
+  return true;
+}
+
 // Megabytes (2^20 bytes), rounded up.
 std::int64_t Megas(std::int64_t bytes) { return (bytes + (1 << 20) - 1) >> 20; }
 }  // namespace
@@ -109,6 +121,18 @@ Resultado CSistLin::Calcular(std::string_view texto, const Opciones& o) {
   r.cifrasRedondeo = o.cifrasRedondeo;
   r.interpretacionGeometrica = o.interpretacionGeometrica;
   denominadores_.clear();
+  // Declared parameters and those given from outside: a discussion.
+  std::vector<std::string> parametros = sintaxis.Parametros();
+  const bool declarados = !parametros.empty();
+  for (const std::string& p : o.parametros) {
+    bool repetido = false;
+    for (const std::string& q : parametros) repetido = repetido || MismoNombre(p, q);
+    if (!repetido) parametros.push_back(p);
+  }
+  if (!parametros.empty()) {
+    ResolverParametrico(sistema, parametros, declarados && parametros.size() == sintaxis.Parametros().size(), r);
+    return r;
+  }
   // Exact systems take the exact road; every other one the calculator's.
   if (!(o.rutaExacta && ResolverExacto(sistema, r))) {
     r = Resultado();

@@ -133,6 +133,8 @@ class CSistLin {
   bool ResolverExacto(const std::string& sistema, Resultado& r);
   // The calculator's road, from the checked system to its data.
   void ResolverDoble(const std::string& sistema, Resultado& r);
+  void ResolverParametrico(const std::string& sistema, const std::vector<std::string>& parametros,
+                           bool declarados, Resultado& r);
   // Names by column and the orders of the block and of the alphabet.
   void NombrarColumnas(Resultado& r) const;
   // Columns in order of first appearance in the system's text.

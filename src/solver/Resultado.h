@@ -32,6 +32,10 @@ struct Opciones {
   // The result block ends with the geometric position of the equations
   // (systems of 2 or 3 unknowns).
   bool interpretacionGeometrica = false;
+  // Parameters given from outside (the command line, the window), besides
+  // those that the document declares: the system is then discussed for
+  // every real value of them.
+  std::vector<std::string> parametros;
 };
 
 enum class Camino { Exacto, Doble };
@@ -66,6 +70,39 @@ struct FilaDobleAmpliada {
 struct Condicion {
   std::int32_t ecuacion = 0;     // from 1
   std::string denominador;       // as the calculator simplified it
+};
+
+// One atom of a case's condition: the polynomial in the parameters (in the
+// program's syntax, integer coefficients) is 0 (`igual`) or is not.
+struct AtomoCondicion {
+  std::string polinomio;
+  bool igual = true;
+};
+
+// One case of a discussion by parameters: the values of the parameters
+// where it holds and what the system is there.
+struct CasoDiscusion {
+  std::vector<AtomoCondicion> condicion;  // all of them hold
+  std::string texto;                      // as printed: «Si m = 1», «Para todo valor de m»
+  // The values of a special case: exact texts («1», «1+2^(1/2)»; none for
+  // roots of higher degree) and the decimal approximations of irrational ones.
+  std::vector<std::string> valores;
+  std::vector<std::string> aproximaciones;
+  // Equations (from 1) that are not defined there: then nothing else holds.
+  std::vector<std::int32_t> ecuacionesIndefinidas;
+  // Resultado::SIS_*, or NO_DEFINIDO where an equation is not defined.
+  static constexpr std::int16_t NO_DEFINIDO = -1;
+  std::int16_t tipo = 0;
+  std::int32_t rangoCoeficientes = 0;
+  std::int32_t rangoAmpliada = 0;
+  // Free unknowns (columns, in the block's order) and, for a compatible
+  // case, every unknown's expression in the parameters and the free
+  // unknowns, in the block's order (a free unknown's is its own name).
+  std::vector<std::int32_t> libres;
+  std::vector<std::pair<std::int32_t, std::string>> soluciones;
+  // A polynomial that is 0 at the case's values, modulo which the
+  // expressions are written (irrational values), or empty.
+  std::string modulo;
 };
 
 struct Resultado {
@@ -117,6 +154,11 @@ struct Resultado {
   std::int32_t ecuacionIndefinida = 0;
   std::string denominadorNulo;
   bool todasAnulan = false;
+
+  // A discussion by parameters: their names and the cases, the most general
+  // first (then the kind and ranks above are those of the general case).
+  std::vector<std::string> parametros;
+  std::vector<CasoDiscusion> casos;
 
   std::size_t NumIncognitas() const { return incognitas.size(); }
   bool Exacto() const { return camino == Camino::Exacto; }

@@ -100,8 +100,11 @@ std::vector<Ejemplo> EjemplosDe(const fs::path& pagina) {
     }
     const std::string texto = Entidades(crudo);
     // The last block: a document may hold the block of an earlier solve.
-    // With --pasos or --comprobar the output opens with their lines.
     std::size_t bloque = texto.rfind("\n\n// Sistema ");
+    // Or the block of a discussion by parameters.
+    const std::size_t discusion = texto.rfind("\n\n// Discusión ");
+    if (discusion != std::string::npos && (bloque == std::string::npos || discusion > bloque)) bloque = discusion;
+    // With --pasos or --comprobar the output opens with their lines.
     for (const char* inicio : {"\n\n// Pasos: ", "\n\n// Comprobación "})
       if (const std::size_t p = texto.find(inicio); p != std::string::npos && p < bloque) bloque = p;
     if (bloque != std::string::npos) {

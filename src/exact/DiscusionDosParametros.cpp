@@ -1,0 +1,295 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The discussion by two parameters: the general case over Q(a,b), then
+// each curve where it may fail, parametrized by one parameter and
+// discussed by it.
+#include "exact/DiscusionDosParametros.h"
+
+#include <algorithm>
+
+#include "exact/GaussJordan.h"
+#include "platform/Cancel.h"
+#include "platform/Text1252.h"
+
+namespace orvanta {
+
+using namespace eliminacion;
+
+namespace {
+
+// f = f1(t)*x + f0(t), x the variable `despejada`, t the other.
+void Coeficientes(const PoliDos& f, int despejada, Poli& f0, Poli& f1) {
+  const auto* ctx = ContextoDos();
+  const slong n = fmpz_mpoly_length(f.get(), ctx);
+  for (slong i = 0; i < n; ++i) {
+    slong e[2];
+    fmpz_mpoly_get_term_exp_si(e, f.get(), i, ctx);
+    Poli& destino = e[despejada] == 1 ? f1 : f0;
+    // One term c * t^k at a time, added with FLINT's own sum.
+    Poli termino;
+    fmpz_poly_set_coeff_fmpz(termino.get(), e[1 - despejada], f.get()->coeffs + i);
+    fmpz_poly_add(destino.get(), destino.get(), termino.get());
+  }
+}
+
+std::string Enumerar(const std::vector<std::string>& v, const std::string& enlace) {
+  std::string t;
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    if (i > 0) t += i + 1 == v.size() ? " y " + enlace : ", " + enlace;
+    t += v[i];
+  }
+  return t;
+}
+
+std::string Aproximaciones(const std::vector<Racional>& raices, char sep) {
+  std::string t;
+  for (const Racional& q : raices) t += (t.empty() ? "" : "; ") + TextoRacional(q, sep);
+  return t;
+}
+
+// The values of t that a factor q stands for, as a condition in words.
+std::string ValoresDe(const Poli& q, const std::vector<Racional>& raices, const std::string& t, char sep) {
+  const std::string p = TextoPolinomio(q.get(), t);
+  if (q.Grado() == 1) return t + " = " + TextoRacionalExacto(raices.front());
+  if (q.Grado() == 2) {
+    const std::vector<std::string> r = RaicesCuadraticas(q.get());
+    return t + " = " + r[0] + " o " + t + " = " + r[1] + " (aproximadamente " + Aproximaciones(raices, sep) + ")";
+  }
+  return t + (raices.size() == 1 ? T(" es la raíz real de ") : T(" es una de las raíces reales de ")) + p +
+         " = 0 (aproximadamente " + Aproximaciones(raices, sep) + ")";
+}
+
+// The polynomial of q(t) as one in the two parameters.
+std::string PolinomioDos(const Poli& q, int libre, const std::string nombres[2]) {
+  return TextoPolinomio(q.get(), nombres[libre]);
+}
+
+bool DivideAlguno(const Poli& q, const std::vector<Poli>& lista) {
+  for (const Poli& p : lista)
+    if (Divide(q.get(), p.get())) return true;
+  return false;
+}
+
+// Whether the general reduced form, with x = g(t), is the one that the
+// discussion of the curve found for its general case.
+bool IgualQueGeneral(const Matriz<FraccionDos>& G, const Forma& fg, int libre, const Fraccion& g,
+                     const std::vector<std::string>& nombres, const std::vector<std::int32_t>& orden,
+                     const std::string& t, std::int32_t n, const CasoParametro& sub) {
+  CasoParametro restringido;
+  CampoFunciones Q;
+  Matriz<Fraccion> M;
+  for (std::size_t k = 0; k < fg.columnas.size(); ++k) {
+    M.emplace_back();
+    for (const FraccionDos& e : G[k]) {
+      Fraccion den = Sustituir(e.den, libre, g);
+      if (den.EsCero()) return false;
+      Fraccion v = Sustituir(e.num, libre, g);
+      fmpz_poly_q_div(v.get(), v.get(), den.get());
+      M.back().push_back(std::move(v));
+    }
+  }
+  Clasificar(Q, M, fg, n, t, nombres, orden, restringido);
+  return restringido.incompatible == sub.incompatible && restringido.rangoCoeficientes == sub.rangoCoeficientes &&
+         restringido.pivote == sub.pivote && restringido.solucion == sub.solucion && sub.indefinidas.empty();
+}
+
+CasoDos Copiar(const CasoParametro& c) {
+  CasoDos d;
+  d.indefinidas = c.indefinidas;
+  d.incompatible = c.incompatible;
+  d.rangoCoeficientes = c.rangoCoeficientes;
+  d.rangoAmpliada = c.rangoAmpliada;
+  d.pivote = c.pivote;
+  d.solucion = c.solucion;
+  return d;
+}
+
+// The other parameter on the curve f = 0, x = -f0(t)/f1(t), with f1.
+Fraccion Despejar(const PoliDos& f, int despejada, Poli& f1) {
+  Poli f0;
+  Coeficientes(f, despejada, f0, f1);
+  Fraccion g;
+  fmpz_poly_neg(fmpz_poly_q_numref(g.get()), f0.get());
+  fmpz_poly_set(fmpz_poly_q_denref(g.get()), f1.get());
+  fmpz_poly_q_canonicalise(g.get());
+  return g;
+}
+
+// The system with x = g(t): its rows and divisors in t; answers the
+// equations that are not defined anywhere on the curve.
+std::vector<std::int32_t> SistemaEnCurva(const SistemaDosParametros& s, int libre, const Fraccion& g,
+                                         SistemaParametrico& sub) {
+  std::vector<std::int32_t> indefinidas;
+  sub.n = s.n;
+  for (std::size_t i = 0; i < s.filas.size(); ++i) {
+    std::vector<Fraccion> fila;
+    bool indefinida = false;
+    for (const FraccionDos& e : s.filas[i]) {
+      Fraccion den = Sustituir(e.den, libre, g);
+      Fraccion v = Sustituir(e.num, libre, g);
+      if (den.EsCero())
+        indefinida = true;
+      else
+        fmpz_poly_q_div(v.get(), v.get(), den.get());
+      fila.push_back(std::move(v));
+    }
+    sub.divisores.emplace_back();
+    for (const PoliDos& d : s.divisores[i]) {
+      Fraccion v = Sustituir(d, libre, g);
+      if (v.EsCero()) indefinida = true;
+      if (fmpz_poly_degree(v.Num()) > 0) {
+        sub.divisores.back().emplace_back();
+        fmpz_poly_set(sub.divisores.back().back().get(), v.Num());
+      }
+    }
+    if (indefinida) indefinidas.push_back(static_cast<std::int32_t>(i));
+    sub.filas.push_back(std::move(fila));
+  }
+  return indefinidas;
+}
+
+// The general case's condition: off every kept curve.
+void CondicionGeneralDos(const std::vector<const PoliDos*>& curvas, const std::string parametros[2], CasoDos& d) {
+  std::vector<std::string> partes;
+  for (const PoliDos* c : curvas) {
+    d.condicion.push_back(AtomoDos{TextoPoliDos(*c, parametros), false});
+    // A value of one parameter is written as such: «a distinto de 1».
+    const int sola = c->Grado(1) == 0 ? 0 : c->Grado(0) == 0 ? 1 : -1;
+    if (sola >= 0 && c->Grado(sola) == 1) {
+      const Poli u = Univariado(*c, sola);
+      partes.push_back(parametros[sola] + " distinto de " + TextoRacionalExacto(RaicesReales(u.get()).front()));
+    } else {
+      partes.push_back(TextoPoliDos(*c, parametros) + " distinto de 0");
+    }
+  }
+  d.texto = partes.empty() ? "Para todo valor de " + parametros[0] + " y de " + parametros[1]
+                           : "Si " + Enumerar(partes, "");
+}
+
+}  // namespace
+
+std::vector<CasoDos> DiscutirDos(const SistemaDosParametros& s, const std::string parametros[2],
+                                 const std::vector<std::string>& nombres, const std::vector<std::int32_t>& orden,
+                                 char sep) {
+  const std::int32_t n = s.n;
+  CampoDos Q;
+  Q.nombres[0] = parametros[0];
+  Q.nombres[1] = parametros[1];
+  Matriz<FraccionDos> G;
+  for (const auto& fila : s.filas) {
+    G.emplace_back();
+    for (const FraccionDos& a : fila) {
+      Q.Observar(a, false);
+      G.back().push_back(a.Copia());
+    }
+  }
+  for (const auto& ds : s.divisores)
+    for (const PoliDos& d : ds) Q.Anotar(d);
+  const Forma fg = GaussJordan(Q, G, n);
+  CasoParametro general;
+  Clasificar(Q, G, fg, n, std::string(), nombres, orden, general);
+
+  std::vector<PoliDos> factores;
+  for (const PoliDos& c : Q.candidatos) AnadirFactoresDos(c, factores);
+  std::sort(factores.begin(), factores.end(), [&](const PoliDos& x, const PoliDos& y) {
+    return TextoPoliDos(x, parametros) < TextoPoliDos(y, parametros);
+  });
+  for (const PoliDos& f : factores)
+    if (f.Grado(0) != 1 && f.Grado(1) != 1) throw CurvaNoDiscutible{TextoPoliDos(f, parametros)};
+
+  std::vector<CasoDos> casos(1);
+  std::vector<const PoliDos*> curvas;  // the kept ones
+  for (const PoliDos& f : factores) {
+    CheckCancel();
+    // x = g(t) on the curve.
+    const int despejada = f.Grado(0) == 1 ? 0 : 1, libre = 1 - despejada;
+    const std::string& t = parametros[libre];
+    Poli f1;
+    const Fraccion g = Despejar(f, despejada, f1);
+    const std::string prefijo = parametros[despejada] + " = " + TextoFraccion(g, t);
+    // Values of t off the curve (f1 = 0) or on an earlier curve.
+    std::vector<Poli> ajenos;
+    ajenos.push_back(f1.Copia());
+    std::vector<Poli> anteriores;
+    for (const PoliDos* c : curvas) {
+      Fraccion h = Sustituir(*c, libre, g);
+      anteriores.emplace_back();
+      fmpz_poly_set(anteriores.back().get(), h.Num());
+    }
+    SistemaParametrico sub;
+    const std::vector<std::int32_t> indefinidasSiempre = SistemaEnCurva(s, libre, g, sub);
+    std::vector<CasoDos> rama;
+    if (!indefinidasSiempre.empty()) {
+      CasoDos d;
+      d.indefinidas = indefinidasSiempre;
+      d.condicion.push_back(AtomoDos{TextoPoliDos(f, parametros), true});
+      d.texto = "Si " + prefijo;
+      rama.push_back(std::move(d));
+    } else {
+      std::vector<CasoParametro> subcasos = Discutir(sub, t, nombres, orden);
+      // Leave out the values off the curve and those of earlier curves.
+      std::vector<Poli> excluir;
+      for (std::size_t k = 1; k < subcasos.size(); ++k) {
+        const Poli& q = subcasos[k].factor;
+        if (DivideAlguno(q, ajenos)) continue;
+        if (DivideAlguno(q, anteriores)) continue;
+        excluir.push_back(q.Copia());
+        CasoDos d = Copiar(subcasos[k]);
+        d.condicion.push_back(AtomoDos{TextoPoliDos(f, parametros), true});
+        d.condicion.push_back(AtomoDos{PolinomioDos(q, libre, parametros), true});
+        if (q.Grado() == 1) {
+          // A point: both values.
+          Racional t0 = subcasos[k].raices.front(), x0;
+          fmpz_poly_q_evaluate(x0.get_mpq_t(), g.get(), t0.get_mpq_t());
+          const std::string a = parametros[despejada] + " = " + TextoRacionalExacto(x0);
+          const std::string b = t + " = " + TextoRacionalExacto(t0);
+          d.texto = "Si " + (despejada == 0 ? a + " y " + b : b + " y " + a);
+        } else {
+          d.texto = "Si " + prefijo + " y " + ValoresDe(q, subcasos[k].raices, t, sep);
+          d.modulo = TextoPolinomio(q.get(), t);
+        }
+        rama.push_back(std::move(d));
+      }
+      // Values of earlier curves are not this curve's general case either.
+      std::vector<std::string> valores;
+      std::vector<Poli> todos;
+      for (const Poli& q : excluir) todos.push_back(q.Copia());
+      for (const Poli& h : anteriores) AnadirFactores(h.get(), todos);
+      std::vector<std::pair<Racional, std::string>> lista;
+      std::vector<AtomoDos> atomos;
+      for (const Poli& q : todos) {
+        if (DivideAlguno(q, ajenos)) continue;
+        const std::vector<Racional> r = RaicesReales(q.get());
+        if (r.empty()) continue;
+        bool visto = false;
+        for (const AtomoDos& x : atomos) visto = visto || x.polinomio == PolinomioDos(q, libre, parametros);
+        if (visto) continue;
+        atomos.push_back(AtomoDos{PolinomioDos(q, libre, parametros), false});
+        if (q.Grado() == 1) {
+          lista.emplace_back(r.front(), TextoRacionalExacto(r.front()));
+        } else if (q.Grado() == 2) {
+          const std::vector<std::string> rc = RaicesCuadraticas(q.get());
+          lista.emplace_back(r[0], rc[0]);
+          lista.emplace_back(r[1], rc[1]);
+        } else {
+          lista.emplace_back(r.front(), T("las raíces reales de ") + TextoPolinomio(q.get(), t) + " = 0");
+        }
+      }
+      std::sort(lista.begin(), lista.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+      for (auto& [v, texto] : lista) valores.push_back(texto);
+      const bool igual = rama.empty() && IgualQueGeneral(G, fg, libre, g, nombres, orden, t, n, subcasos[0]);
+      if (igual) continue;  // the general case holds on the whole curve
+      CasoDos d = Copiar(subcasos[0]);
+      d.condicion.push_back(AtomoDos{TextoPoliDos(f, parametros), true});
+      for (AtomoDos& x : atomos) d.condicion.push_back(std::move(x));
+      d.texto = "Si " + prefijo + (valores.empty() ? "" : " y " + t + " distinto de " + Enumerar(valores, "de "));
+      rama.insert(rama.begin(), std::move(d));
+    }
+    curvas.push_back(&f);
+    for (CasoDos& d : rama) casos.push_back(std::move(d));
+  }
+  casos.front() = Copiar(general);
+  CondicionGeneralDos(curvas, parametros, casos.front());
+  return casos;
+}
+
+}  // namespace orvanta
