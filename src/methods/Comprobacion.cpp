@@ -52,6 +52,9 @@ bool LeerValor(std::string texto, char separador, Racional& q) {
 }  // namespace
 
 Comprobacion Comprobar(const Resultado& r, std::string_view valores, char separador) {
+  if (!r.casos.empty())
+    Falla(T("La comprobación de una solución no se aplica a un sistema con parámetros: dé un valor al parámetro "
+            "en el documento y compruebe ese sistema"));
   if (!r.Exacto())
     Falla(T("La comprobación exacta solo es posible en sistemas sin funciones, Pi, e ni potencias no enteras"));
   const std::size_t n = r.NumIncognitas();

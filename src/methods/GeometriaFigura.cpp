@@ -108,7 +108,7 @@ void SolucionDoble(const Resultado& r, FiguraGeometrica& f) {
 FiguraGeometrica Figura(const Resultado& r) {
   FiguraGeometrica f;
   const std::size_t n = r.NumIncognitas();
-  if (n != 2 && n != 3) return f;
+  if ((n != 2 && n != 3) || !r.casos.empty()) return f;
   f.dimension = static_cast<int>(n);
   std::vector<std::size_t> eje;
   for (const std::int32_t c : r.ordenBloque) eje.push_back(static_cast<std::size_t>(c));

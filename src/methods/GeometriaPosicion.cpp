@@ -159,7 +159,9 @@ const char* Codigo3(std::int32_t rc, std::int32_t ra, const PosicionGeometrica& 
 
 std::optional<PosicionGeometrica> ClasificarPosicion(const Resultado& r, bool fracciones) {
   const std::size_t n = r.NumIncognitas();
-  if (n != 2 && n != 3) return std::nullopt;
+  // A discussion by parameters has no single picture (its matrix has no
+  // numbers).
+  if ((n != 2 && n != 3) || !r.casos.empty()) return std::nullopt;
   PosicionGeometrica p;
   p.dimension = static_cast<int>(n);
   if (r.Exacto())

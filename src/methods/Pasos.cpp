@@ -198,6 +198,12 @@ Pasos CalcularPasos(const Resultado& r, std::string_view texto, Metodo metodo, b
   p.fracciones = fracciones;
   p.separador = r.separador;
   const std::size_t n = r.NumIncognitas(), m = r.matrizExacta.size();
+  if (!r.casos.empty()) {
+    // The cases of a discussion by parameters are their own answer; the
+    // steps of a method need numbers in the matrix.
+    p.motivo = T("Los pasos no se muestran en la discusión según parámetros: el bloque da cada caso");
+    return p;
+  }
   if (!r.Exacto()) {
     p.motivo = T("Los pasos se muestran solo para sistemas exactos (sin funciones, Pi, e ni potencias no enteras)");
     return p;

@@ -46,6 +46,12 @@ class Escritor {
     primero_ = true;
     return *this;
   }
+  // A string already written as JSON (escapes included).
+  Escritor& Crudo(const char* json) {
+    Coma();
+    t_ += json;
+    return *this;
+  }
   Escritor& Texto(const std::string& cp1252) {
     Coma();
     t_ += CadenaJson(cp1252);
@@ -260,7 +266,65 @@ std::string CadenaJson(const std::string& cp1252) {
   return t + "\"";
 }
 
+// A decimal comma between two digits written as «.» (the case texts and
+// approximations of a discussion carry the solve's separator).
+std::string ConPunto(std::string s, char sep) {
+  if (sep == '.') return s;
+  for (std::size_t i = 1; i + 1 < s.size(); ++i)
+    if (s[i] == sep && s[i - 1] >= '0' && s[i - 1] <= '9' && s[i + 1] >= '0' && s[i + 1] <= '9') s[i] = '.';
+  return s;
+}
+
+const char* NombreTipoCaso(std::int16_t tipo) {
+  return tipo == CasoDiscusion::NO_DEFINIDO ? "no_definido" : NombreTipo(tipo);
+}
+
+// A discussion by parameters: the parameters and every case, with its
+// condition as atoms (polynomial = 0 or ≠ 0), its kind, ranks and solutions.
+std::string JsonDiscusion(const Resultado& r, const Pasos* pasos) {
+  Escritor w;
+  w.Abrir('{').Clave("version").Numero(VERSION_JSON).Clave("exacto").Logico(true);
+  w.Clave("incognitas").Abrir('[');
+  for (std::int32_t c : r.ordenBloque) w.Texto(r.incognitas[static_cast<std::size_t>(c)]);
+  w.Cerrar(']').Clave("parametros").Abrir('[');
+  for (const std::string& p : r.parametros) w.Texto(p);
+  w.Cerrar(']').Clave("tipo").Texto(NombreTipo(r.tipo));
+  w.Clave("rango").Abrir('{').Clave("coeficientes").Numero(r.rangoCoeficientes);
+  w.Clave("ampliada").Numero(r.rangoAmpliada).Cerrar('}');
+  w.Clave("casos").Abrir('[');
+  for (const CasoDiscusion& k : r.casos) {
+    w.Abrir('{').Clave("condicion").Abrir('[');
+    for (const AtomoCondicion& a : k.condicion) {
+      w.Abrir('{').Clave("polinomio").Texto(Expr(a.polinomio)).Clave("relacion");
+      w.Crudo(a.igual ? "\"=\"" : "\"\\u2260\"").Cerrar('}');
+    }
+    w.Cerrar(']').Clave("texto").Texto(ConPunto(k.texto, r.separador)).Clave("tipo").Texto(NombreTipoCaso(k.tipo));
+    w.Clave("rango").Abrir('{').Clave("coeficientes").Numero(k.rangoCoeficientes);
+    w.Clave("ampliada").Numero(k.rangoAmpliada).Cerrar('}');
+    w.Clave("valores").Abrir('[');
+    for (const std::string& v : k.valores) w.Texto(Expr(v));
+    w.Cerrar(']').Clave("aproximaciones").Abrir('[');
+    for (const std::string& v : k.aproximaciones) w.Texto(ConPunto(v, r.separador));
+    w.Cerrar(']').Clave("ecuaciones_no_definidas").Abrir('[');
+    for (std::int32_t e : k.ecuacionesIndefinidas) w.Numero(e);
+    w.Cerrar(']').Clave("libres").Abrir('[');
+    for (std::int32_t c : k.libres) w.Texto(r.incognitas[static_cast<std::size_t>(c)]);
+    w.Cerrar(']').Clave("soluciones").Abrir('[');
+    for (const auto& [c, expresion] : k.soluciones)
+      w.Abrir('{').Clave("incognita").Texto(r.incognitas[static_cast<std::size_t>(c)]).Clave("expresion")
+          .Texto(ConPunto(Expr(expresion), r.separador)).Cerrar('}');
+    w.Cerrar(']');
+    if (!k.modulo.empty()) w.Clave("modulo").Texto(Expr(k.modulo));
+    w.Cerrar('}');
+  }
+  w.Cerrar(']').Clave("geometria").Nulo();
+  if (pasos != nullptr) EscribirPasos(w, *pasos);
+  w.Cerrar('}');
+  return w.Fin();
+}
+
 std::string JsonResultado(const Resultado& r, const Pasos* pasos, const Comprobacion* comprobacion) {
+  if (!r.casos.empty()) return JsonDiscusion(r, pasos);
   Escritor w;
   w.Abrir('{').Clave("version").Numero(VERSION_JSON).Clave("exacto").Logico(r.Exacto());
   const std::vector<std::int32_t> columnas = OrdenColumnas(r);

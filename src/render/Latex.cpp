@@ -174,7 +174,55 @@ std::string LatexExpresion(const std::string& s) {
   return t;
 }
 
+// An expression of the program's syntax in LaTeX: products as \cdot, the
+// exponent in braces («(m+1)^2», «2^(1/2)»).
+std::string Formula(const std::string& s) {
+  std::string t;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
+    if (c == '*' || c == '\xB7') {
+      t += "\\cdot ";
+    } else if (c == '^' && i + 1 < s.size() && s[i + 1] == '(') {
+      int nivel = 0;
+      std::size_t j = i + 1;
+      for (; j < s.size(); ++j) {
+        if (s[j] == '(') ++nivel;
+        if (s[j] == ')' && --nivel == 0) break;
+      }
+      t += "^{" + Formula(s.substr(i + 2, j - i - 2)) + "}";
+      i = j;
+    } else if (c == '^') {
+      std::size_t j = i + 1;
+      while (j < s.size() && ((s[j] >= '0' && s[j] <= '9') || s[j] == '.' || s[j] == ',')) ++j;
+      t += "^{" + s.substr(i + 1, j - i - 1) + "}";
+      i = j - 1;
+    } else {
+      t += c;
+    }
+  }
+  return t;
+}
+
+// A discussion by parameters: each case's sentence, then its solutions.
+std::string LatexDiscusion(const Resultado& r) {
+  std::string t = "% Orvanta: amsmath\n";
+  for (const CasoDiscusion& k : r.casos) {
+    const std::string tipo = k.tipo == Resultado::SIS_DETERMINADO     ? T(": sistema compatible determinado")
+                             : k.tipo == Resultado::SIS_INDETERMINADO ? T(": sistema compatible indeterminado")
+                             : k.tipo == Resultado::SIS_INCOMPATIBLE  ? T(": sistema incompatible")
+                                                                      : T(": una ecuación no está definida");
+    t += "\\[" + Texto(k.texto + tipo) + "\\]\n";
+    if (k.soluciones.empty()) continue;
+    t += "\\[\n\\begin{aligned}\n";
+    for (const auto& [c, e] : k.soluciones)
+      t += Texto(r.incognitas[static_cast<std::size_t>(c)]) + " &= " + Formula(e) + " \\\\\n";
+    t += "\\end{aligned}\n\\]\n";
+  }
+  return t;
+}
+
 std::string LatexResultado(const Resultado& r, const Pasos* pasos) {
+  if (!r.casos.empty()) return LatexDiscusion(r);
   const std::vector<std::int32_t> columnas = OrdenColumnas(r);
   std::string t = "% Orvanta: amsmath\n";
   if (r.Exacto()) t += Sistema(r, columnas);

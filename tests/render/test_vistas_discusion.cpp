@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The views of a discussion by parameters: its JSON (cases with their
+// conditions as atoms, locale-independent), its LaTeX, and the steps and
+// the check of a solution and the geometric picture, which do not apply to
+// it and say so (or give nothing).
+#include <gtest/gtest.h>
+
+#include "JsonMinimo.h"
+#include "methods/Comprobacion.h"
+#include "methods/Geometria.h"
+#include "methods/Pasos.h"
+#include "platform/Error.h"
+#include "platform/Text1252.h"
+#include "render/Json.h"
+#include "render/Latex.h"
+#include "solver/Resolver.h"
+
+namespace orvanta {
+namespace {
+
+const char* kSistema =
+    "Par\xE1metro: m\r\nm*x + y + z = 1\r\nx + m*y + z = m\r\nx + y + m*z = m^2";
+
+TEST(VistasDiscusion, JsonConCadaCasoYSusCondiciones) {
+  for (const char sep : {',', '.'}) {
+    Opciones o;
+    o.separador = sep;
+    const Resultado r = Resolver(kSistema, o);
+    ASSERT_FALSE(r.casos.empty());
+    const prueba::Json j = prueba::LectorJson::Leer(JsonResultado(r, nullptr, nullptr));
+    EXPECT_EQ(j["version"].texto, "1");
+    EXPECT_EQ(j["parametros"][0].texto, "m");
+    const prueba::Json& casos = j["casos"];
+    ASSERT_EQ(casos.lista.size(), 3u);
+    EXPECT_EQ(casos[0]["tipo"].texto, "determinado");
+    EXPECT_EQ(casos[0]["condicion"][0]["relacion"].texto, "\xE2\x89\xA0");  // ≠ in UTF-8
+    EXPECT_EQ(casos[0]["soluciones"][1]["expresion"].texto, "1/(m+2)");
+    EXPECT_EQ(casos[1]["tipo"].texto, "incompatible");
+    EXPECT_EQ(casos[1]["condicion"][0]["polinomio"].texto, "m+2");
+    EXPECT_EQ(casos[1]["condicion"][0]["relacion"].texto, "=");
+    EXPECT_EQ(casos[2]["rango"]["coeficientes"].texto, "1");
+    EXPECT_EQ(casos[2]["libres"].lista.size(), 2u);
+    const std::string latex = LatexResultado(r, nullptr);
+    EXPECT_NE(latex.find("\\text{Si m = -2: sistema incompatible}"), std::string::npos) << latex;
+    EXPECT_NE(latex.find("(m+1)^{2}/(m+2)"), std::string::npos) << latex;
+  }
+}
+
+TEST(VistasDiscusion, NiPasosNiComprobacion) {
+  Opciones o;
+  o.separador = '.';
+  const Resultado r = Resolver(kSistema, o);
+  EXPECT_FALSE(Interpretar(r).has_value());
+  EXPECT_EQ(Figura(r).dimension, 0);
+  const Pasos p = CalcularPasos(r, kSistema, Metodo::Gauss, false);
+  EXPECT_FALSE(p.disponible);
+  EXPECT_EQ(p.motivo, T("Los pasos no se muestran en la discusión según parámetros: el bloque da cada caso"));
+  try {
+    Comprobar(r, "x=1; y=1; z=1", '.');
+    ADD_FAILURE() << "sin error";
+  } catch (const Error& e) {
+    EXPECT_NE(e.Description().find(T("no se aplica a un sistema con parámetros")), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace orvanta
