@@ -140,7 +140,8 @@ void EditorTexto::Zoom(int puntos) {
   setFont(f);
 }
 
-void EditorTexto::Imprimir(QPagedPaintDevice* dispositivo, bool soloSeleccion, const QString& titulo) const {
+void EditorTexto::Imprimir(QPagedPaintDevice* dispositivo, bool soloSeleccion, const QString& titulo,
+                           const Anexo& anexo) const {
   QTextCursor c = textCursor();
   QString texto = (soloSeleccion && c.hasSelection()) ? c.selection().toRawText()
                                                        : document()->toRawText();
@@ -167,7 +168,8 @@ void EditorTexto::Imprimir(QPagedPaintDevice* dispositivo, bool soloSeleccion, c
   copia.documentLayout()->setPaintDevice(dispositivo);
   copia.setPageSize(tamano);
   copia.setDocumentMargin(0);
-  const int paginas = std::max(1, copia.pageCount());
+  const int paginasTexto = std::max(1, copia.pageCount());
+  const int paginas = paginasTexto + (anexo ? 1 : 0);
   for (int i = 0; i < paginas; ++i) {
     if (i > 0) dispositivo->newPage();
     pintor.save();
@@ -177,6 +179,11 @@ void EditorTexto::Imprimir(QPagedPaintDevice* dispositivo, bool soloSeleccion, c
     pintor.drawText(linea, Qt::AlignRight | Qt::AlignVCenter,
                     QStringLiteral("Página %1 de %2").arg(i + 1).arg(paginas));
     pintor.drawLine(QPointF(0, medidas.height() * 1.3), QPointF(tamano.width(), medidas.height() * 1.3));
+    if (i == paginasTexto) {
+      anexo(pintor, QRectF(QPointF(0, cabecera), tamano));
+      pintor.restore();
+      break;
+    }
     pintor.translate(0, cabecera - i * tamano.height());
     const QRectF visible(0, i * tamano.height(), tamano.width(), tamano.height());
     pintor.setClipRect(visible);

@@ -8,12 +8,16 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QRectF>
 #include <QString>
+#include <functional>
 
 #include "app/Documento.h"
 
 class QPagedPaintDevice;
 class QPrinter;
+
+class QPainter;
 
 namespace orvanta {
 
@@ -55,8 +59,11 @@ class EditorTexto : public QPlainTextEdit {
   // Prints the selection, or the whole text when `soloSeleccion` is false or
   // nothing is selected, in the editor's font.
   // Every page gets a header: `titulo` on the left, «Página n de m» on the
-  // right, above a thin rule.
-  void Imprimir(QPagedPaintDevice* dispositivo, bool soloSeleccion, const QString& titulo = QString()) const;
+  // right, above a thin rule. A given `anexo` paints one more page after
+  // the text, in the rectangle below that page's header.
+  using Anexo = std::function<void(QPainter&, const QRectF&)>;
+  void Imprimir(QPagedPaintDevice* dispositivo, bool soloSeleccion, const QString& titulo = QString(),
+                const Anexo& anexo = {}) const;
 
   const QString& NombreArchivo() const { return nombreArchivo_; }
   void NombreArchivo(const QString& nombre) { nombreArchivo_ = nombre; }

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -178,6 +179,40 @@ bool PanelGeometria::GuardarImagen(const QString& archivo, QString* error) {
   if (imagen.isNull() || !imagen.save(archivo, "PNG"))
     return fallo(QStringLiteral("No se puede escribir «%1».").arg(archivo));
   return true;
+}
+
+bool PanelGeometria::ParaImprimir() {
+  if (!isVisible()) return false;
+  if (pendiente_) Actualizar();
+  return dimension_ != 0;
+}
+
+void PanelGeometria::PintarPagina(QPainter& pintor, const QRectF& pagina) {
+  pintor.save();
+  // The sentence, wrapped to the page's width, in the printout's font.
+  const QRectF espacio = pagina.adjusted(0, pintor.fontMetrics().height(), 0, 0);
+  QRectF ocupado;
+  pintor.drawText(espacio, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Frase(), &ocupado);
+  QRectF dibujo(espacio.left(), ocupado.bottom() + pintor.fontMetrics().height(), espacio.width(), 0);
+  dibujo.setBottom(espacio.bottom());
+  // The picture keeps the shape it has on the screen.
+  QWidget* vista = dimension_ == 2 ? static_cast<QWidget*>(rectas_) : static_cast<QWidget*>(planos_);
+  QSizeF forma = vista->size();
+  if (forma.width() < 200 || forma.height() < 150) forma = QSizeF(800, 600);
+  forma.scale(dibujo.size(), Qt::KeepAspectRatio);
+  dibujo = QRectF(dibujo.topLeft() + QPointF((dibujo.width() - forma.width()) / 2, 0), forma);
+  if (dimension_ == 2) {
+    rectas_->Pintar(pintor, dibujo);
+  } else {
+    // The 3D view is rendered as an image at the printer's resolution, up
+    // to a size that software OpenGL renders in a moment.
+    constexpr double kLadoMaximo = 2400;
+    QSizeF pixeles = dibujo.size();  // the painter works in device pixels
+    if (std::max(pixeles.width(), pixeles.height()) > kLadoMaximo) pixeles.scale(kLadoMaximo, kLadoMaximo, Qt::KeepAspectRatio);
+    const QImage imagen = planos_->Imagen(pixeles.toSize());
+    if (!imagen.isNull()) pintor.drawImage(dibujo, imagen);
+  }
+  pintor.restore();
 }
 
 void PanelGeometria::Exportar() {

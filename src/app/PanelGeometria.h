@@ -17,6 +17,7 @@
 
 class QAction;
 class QLabel;
+class QPainter;
 class QMainWindow;
 class QPushButton;
 class QStackedWidget;
@@ -51,6 +52,14 @@ class PanelGeometria : public QDockWidget {
   // Saves the picture: SVG by the name's suffix (lines only), else PNG.
   // False, and a message in `error`, when it cannot.
   bool GuardarImagen(const QString& archivo, QString* error = nullptr);
+
+  // Whether the document's printout takes the picture: the panel is open
+  // and shows one.
+  bool ParaImprimir();
+  // The page of the printout: the sentence, then the picture filling the
+  // rest of `pagina` (the lines as vectors, the planes as an image of the
+  // printer's resolution).
+  void PintarPagina(QPainter& pintor, const QRectF& pagina);
 
  private:
   void Actualizar();

@@ -201,6 +201,11 @@ void VistaRectas::mouseDoubleClickEvent(QMouseEvent* evento) {
   evento->accept();
 }
 
+void VistaRectas::Pintar(QPainter& pintor, const QRectF& destino) {
+  pintor.setRenderHint(QPainter::Antialiasing);
+  scene()->render(&pintor, destino, chart()->geometry());
+}
+
 QImage VistaRectas::Imagen(const QSize& tamano) {
   QImage imagen(tamano, QImage::Format_ARGB32);
   imagen.fill(Qt::white);

@@ -43,7 +43,9 @@ class VistaRectas : public QChartView {
   // The series of the lines, then the point's (when there is one).
   int NumSeries() const;
 
-  // The picture as an image of `tamano` pixels, or as an SVG file.
+  // The picture painted into `destino` (vectors, at the device's
+  // resolution), as an image of `tamano` pixels, or as an SVG file.
+  void Pintar(QPainter& pintor, const QRectF& destino);
   QImage Imagen(const QSize& tamano);
   bool GuardarSvg(const QString& archivo, const QSize& tamano);
 

@@ -20,6 +20,7 @@
 #include "app/CursorEspera.h"
 #include "app/Documento.h"
 #include "app/EditorTexto.h"
+#include "app/PanelGeometria.h"
 #include "app/frmMain.h"
 #include "platform/Error.h"
 #include "platform/Text1252.h"
@@ -255,8 +256,13 @@ void frmMain::mnuFilePrint_Click() {
   bool haySeleccion = Edit->SelLength() >= 1;
   if (!servicios_.DialogoImprimir(this, impresora, haySeleccion, pdf)) return;
   bool soloSeleccion = haySeleccion && impresora.printRange() == QPrinter::Selection;
+  // The open geometric panel's picture follows the whole document.
+  EditorTexto::Anexo anexo;
+  if (!soloSeleccion && geometria_->ParaImprimir())
+    anexo = [this](QPainter& p, const QRectF& pagina) { geometria_->PintarPagina(p, pagina); };
   Edit->Imprimir(&impresora, soloSeleccion,
-                 Edit->NombreArchivo().isEmpty() ? QStringLiteral("Sin título") : QFileInfo(Edit->NombreArchivo()).fileName());
+                 Edit->NombreArchivo().isEmpty() ? QStringLiteral("Sin título") : QFileInfo(Edit->NombreArchivo()).fileName(),
+                 anexo);
   if (impresora.printerState() == QPrinter::Error) {
     MostrarError(QStringLiteral("No se pudo imprimir el documento."));
   }

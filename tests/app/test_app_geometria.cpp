@@ -12,7 +12,9 @@
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QValueAxis>
@@ -37,6 +39,11 @@ std::shared_ptr<const Resultado> Resolver(const char* sistema, char sep = '.') {
   Opciones o;
   o.separador = sep;
   return std::make_shared<const Resultado>(orvanta::Resolver(T(sistema), o));
+}
+
+int Paginas(const QByteArray& pdf) {
+  static const QRegularExpression pagina(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
+  return static_cast<int>(QString::fromLatin1(pdf).count(pagina));
 }
 
 bool Contiene(QValueAxis* eje, double v) { return eje->min() < v && v < eje->max(); }
@@ -261,6 +268,47 @@ class PruebaGeometria : public QObject {
     f.punto = {40, -2, 0};
     const VistaPlanos::Caja c = VistaPlanos::Encuadre(f);
     for (int k = 0; k < 3; ++k) QVERIFY(std::fabs(f.punto[k] - c.centro[k]) < c.mitad);
+  }
+
+  // «Archivo ▸ Imprimir…» adds a page with the sentence and the picture
+  // while the panel is open; a closed panel or a selection prints the text
+  // alone.
+  void imprimirConElDocumento_data() {
+    QTest::addColumn<QString>("sistema");
+    QTest::addColumn<int>("dimension");
+    QTest::newRow("rectas") << "x + y = 3\nx - y = 1" << 2;
+    QTest::newRow("planos") << "x + y + z = 6\nx - y = -1\nz = 3" << 3;
+  }
+  void imprimirConElDocumento() {
+    QFETCH(QString, sistema);
+    QFETCH(int, dimension);
+    if (dimension == 3 && !VistaPlanos::HayOpenGL()) QSKIP("Sin OpenGL no hay vista en 3D que imprimir");
+    Banco b;
+    frmMain& v = *b.ventana;
+    v.show();
+    Editor(v)->setPlainText(sistema);
+    QVERIFY(orvanta::Resolver(v));
+    const auto imprimir = [&](const char* nombre) {
+      const QString pdf = carpeta.filePath(QString::fromLatin1(nombre));
+      b.svc.imprimir = [&](QPrinter& p, bool) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        p.setPageSize(QPageSize(QPageSize::A4));
+        return true;
+      };
+      Accion(v, "mnuFilePrint")->trigger();
+      QFile f(pdf);
+      return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray solo = imprimir("solo.pdf");
+    Accion(v, "mnInterpretacionGeometrica")->trigger();
+    const QByteArray con = imprimir("con.pdf");
+    QCOMPARE(Parte<PanelGeometria>(v, "panelGeometria")->Dimension(), dimension);
+    QVERIFY(solo.startsWith("%PDF") && con.startsWith("%PDF"));
+    QCOMPARE(Paginas(con), Paginas(solo) + 1);
+    // The page holds the picture: far more than a page of a few lines.
+    QVERIFY2(con.size() > solo.size() + 2000, qPrintable(QStringLiteral("%1 %2").arg(con.size()).arg(solo.size())));
+    QVERIFY2(b.Faltas().isEmpty() && b.svc.mensajes.isEmpty(), qPrintable(b.Faltas()));
   }
 
   // The window: «Ver ▸ Interpretación geométrica», the panel updated after
