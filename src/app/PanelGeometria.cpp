@@ -14,11 +14,14 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "app/DeslizadorParametro.h"
 #include "app/Documento.h"
 #include "app/Servicios.h"
 #include "app/VistaPlanos.h"
 #include "app/VistaRectas.h"
 #include "methods/Geometria.h"
+#include "platform/Error.h"
+#include "solver/Resolver.h"
 
 namespace orvanta {
 
@@ -30,6 +33,7 @@ const char* const kOtrasIncognitas =
     "o de 3 incógnitas (planos en el espacio).";
 const char* const kSinOpenGL =
     "La vista de los planos en el espacio necesita OpenGL, que no está disponible en este equipo.";
+const char* const kSinValor = "Para este valor del parámetro el sistema no se puede dibujar.";
 const char* const kSinRectas = "Ninguna ecuación del sistema es una recta o un plano.";
 // More lines or planes than this would make a picture no one can read, and
 // slow: the first ones are drawn and the sentence says so.
@@ -68,7 +72,11 @@ PanelGeometria::PanelGeometria(Servicios& servicios, QWidget* padre)
   cmdExportar_ = new QPushButton(QStringLiteral("&Exportar imagen…"), cuerpo);
   cmdExportar_->setObjectName(QStringLiteral("cmdExportarImagen"));
   cmdExportar_->setEnabled(false);
+  deslizador_ = new DeslizadorParametro(cuerpo);
+  deslizador_->setObjectName(QStringLiteral("deslizadorParametro"));
+  deslizador_->hide();
   auto* capas = new QVBoxLayout(cuerpo);
+  capas->addWidget(deslizador_);
   capas->addWidget(frase_);
   capas->addWidget(paginas_, 1);
   auto* fila = new QHBoxLayout;
@@ -77,6 +85,10 @@ PanelGeometria::PanelGeometria(Servicios& servicios, QWidget* padre)
   capas->addLayout(fila);
   setWidget(cuerpo);
   connect(cmdExportar_, &QPushButton::clicked, this, &PanelGeometria::Exportar);
+  connect(deslizador_, &DeslizadorParametro::Cambiado, this, [this] {
+    SustituirParametro();
+    if (isVisible()) Actualizar();
+  });
   connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
     if (visible && pendiente_) Actualizar();
   });
@@ -100,9 +112,51 @@ PanelGeometria* PanelGeometria::Instalar(QMainWindow& ventana, Servicios& servic
 void PanelGeometria::Mostrar(std::shared_ptr<const Resultado> resultado,
                              std::optional<InterpretacionGeometrica> interpretacion) {
   resultado_ = std::move(resultado);
-  interpretacion_ = interpretacion || !resultado_ ? std::move(interpretacion) : Interpretar(*resultado_);
+  if (PrepararDiscusion()) {
+    SustituirParametro();
+  } else {
+    interpretacion_ = interpretacion || !resultado_ ? std::move(interpretacion) : Interpretar(*resultado_);
+  }
   pendiente_ = true;
   if (isVisible()) Actualizar();
+}
+
+// A discussion by one parameter of 2 or 3 unknowns takes the slider, set
+// to its values; anything else hides it.
+bool PanelGeometria::PrepararDiscusion() {
+  const Resultado* r = resultado_.get();
+  const bool parametrica = r && r->parametros.size() == 1 && !r->casos.empty() &&
+                           (r->NumIncognitas() == 2 || r->NumIncognitas() == 3);
+  deslizador_->setVisible(parametrica);
+  if (!parametrica) {
+    discusion_.reset();
+    return false;
+  }
+  discusion_ = resultado_;
+  deslizador_->Preparar(TextoDeMotor(r->parametros[0]), ValoresDelParametro(r->casos, r->separador));
+  return true;
+}
+
+// Solves the discussed system with the slider's value in place of the
+// parameter: an ordinary system, solved in well under a millisecond.
+void PanelGeometria::SustituirParametro() {
+  if (!discusion_) return;
+  const Resultado& d = *discusion_;
+  Opciones o;
+  o.separador = d.separador;
+  o.fracciones = d.fracciones;
+  o.cifrasRedondeo = d.cifrasRedondeo;
+  errorValor_.clear();
+  try {
+    resultado_ = std::make_shared<const Resultado>(
+        Resolver(orvanta::SustituirParametro(d, deslizador_->Actual().sustituto), o));
+    interpretacion_ = Interpretar(*resultado_);
+  } catch (const Error& e) {
+    resultado_.reset();
+    interpretacion_.reset();
+    errorValor_ = TextoDeMotor(e.Description());
+  }
+  pendiente_ = true;
 }
 
 QString PanelGeometria::Frase() const { return frase_->text(); }
@@ -116,6 +170,10 @@ void PanelGeometria::Aviso(const QString& texto) {
 
 void PanelGeometria::Actualizar() {
   pendiente_ = false;
+  if (!resultado_ && discusion_) {
+    frase_->setText(errorValor_);
+    return Aviso(QString::fromUtf8(kSinValor));
+  }
   if (!resultado_) {
     frase_->clear();
     Aviso(QString::fromUtf8(kSinSistema));

@@ -2,7 +2,9 @@
 // PanelGeometria: the dockable panel «Interpretación geométrica». Above,
 // the sentence of the geometric position as text; below, the picture: the
 // lines of 2 unknowns (VistaRectas), the planes of 3 (VistaPlanos), or a
-// note for other systems; «Exportar imagen…» saves it. It renders the
+// note for other systems; «Exportar imagen…» saves it. For a discussion
+// by one parameter a slider above gives the parameter a value, and the
+// system with that value is what the sentence and the picture show. It renders the
 // Resultado of the last solve; while hidden it only keeps it, and the
 // pictures are built the first time they are needed, so the window starts
 // as fast without it.
@@ -24,6 +26,7 @@ class QStackedWidget;
 
 namespace orvanta {
 
+class DeslizadorParametro;
 class Servicios;
 class VistaPlanos;
 class VistaRectas;
@@ -48,6 +51,8 @@ class PanelGeometria : public QDockWidget {
   int Dimension() const { return dimension_; }
   VistaRectas* Rectas() const { return rectas_; }
   VistaPlanos* Planos() const { return planos_; }
+  // The slider of a discussion by one parameter (hidden for other solves).
+  DeslizadorParametro* Deslizador() const { return deslizador_; }
 
   // Saves the picture: SVG by the name's suffix (lines only), else PNG.
   // False, and a message in `error`, when it cannot.
@@ -65,10 +70,17 @@ class PanelGeometria : public QDockWidget {
   void Actualizar();
   void Exportar();
   void Aviso(const QString& texto);
+  bool PrepararDiscusion();
+  void SustituirParametro();
 
   Servicios& servicios_;
   std::shared_ptr<const Resultado> resultado_;
   std::optional<InterpretacionGeometrica> interpretacion_;
+  // A discussion by one parameter: the system drawn is its text with the
+  // slider's value put in (or the error that solve raised).
+  std::shared_ptr<const Resultado> discusion_;
+  QString errorValor_;
+  DeslizadorParametro* deslizador_;
   bool pendiente_ = false;
   int dimension_ = 0;
   QLabel* frase_;

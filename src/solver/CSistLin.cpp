@@ -80,6 +80,18 @@ void CSistLin::ResolverSistema(const std::string& texto) {
   rango_ = static_cast<std::int16_t>(resultado_.rangoCoeficientes);
 }
 
+// The equations' texts, one per row, for the views that name them.
+static std::vector<std::string> TextosDeEcuaciones(const std::string& sistema) {
+  std::vector<std::string> textos;
+  for (std::size_t inicio = 0;;) {
+    const std::size_t fin = sistema.find("\r\n", inicio);
+    textos.push_back(sistema.substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio));
+    if (fin == std::string::npos) break;
+    inicio = fin + 2;
+  }
+  return textos;
+}
+
 Resultado CSistLin::Calcular(std::string_view texto, const Opciones& o) {
   if (o.cifrasRedondeo < 0 || o.cifrasRedondeo > 22) RaisePlatform(ERR_ARGUMENTO);
   // Every number of this solve is read and written with its separator, on
@@ -131,6 +143,7 @@ Resultado CSistLin::Calcular(std::string_view texto, const Opciones& o) {
   }
   if (!parametros.empty()) {
     ResolverParametrico(sistema, parametros, declarados && parametros.size() == sintaxis.Parametros().size(), r);
+    r.ecuaciones = TextosDeEcuaciones(sistema);
     return r;
   }
   // Exact systems take the exact road; every other one the calculator's.
@@ -142,13 +155,7 @@ Resultado CSistLin::Calcular(std::string_view texto, const Opciones& o) {
     r.interpretacionGeometrica = o.interpretacionGeometrica;
     ResolverDoble(sistema, r);
   }
-  // The equations' texts, one per row, for the views that name them.
-  for (std::size_t inicio = 0;;) {
-    const std::size_t fin = sistema.find("\r\n", inicio);
-    r.ecuaciones.push_back(sistema.substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio));
-    if (fin == std::string::npos) break;
-    inicio = fin + 2;
-  }
+  r.ecuaciones = TextosDeEcuaciones(sistema);
   return r;
 }
 

@@ -16,12 +16,14 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QValueAxis>
 #include <QtTest>
 
 #include "ServiciosPrueba.h"
 #include "app/Ajustes.h"
+#include "app/DeslizadorParametro.h"
 #include "app/EditorTexto.h"
 #include "app/PanelGeometria.h"
 #include "app/VistaPlanos.h"
@@ -309,6 +311,77 @@ class PruebaGeometria : public QObject {
     // The page holds the picture: far more than a page of a few lines.
     QVERIFY2(con.size() > solo.size() + 2000, qPrintable(QStringLiteral("%1 %2").arg(con.size()).arg(solo.size())));
     QVERIFY2(b.Faltas().isEmpty() && b.svc.mensajes.isEmpty(), qPrintable(b.Faltas()));
+  }
+
+  // A discussion by one parameter: the slider puts a value in the system,
+  // and the sentence and the picture follow it; its special values are
+  // positions of their own, marked and reached by the keys or a button.
+  void deslizadorDelParametro_data() {
+    QTest::addColumn<QString>("sistema");
+    QTest::addColumn<QString>("general");
+    QTest::addColumn<QList<double>>("especiales");
+    QTest::addColumn<QStringList>("frases");
+    QTest::newRow("rectas") << "Parámetro: m\r\nx + m*y = 1\r\nm*x + y = 1"
+                            << "Las dos rectas se cortan en el punto (1, 1)" << QList<double>{-1, 1}
+                            << QStringList{"Las rectas son paralelas: el sistema no tiene solución",
+                                           "Las rectas coinciden: todos sus puntos son solución"};
+    QTest::newRow("planos") << "Parámetro: a\r\nx + y + z = 1\r\nx + a*y + z = 1\r\nx + y + a*z = 1"
+                            << "Los tres planos se cortan en el punto (1, 0, 0)" << QList<double>{1}
+                            << QStringList{"Los tres planos coinciden: todos sus puntos son solución"};
+    QTest::newRow("valor racional") << "Parámetro: k\r\n2*k*x + y = 1\r\n3*x + y = 2"
+                                    << "Las dos rectas se cortan en el punto (0.333333333333333, 1)" << QList<double>{1.5}
+                                    << QStringList{"Las rectas son paralelas: el sistema no tiene solución"};
+  }
+  void deslizadorDelParametro() {
+    QFETCH(QString, sistema);
+    QFETCH(QString, general);
+    QFETCH(QList<double>, especiales);
+    QFETCH(QStringList, frases);
+    panel->Mostrar(Resolver(sistema.toUtf8().constData()));
+    DeslizadorParametro* d = panel->Deslizador();
+    QVERIFY(d->isVisible());
+    BarraMarcada* barra = d->Barra();
+    // It starts at the generic value nearest 0.
+    QVERIFY(!d->Actual().especial);
+    QCOMPARE(panel->Frase(), general);
+    std::vector<int> marcas;
+    for (double e : especiales) marcas.push_back(d->Posicion(e));
+    QCOMPARE(barra->Marcas(), marcas);
+    // The range goes beyond the special values on both sides.
+    QVERIFY(d->Valores().front().valor < especiales.front() - 2);
+    QVERIFY(d->Valores().back().valor > especiales.back() + 2);
+    for (int i = 0; i < especiales.size(); ++i) {
+      barra->setValue(marcas[static_cast<std::size_t>(i)]);
+      QVERIFY(d->Actual().especial);
+      QCOMPARE(panel->Frase(), frases[i]);
+      // A step aside is generic again.
+      QTest::keyClick(barra, Qt::Key_Right);
+      QVERIFY(!d->Actual().especial);
+      QVERIFY2(!frases.contains(panel->Frase()), qPrintable(panel->Frase()));
+    }
+    // The buttons reach the special values too.
+    barra->setValue(0);
+    const auto botones = d->findChildren<QToolButton*>();
+    QCOMPARE(botones.size(), especiales.size());
+    botones.back()->click();
+    QCOMPARE(barra->value(), marcas.back());
+    QCOMPARE(panel->Frase(), frases.back());
+    // Another solve without parameters hides the slider.
+    panel->Mostrar(Resolver("x + y = 3\r\nx - y = 1"));
+    QVERIFY(!d->isVisible());
+  }
+
+  // A value where an equation is not defined says so instead of drawing.
+  void valorSinDefinir() {
+    panel->Mostrar(Resolver("Parámetro: m\r\nx/m + y = 1\r\nx - y = 0"));
+    DeslizadorParametro* d = panel->Deslizador();
+    QVERIFY(d->isVisible());
+    const int cero = d->Posicion(0);
+    QVERIFY(cero >= 0);
+    d->Barra()->setValue(cero);
+    QCOMPARE(panel->Dimension(), 0);
+    QVERIFY(!panel->Frase().isEmpty());
+    QVERIFY(panel->findChild<QLabel*>(QStringLiteral("lblAvisoGeometria"))->isVisible());
   }
 
   // The window: «Ver ▸ Interpretación geométrica», the panel updated after
