@@ -371,6 +371,22 @@ class PruebaGeometria : public QObject {
     QVERIFY(!d->isVisible());
   }
 
+  // In the window, the document's discussion reaches the panel with its slider.
+  void deslizadorEnLaVentana() {
+    Banco b;
+    frmMain& v = *b.ventana;
+    v.show();
+    Accion(v, "mnInterpretacionGeometrica")->trigger();
+    Editor(v)->setPlainText(QStringLiteral("Parámetro: m\nx + m*y = 1\nm*x + y = 1"));
+    QVERIFY(orvanta::Resolver(v));
+    auto* dock = Parte<PanelGeometria>(v, "panelGeometria");
+    QVERIFY(dock->Deslizador()->isVisible());
+    QCOMPARE(dock->Frase(), QStringLiteral("Las dos rectas se cortan en el punto (1, 1)"));
+    dock->Deslizador()->Barra()->setValue(dock->Deslizador()->Posicion(1));
+    QCOMPARE(dock->Frase(), QStringLiteral("Las rectas coinciden: todos sus puntos son solución"));
+    QVERIFY2(b.Faltas().isEmpty(), qPrintable(b.Faltas()));
+  }
+
   // A value where an equation is not defined says so instead of drawing.
   void valorSinDefinir() {
     panel->Mostrar(Resolver("Parámetro: m\r\nx/m + y = 1\r\nx - y = 0"));
