@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numeric>
 #include <optional>
 
 #include "app/Documento.h"
@@ -104,7 +105,9 @@ std::vector<ValorParametro> ValoresDelParametro(const std::vector<CasoDiscusion>
     if (!valores.empty() && valores.back().especial && std::fabs(valores.back().valor - v) < 1e-12) continue;
     ValorParametro g;
     g.valor = v;
-    g.sustituto = divisor == 1 ? std::to_string(n) : std::to_string(n) + "/" + std::to_string(divisor);
+    const long comun = std::gcd(n, divisor);
+    g.sustituto = divisor == comun ? std::to_string(n / comun)
+                                   : std::to_string(n / comun) + "/" + std::to_string(divisor / comun);
     g.visible = Decimal(v, separador);
     valores.push_back(std::move(g));
   }
@@ -213,6 +216,8 @@ void DeslizadorParametro::Preparar(const QString& nombre, std::vector<ValorParam
   barra_->setValue(inicial);
   Rotular();
 }
+
+QString DeslizadorParametro::Texto() const { return rotulo_->text(); }
 
 int DeslizadorParametro::Posicion(double v) const {
   for (std::size_t i = 0; i < valores_.size(); ++i)

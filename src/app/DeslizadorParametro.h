@@ -67,6 +67,8 @@ class DeslizadorParametro : public QWidget {
   BarraMarcada* Barra() const { return barra_; }
   const ValorParametro& Actual() const { return valores_.at(static_cast<std::size_t>(barra_->value())); }
   const std::vector<ValorParametro>& Valores() const { return valores_; }
+  // «m = 1,5», and « (valor especial)» after a special value.
+  QString Texto() const;
   // The position of the first value equal to `v`, or -1.
   int Posicion(double v) const;
 

@@ -250,7 +250,9 @@ void PanelGeometria::PintarPagina(QPainter& pintor, const QRectF& pagina) {
   // The sentence, wrapped to the page's width, in the printout's font.
   const QRectF espacio = pagina.adjusted(0, pintor.fontMetrics().height(), 0, 0);
   QRectF ocupado;
-  pintor.drawText(espacio, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Frase(), &ocupado);
+  // A discussion's page says the parameter's value first.
+  const QString texto = discusion_ ? deslizador_->Texto() + QLatin1Char('\n') + Frase() : Frase();
+  pintor.drawText(espacio, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texto, &ocupado);
   QRectF dibujo(espacio.left(), ocupado.bottom() + pintor.fontMetrics().height(), espacio.width(), 0);
   dibujo.setBottom(espacio.bottom());
   // The picture keeps the shape it has on the screen.

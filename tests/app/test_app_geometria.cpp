@@ -331,6 +331,10 @@ class PruebaGeometria : public QObject {
     QTest::newRow("valor racional") << "Parámetro: k\r\n2*k*x + y = 1\r\n3*x + y = 2"
                                     << "Las dos rectas se cortan en el punto (0.333333333333333, 1)" << QList<double>{1.5}
                                     << QStringList{"Las rectas son paralelas: el sistema no tiene solución"};
+    QTest::newRow("valores irracionales") << "Parámetro: m\r\nx + m*y = 1\r\nm*x + 2*y = 1"
+                                          << "Las dos rectas se cortan en el punto (1, 0.5)"
+                                          << QList<double>{-std::sqrt(2.0), std::sqrt(2.0)}
+                                          << QStringList(2, "Las rectas son paralelas: el sistema no tiene solución");
   }
   void deslizadorDelParametro() {
     QFETCH(QString, sistema);
@@ -350,6 +354,8 @@ class PruebaGeometria : public QObject {
     // The range goes beyond the special values on both sides.
     QVERIFY(d->Valores().front().valor < especiales.front() - 2);
     QVERIFY(d->Valores().back().valor > especiales.back() + 2);
+    // Grid values go in as reduced fractions, so the road stays exact.
+    QCOMPARE(d->Valores().at(static_cast<std::size_t>(d->Posicion(0.5))).sustituto, std::string("1/2"));
     for (int i = 0; i < especiales.size(); ++i) {
       barra->setValue(marcas[static_cast<std::size_t>(i)]);
       QVERIFY(d->Actual().especial);
