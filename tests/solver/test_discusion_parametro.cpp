@@ -338,6 +338,14 @@ TEST(DiscusionParametro, ParametersFromTheOptions) {
   EXPECT_EQ(plano.tipo, Resultado::SIS_INDETERMINADO);
 }
 
+// A discussion keeps its equations' texts, as the views that name them
+// (and put a value in for the parameter) read them: without the declaration.
+TEST(DiscusionParametro, KeepsTheTextsOfItsEquations) {
+  const Resultado r = Resolver(T("Parámetro: m\r\nm*x + y = 1\r\nx + m*y = 1"), Punto());
+  ASSERT_EQ(r.casos.size(), 3u);
+  EXPECT_EQ(r.ecuaciones, (std::vector<std::string>{"m*x+y=1", "x+m*y=1"}));
+}
+
 TEST(DiscusionParametro, FourByFourIsFast) {
   const std::string doc = Doc(
       "Parámetro: m\n"
