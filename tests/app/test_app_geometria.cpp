@@ -360,8 +360,11 @@ class PruebaGeometria : public QObject {
       barra->setValue(marcas[static_cast<std::size_t>(i)]);
       QVERIFY(d->Actual().especial);
       QCOMPARE(panel->Frase(), frases[i]);
-      // A step aside is generic again.
+      // A step aside is generic again, solved and drawn within a tenth of a second.
+      QElapsedTimer reloj;
+      reloj.start();
       QTest::keyClick(barra, Qt::Key_Right);
+      QVERIFY2(reloj.elapsed() < 100, qPrintable(QString::number(reloj.elapsed())));
       QVERIFY(!d->Actual().especial);
       QVERIFY2(!frases.contains(panel->Frase()), qPrintable(panel->Frase()));
     }
