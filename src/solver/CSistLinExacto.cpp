@@ -39,6 +39,21 @@ void OrdenarFila(FilaExacta& fila) {
   fila.swap(unida);
 }
 
+// Whether the rows' envelopes (the columns from each row's first non-zero
+// to its last) fit the solver's memory budget at the size of a rational
+// and its column.
+bool EnvolventeCabe(const std::vector<FilaExacta>& filas) {
+  constexpr std::int64_t kBytesPorEntrada = sizeof(std::pair<std::int32_t, Racional>) + 16;
+  constexpr std::int64_t kMaxEntradas = CSistLin::MEMORIA_MAXIMA / kBytesPorEntrada;
+  std::int64_t entradas = 0;
+  for (const FilaExacta& f : filas) {
+    if (f.empty()) continue;
+    entradas += f.back().first - f.front().first + 1;
+    if (entradas > kMaxEntradas) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 // Kept out of line: its locals must not enlarge the frame under which the
@@ -99,9 +114,11 @@ void OrdenarFila(FilaExacta& fila) {
     formas[i] = FormaExacta();
   }
   const std::int16_t n = incognitas.Count();
-  // The same size limit as on the calculator's road, so that both roads
-  // accept and refuse the same systems.
-  if (n > 0) ComprobarTamano(static_cast<std::int64_t>(m), n);
+  // The size limit of the calculator's road, which keeps a dense matrix;
+  // the exact road keeps only what elimination can fill: within each row's
+  // envelope (first to last non-zero column), so a banded or tridiagonal
+  // system of any size that fits the budget is solved.
+  if (n > 0 && !EnvolventeCabe(sis.filas)) ComprobarTamano(static_cast<std::int64_t>(m), n);
   numIncog_ = n;
   sis.n = n;
   r.camino = Camino::Exacto;

@@ -324,6 +324,9 @@ TEST(CSistLin, UnSistemaDemasiadoGrandeSeRechazaAntesDeReservarMemoria) {
       texto += (k > 0 ? "+x" : "x") + std::to_string(++incognita);
     texto += "=1";
   }
+  // On the calculator's road (a function in a term), which keeps a dense
+  // matrix; the exact road keeps only the rows' envelopes and solves it.
+  texto += "+0*Pi";
   CSistLin s;
   s.ResolverSistema("x+y=3\r\nx-y=1");
   ExpectError([&] { s.ResolverSistema(texto); }, ERROR_BASE + 516, "CSistLin",

@@ -10,6 +10,7 @@
 
 #include "platform/Error.h"
 #include "platform/NumberText.h"
+#include "solver/CSistLin.h"
 #include "solver/Resolver.h"
 
 namespace orvanta {
@@ -107,6 +108,44 @@ TEST(Resultado, CadaResolucionConSuSeparador) {
   EXPECT_EQ(f1, "");
   EXPECT_EQ(f2, "");
   EXPECT_EQ(DecimalSeparator(), antes);
+}
+
+}  // namespace
+}  // namespace orvanta
+
+namespace orvanta {
+namespace {
+
+// The exact road keeps only what elimination can fill (each row's
+// envelope): a tridiagonal system beyond the dense matrix's budget is
+// solved, and its answer satisfies every equation exactly; a dense one of
+// the same size is still refused.
+TEST(Resultado, UnSistemaTridiagonalGrandeCabe) {
+  const int n = 3400;
+  std::string t;
+  for (int i = 1; i <= n; ++i) {
+    if (i > 1) t += "x" + std::to_string(i - 1) + "+";
+    t += "4*x" + std::to_string(i);
+    if (i < n) t += "+x" + std::to_string(i + 1);
+    t += "=" + std::to_string(i % 3) + "\r\n";
+  }
+  Opciones o;
+  o.separador = '.';
+  const Resultado r = Resolver(t, o);
+  ASSERT_EQ(r.tipo, Resultado::SIS_DETERMINADO);
+  for (const FilaExactaAmpliada& f : r.matrizExacta) {
+    Racional suma;
+    for (const auto& [c, q] : f.coef) suma += q * r.soluciones[static_cast<std::size_t>(c)].constante;
+    ASSERT_EQ(suma, f.termino);
+  }
+  std::string denso;
+  for (int i = 1; i <= n; ++i) denso += "x1+x" + std::to_string(n) + "+x" + std::to_string(i) + "=1\r\n";
+  try {
+    Resolver(denso, o);
+    ADD_FAILURE() << "sin error";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.Number(), ERROR_BASE + CSistLin::ERR_DEMASIADO_GRANDE);
+  }
 }
 
 }  // namespace
