@@ -34,7 +34,10 @@ void Escribir(const QString& nombre, const QByteArray& bytes) {
   QCOMPARE(f.write(bytes), bytes.size());
 }
 
-const QString kPregunta = QStringLiteral("El documento no ha sido guardado. ¿Desea guardarlo ahora?");
+// The question about unsaved changes names the document.
+QString Pregunta(const QString& nombre = QStringLiteral("Sin título")) {
+  return QStringLiteral("El documento «%1» no se ha guardado. ¿Desea guardarlo?").arg(nombre);
+}
 
 int Paginas(const QByteArray& pdf) {
   static const QRegularExpression pagina(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
@@ -113,9 +116,9 @@ class PruebaDocumentos : public QObject {
     b->svc.respuestas = {Respuesta::Cancelar};
     Accion(v(), "mnuFileOpen")->trigger();
     QCOMPARE(b->svc.mensajes.size(), 1);
-    QCOMPARE(b->svc.mensajes[0].texto, kPregunta);
+    QCOMPARE(b->svc.mensajes[0].texto, Pregunta());
     QCOMPARE(b->svc.mensajes[0].icono, Icono::Exclamacion);
-    QCOMPARE(b->svc.mensajes[0].botones, Botones::SiNoCancelar);
+    QCOMPARE(b->svc.mensajes[0].botones, Botones::GuardarNoGuardarCancelar);
     QCOMPARE(b->svc.mensajes[0].titulo, QStringLiteral("Orvanta"));
   }
 
@@ -164,7 +167,8 @@ class PruebaDocumentos : public QObject {
     if (orden == "cerrar") cerrada = v().close();
 
     QCOMPARE(b->svc.mensajes.size(), 1);
-    QCOMPARE(b->svc.mensajes[0].texto, kPregunta);
+    QCOMPARE(b->svc.mensajes[0].texto,
+             conNombre ? Pregunta(QStringLiteral("original.txt")) : Pregunta());
     const QString destino = conNombre ? original : nuevo;
     QCOMPARE(Leer(destino) == "x=2", escrito);
     if (orden == "nuevo") {
@@ -437,7 +441,7 @@ class PruebaDocumentos : public QObject {
     QVERIFY(Editor(v())->canInsertFromMimeData(&datos));
     Editor(v())->insertFromMimeData(&datos);
     QCOMPARE(b->svc.mensajes.size(), 1);
-    QCOMPARE(b->svc.mensajes[0].texto, kPregunta);
+    QCOMPARE(b->svc.mensajes[0].texto, Pregunta());
     QCOMPARE(Texto(), QStringLiteral("s=1"));
     QCOMPARE(Editor(v())->NombreArchivo(), Ruta("soltado.txt"));
     // Dropped text is still inserted as text.

@@ -47,6 +47,12 @@ class PruebaServicios : public QObject {
                               << int(Respuesta::Cancelar) << snc;
     QTest::newRow("cerrar es cancelar") << int(Botones::SiNoCancelar) << QString()
                                         << int(Respuesta::Cancelar) << snc;
+    const QStringList gnc{"&Guardar", "&No guardar", "Cancelar"};
+    const int g = int(Botones::GuardarNoGuardarCancelar);
+    QTest::newRow("guardar") << g << "&Guardar" << int(Respuesta::Si) << gnc;
+    QTest::newRow("no guardar") << g << "&No guardar" << int(Respuesta::No) << gnc;
+    QTest::newRow("guardar: cancelar") << g << "Cancelar" << int(Respuesta::Cancelar) << gnc;
+    QTest::newRow("guardar: escape es cancelar") << g << QString() << int(Respuesta::Cancelar) << gnc;
     QTest::newRow("sí/no cerrado es no") << int(Botones::SiNo) << QString() << int(Respuesta::No)
                                          << QStringList{"&Sí", "&No"};
   }
