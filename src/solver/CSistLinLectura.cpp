@@ -63,14 +63,14 @@ void CSistLin::LeerEcuacion(std::int16_t i) {
       continue;
     }
     if (tokenActual_ == CAnaLex::TOK_FA_) return;
-    RaiseEcuacion(static_cast<std::size_t>(i), T("La ecuación nº ") + std::to_string(i + 1) +
+    RaiseEcuacion(static_cast<std::size_t>(i), T("La ecuación n.º ") + std::to_string(i + 1) +
              T(" no tiene el formato de una ecuación lineal"));
   }
 }
 
 void CSistLin::AsignarCoeficiente(std::int16_t i, double valor) {
   if (tokenActual_ != CAnaLex::TOK_ID_) {
-    RaiseEcuacion(static_cast<std::size_t>(i), T("La ecuación nº ") + std::to_string(i + 1) +
+    RaiseEcuacion(static_cast<std::size_t>(i), T("La ecuación n.º ") + std::to_string(i + 1) +
              T(" no tiene el formato de una ecuación lineal"));
   }
   CAlmaNomb& incognitas = comp_->incognitas;

@@ -149,7 +149,7 @@ void CSistLin::ResolverParametrico(const std::string& sistema, const std::vector
     divisores.resize(filas);
     for (std::size_t i = 0; i < filas; ++i) {
       CheckCancel();
-      const std::string ecuacion = T("La ecuación nº ") + std::to_string(i + 1);
+      const std::string ecuacion = T("La ecuación n.º ") + std::to_string(i + 1);
       switch (lector.Leer(ecuaciones_[i].texto, r.separador, formas[i], divisores[i])) {
         case LecturaParametrica::Exacta:
           break;

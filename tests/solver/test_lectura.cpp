@@ -60,7 +60,7 @@ TEST_F(CSistLinPrueba, RechazaLoQueNoEsLineal) {
     } catch (const Error& e) {
       EXPECT_EQ(e.Number(), ERROR_BASE + 513);
       EXPECT_EQ(e.Source(), "CSistLin");
-      EXPECT_EQ(e.Description(), T("La ecuación nº 2 no tiene el formato de una ecuación lineal"));
+      EXPECT_EQ(e.Description(), T("La ecuación n.º 2 no tiene el formato de una ecuación lineal"));
     }
   }
   // No unknowns: only identities is nothing to solve; a contradiction is

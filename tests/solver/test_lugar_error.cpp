@@ -79,7 +79,7 @@ TEST(LugarDelError, LaEcuacionQueFallaLlevaSuLinea) {
       EXPECT_EQ(e.Ecuacion(), c.ecuacion);
       EXPECT_EQ(e.Linea(), c.linea);
       EXPECT_EQ(e.Number(), ERROR_BASE + 513);
-      EXPECT_EQ(e.Description(), T("La ecuación nº " + std::to_string(c.ecuacion) + c.mensaje));
+      EXPECT_EQ(e.Description(), T("La ecuación n.º " + std::to_string(c.ecuacion) + c.mensaje));
     }
   }
 }
