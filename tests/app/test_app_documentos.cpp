@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMimeData>
+#include <QProcess>
 #include <QUrl>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -308,6 +309,27 @@ class PruebaDocumentos : public QObject {
     Accion(v(), "mnuFileSave")->trigger();
     QCOMPARE(Leer(Ruta("cien.txt")), QByteArray(50, 'x'));
     QVERIFY(!v().Modificado());
+  }
+
+  void guardarSobreUnArchivoInmutable() {
+    // Permissions allow it, even root's; the file system refuses the
+    // rename: the message gives the table's cause and what to do instead of
+    // the system's bare reason.
+    const QString destino = Ruta("inmutable.txt");
+    DocumentoConNombre(destino, "x=1");
+    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), destino}) != 0) {
+      QSKIP("sin atributo inmutable aquí");
+    }
+    Teclear("x=2");
+    Accion(v(), "mnuFileSave")->trigger();
+    QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), destino});
+    QCOMPARE(b->svc.mensajes.size(), 1);
+    QCOMPARE(b->svc.mensajes[0].texto,
+             QStringLiteral("No se puede guardar el documento en «%1»: permiso denegado. Guárdelo en otra "
+                            "carpeta con «Guardar como…».")
+                 .arg(QDir::toNativeSeparators(destino)));
+    QVERIFY(v().Modificado());
+    QCOMPARE(Leer(destino), QByteArray("x=1"));
   }
 
   void guardadoFallidoSigueModificado() {
