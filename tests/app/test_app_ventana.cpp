@@ -165,7 +165,7 @@ class PruebaVentana : public QObject {
                                    "mnuFilePrint:Imprimir (Ctrl+P)", "|",
                                    "mnuEditCut:Cortar (Ctrl+X)", "mnuEditCopy:Copiar (Ctrl+C)",
                                    "mnuEditPaste:Pegar (Ctrl+V)", "|",
-                                   "mnResolver:Resolver el sistema (F5, Ctrl+Return)"}));
+                                   "mnResolver:Resolver el sistema (F5, Ctrl+Intro)"}));
   }
 
   void aceleradoresUnicos() {
