@@ -37,6 +37,9 @@ constexpr std::int32_t TOK_FL_ = CAnaLex::TOK_FL_;
 constexpr std::int32_t TOK_ID_ = CAnaLex::TOK_ID_;
 constexpr std::int32_t TOK_NUM_ = CAnaLex::TOK_NUM_;
 
+// Longest piece of the text a message quotes whole.
+constexpr std::size_t MAX_CITADO = 40;
+
 struct Mensaje {
   std::int32_t codigo;
   const char* texto;  // UTF-8 in the source
@@ -45,7 +48,7 @@ struct Mensaje {
 constexpr Mensaje kMensajes[] = {
     {CSintaxExp::ERR_SE_ESPERABA_EXPRESION, "Se esperaba expresión"},
     {CSintaxExp::ERR_SE_ESPERABA_SIGNO_REL, "Se esperaba = ó > ó < ó >= ó <= ó <>"},
-    {CSintaxExp::ERR_SE_ESPERABA_FIN_ARCHIVO, "Se esperaba fin de archivo"},
+    {CSintaxExp::ERR_SE_ESPERABA_FIN_ARCHIVO, "Se esperaba el final de la ecuación"},
     {CSintaxExp::ERR_SE_ESPERABA_FIN_LINEA, "Se esperaba fin de línea"},
     {CSintaxExp::ERR_SE_ESPERABA_IGUAL, "Se esperaba ="},
     {CSintaxExp::ERR_SE_ESPERABA_ABRIR, "Se esperaba ("},
@@ -363,6 +366,12 @@ void CSintaxExp::RaiseErr(std::int32_t codigo) {
     errLen_ = 0;
   }
   errDesc_ = GetMsgErr(codigo);
+  // Where the text should have ended, the message names what came instead.
+  if ((codigo == ERR_SE_ESPERABA_FIN_ARCHIVO || codigo == ERR_SE_ESPERABA_FIN_LINEA) && errLen_ > 0) {
+    std::string encontrado = Lexico->Lex();
+    if (encontrado.size() > MAX_CITADO) encontrado = encontrado.substr(0, MAX_CITADO) + T("…");
+    errDesc_ += T(" y se encontró «") + encontrado + T("»");
+  }
   throw Error(ERROR_BASE + codigo, kFuente, errDesc_);
 }
 

@@ -103,7 +103,12 @@ std::size_t EscribirArchivoDocumento(const QString& nombre, const QString& texto
                                      Codificacion codificacion) {
   const std::string ruta = Ruta(nombre);
   auto fallo = [&](int err, const QString& motivoQt) {
-    const std::string causa = err != 0 ? CausaArchivo(err) : motivoQt.toStdString();
+    // The system's own reason, when nothing better is known, as a phrase
+    // like those of the table («operación no permitida»).
+    QString motivo = motivoQt;
+    if (!motivo.isEmpty()) motivo[0] = motivo[0].toLower();
+    while (motivo.endsWith(QLatin1Char('.'))) motivo.chop(1);
+    const std::string causa = err != 0 ? CausaArchivo(err) : motivo.toStdString();
     LanzarComoError(ErrorArchivo("No se puede guardar el documento en «", ruta, "»: " + causa, err), nombre,
                     QString::fromStdString(ConsejoGuardar(err)));
   };

@@ -4,14 +4,13 @@
 // named after the first), offers what a crash left unsaved, and runs the
 // event loop until the last window has closed.
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QPointer>
 #include <QStringList>
-#include <QTranslator>
 #include <cstdio>
 
 #include "app/Arranque.h"
 #include "app/ServiciosQt.h"
+#include "app/Traducciones.h"
 #include "app/frmMain.h"
 
 namespace orvanta {
@@ -47,12 +46,9 @@ int main(int argc, char* argv[]) {
   }
 
   // Qt's own dialogs and menus (file, print and font dialogs, the editor's
-  // context menu) in Spanish, like the rest of the program.
-  QTranslator traduccionQt;
-  if (traduccionQt.load(QStringLiteral("qtbase_es"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QApplication::installTranslator(&traduccionQt);
-  }
+  // context menu) and the key names in Spanish, like the rest of the
+  // program, whatever the locale: the program has no other language.
+  InstalarTraducciones();
 
   ServiciosQt servicios;
   Ventanas ventanas(servicios);

@@ -16,7 +16,9 @@ class QWidget;
 
 namespace orvanta {
 
-enum class Botones { Aceptar, SiNo, SiNoCancelar };
+// GuardarNoGuardarCancelar is the question about unsaved changes: its buttons
+// «Guardar», «No guardar» and «Cancelar» answer Si, No and Cancelar.
+enum class Botones { Aceptar, SiNo, SiNoCancelar, GuardarNoGuardarCancelar };
 enum class Respuesta { Aceptar, Si, No, Cancelar };
 enum class Icono { Ninguno, Critico, Exclamacion, Informacion };
 

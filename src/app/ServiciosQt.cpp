@@ -36,10 +36,13 @@ Respuesta ServiciosQt::Mensaje(QWidget* padre, const QString& texto, Botones bot
     caja.exec();
     return Respuesta::Aceptar;
   }
-  QPushButton* si = caja.addButton(QStringLiteral("&Sí"), QMessageBox::YesRole);
-  QPushButton* no = caja.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+  const bool guardar = botones == Botones::GuardarNoGuardarCancelar;
+  QPushButton* si = guardar ? caja.addButton(QStringLiteral("&Guardar"), QMessageBox::AcceptRole)
+                            : caja.addButton(QStringLiteral("&Sí"), QMessageBox::YesRole);
+  QPushButton* no = guardar ? caja.addButton(QStringLiteral("&No guardar"), QMessageBox::DestructiveRole)
+                            : caja.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
   QPushButton* cancelar = nullptr;
-  if (botones == Botones::SiNoCancelar) {
+  if (botones == Botones::SiNoCancelar || guardar) {
     cancelar = caja.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
   }
   caja.setDefaultButton(si);

@@ -37,7 +37,7 @@ frmAbout::frmAbout(Servicios& servicios, QWidget* padre)
   lblTitle->setFont(grande);
   lblVersion = new QLabel(QStringLiteral("Versión ") + QLatin1String(ORVANTA_VERSION), this);
   lblVersion->setObjectName(QStringLiteral("lblVersion"));
-  lblDescription = new QLabel(QStringLiteral("Programa para análisis y ") +
+  lblDescription = new QLabel(QStringLiteral("Programa para el análisis y la ") +
                                   QStringLiteral("resolución de sistemas de ecuaciones lineales"),
                               this);
   lblDescription->setObjectName(QStringLiteral("lblDescription"));

@@ -33,6 +33,7 @@
 #include "app/Carga.h"
 #include "app/Documento.h"
 #include "app/EditorTexto.h"
+#include "app/Traducciones.h"
 #include "app/PanelGeometria.h"
 #include "app/Resolucion.h"
 #include "app/VentanaAyuda.h"
@@ -98,6 +99,8 @@ frmMain::frmMain(Servicios& servicios, QWidget* padre)
     : QMainWindow(padre), servicios_(servicios), solver_(std::make_unique<CSistLin>()) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowIcon(QIcon(QStringLiteral(":/iconos/orvanta.png")));
+  // Qt's texts and key names in Spanish before the menus show them.
+  InstalarTraducciones();
 
   // The engine's few message boxes appear as the window's own.
   duenoAvisos = this;

@@ -338,6 +338,10 @@ struct OrdenCancelada {};
 // Title of the application, as the window and its message boxes show it.
 QString TituloAplicacion();
 
+// The question about unsaved changes for the document of `archivo` (empty:
+// a document without a file, «Sin título»).
+QString PreguntaGuardar(const QString& archivo);
+
 // The program's home page fixed at build time; empty when none was given.
 QString PaginaPrograma();
 // Replaces it for the windows created afterwards (tests).

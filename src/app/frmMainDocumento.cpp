@@ -34,16 +34,19 @@ QString Filtro() {
 
 }  // namespace
 
+QString PreguntaGuardar(const QString& archivo) {
+  const QString nombre = archivo.isEmpty() ? QStringLiteral("Sin título") : QFileInfo(archivo).fileName();
+  return QStringLiteral("El documento «%1» no se ha guardado. ¿Desea guardarlo?").arg(nombre);
+}
+
 Respuesta frmMain::PreguntarGuardar() {
   // Nothing to lose: a document as it was read or saved, or an empty one
   // that was never changed.
   if (!Modificado() && (!Edit->NombreArchivo().isEmpty() || Edit->document()->isEmpty())) {
     return Respuesta::No;
   }
-  return servicios_.Mensaje(this,
-                            QStringLiteral("El documento no ha sido guardado. ") +
-                                QStringLiteral("¿Desea guardarlo ahora?"),
-                            Botones::SiNoCancelar, Icono::Exclamacion, TituloAplicacion());
+  return servicios_.Mensaje(this, PreguntaGuardar(Edit->NombreArchivo()), Botones::GuardarNoGuardarCancelar,
+                            Icono::Exclamacion, TituloAplicacion());
 }
 
 bool frmMain::GuardarAntes() {

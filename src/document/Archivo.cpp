@@ -3,6 +3,8 @@
 #include "document/Archivo.h"
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/xattr.h>
@@ -328,6 +330,30 @@ int ComprobarDestino(const std::string& ruta) {
   return 0;
 }
 
+namespace {
+
+// Whether the file system forbids changing `ruta` whatever its permissions
+// say (the immutable or append-only attribute, which stops root too).
+bool Protegido(const std::string& ruta) {
+  const int fd = ::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  int atributos = 0;
+  const bool protegido =
+      ::ioctl(fd, FS_IOC_GETFLAGS, &atributos) == 0 && (atributos & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0;
+  ::close(fd);
+  return protegido;
+}
+
+// In a folder with the sticky bit only the owners of a file or of the
+// folder may replace it.
+bool AjenoEnCarpetaPegajosa(const struct stat& carpeta, const std::string& ruta) {
+  if ((carpeta.st_mode & S_ISVTX) == 0 || ::geteuid() == 0 || carpeta.st_uid == ::geteuid()) return false;
+  struct stat st {};
+  return ::lstat(ruta.c_str(), &st) == 0 && st.st_uid != ::geteuid();
+}
+
+}  // namespace
+
 int DiagnosticarEscritura(const std::string& ruta) {
   const int destino = ComprobarDestino(ruta);
   if (destino != 0) return destino;
@@ -337,6 +363,9 @@ int DiagnosticarEscritura(const std::string& ruta) {
   if (!S_ISDIR(st.st_mode)) return ENOTDIR;
   if (::access(carpeta.c_str(), W_OK | X_OK) != 0) return errno;
   if (::access(ruta.c_str(), F_OK) == 0 && ::access(ruta.c_str(), W_OK) != 0) return errno;
+  // A save writes a new file and renames it over the old one: both the
+  // folder and the file must allow it.
+  if (Protegido(carpeta) || Protegido(ruta) || AjenoEnCarpetaPegajosa(st, ruta)) return EPERM;
   struct statvfs vfs {};
   if (::statvfs(carpeta.c_str(), &vfs) == 0) {
     if ((vfs.f_flag & ST_RDONLY) != 0) return EROFS;

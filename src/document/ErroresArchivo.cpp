@@ -50,6 +50,7 @@ std::string ConsejoGuardar(int err) {
     case ENOENT:
     case ENOTDIR: return "Elija una carpeta que exista con «Guardar como…».";
     case ENAMETOOLONG: return "Elija un nombre más corto con «Guardar como…».";
+    case 0: return "Guárdelo en otra carpeta o con otro nombre con «Guardar como…».";
     default: return "";
   }
 }

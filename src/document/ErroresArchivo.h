@@ -22,6 +22,8 @@ std::int32_t NumeroErrorArchivo(int err);
 
 // What a person can do after a failed save, as a sentence («Guárdelo en
 // otra carpeta con «Guardar como…».»), or "" when nothing useful is known.
+// An err of 0 (the system's reason was not diagnosed) gets the advice that
+// fits any cause.
 std::string ConsejoGuardar(int err);
 
 // A failure of a file operation: a UTF-8 message around a file name that is

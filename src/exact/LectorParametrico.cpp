@@ -157,6 +157,8 @@ LecturaParametrica LectorParametricoT<C>::Leer(const std::string& texto, char se
                                                std::vector<D>& divisores) {
   sep_ = sep;
   divisores_ = &divisores;
+  texto_ = texto;
+  terminoNoLineal_.clear();
   try {
     lexico_.Buffer(texto);
     Siguiente();
@@ -189,7 +191,30 @@ typename LectorParametricoT<C>::Forma LectorParametricoT<C>::Expresion() {
 }
 
 template <class C>
+std::size_t LectorParametricoT<C>::InicioToken() const {
+  const auto fin = static_cast<std::size_t>(lexico_.pBuffer());
+  const std::size_t largo = lexico_.Lex().size();
+  return fin >= largo ? fin - largo : 0;
+}
+
+template <class C>
+void LectorParametricoT<C>::NoLineal() {
+  const std::size_t fin = std::min(InicioToken(), texto_.size());
+  constexpr std::size_t citado = 40;  // longest term quoted whole; then «…»
+  if (fin > inicioTermino_) terminoNoLineal_ = texto_.substr(inicioTermino_, fin - inicioTermino_);
+  if (terminoNoLineal_.size() > citado) terminoNoLineal_ = terminoNoLineal_.substr(0, citado) + '\x85';
+  throw Error{Lectura::NoLineal};
+}
+
+template <class C>
 typename LectorParametricoT<C>::Forma LectorParametricoT<C>::Termino() {
+  // The start of this term, and that of the enclosing one again on return.
+  struct Inicio {
+    std::size_t& actual;
+    std::size_t antes;
+    Inicio(std::size_t& a, std::size_t nuevo) : actual(a), antes(a) { actual = nuevo; }
+    ~Inicio() { actual = antes; }
+  } inicio(inicioTermino_, InicioToken());
   Forma r = Factor();
   while (token_ == OPR_POR || token_ == OPR_DIV) {
     const bool dividir = token_ == OPR_DIV;
@@ -203,7 +228,7 @@ typename LectorParametricoT<C>::Forma LectorParametricoT<C>::Termino() {
       Ops<C>::Invertir(v);
       d = DeFraccion(std::move(v));
     } else if (!Constante(r) && !Constante(d)) {
-      throw Error{Lectura::NoLineal};
+      NoLineal();
     }
     if (!Constante(r)) std::swap(r, d);
     // r is now constant: every term of d times it.
@@ -235,7 +260,7 @@ typename LectorParametricoT<C>::Forma LectorParametricoT<C>::Factor() {
   if (!Ops<C>::Entero(Valor(e), n)) throw Error{Lectura::NoExacta};
   if (n == 0) return DeFraccion(Ops<C>::Numero(1));
   if (n == 1) return b;
-  if (!Constante(b)) throw Error{Lectura::NoLineal};
+  if (!Constante(b)) NoLineal();
   F v = Valor(b);
   if (v.EsCero()) {
     if (sgn(n) < 0) throw Error{Lectura::DivisionCero};

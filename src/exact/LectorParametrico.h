@@ -73,11 +73,18 @@ class LectorParametricoT {
   const std::vector<std::string>& Incognitas() const { return nombres_; }
   // Parameter i's first spelling in the equations (empty if not seen).
   const std::string& NombreParametro(std::size_t i) const { return escritos_[i]; }
+  // After a reading that gave NoLineal: the term at fault, as written in
+  // the text read.
+  const std::string& TerminoNoLineal() const { return terminoNoLineal_; }
 
  private:
   struct Error {
     Lectura tipo;
   };
+  // Where the current token starts in the text.
+  std::size_t InicioToken() const;
+  // Raises NoLineal naming the term being read.
+  [[noreturn]] void NoLineal();
   Forma Expresion();
   Forma Termino();
   Forma Factor();
@@ -96,6 +103,9 @@ class LectorParametricoT {
   std::vector<D>* divisores_ = nullptr;
   std::unordered_map<std::string, std::int32_t> claves_;  // by upper-case name
   std::vector<std::string> nombres_;
+  std::string texto_;
+  std::size_t inicioTermino_ = 0;  // of the innermost term being read
+  std::string terminoNoLineal_;
 };
 
 using LectorParametrico = LectorParametricoT<CoeficientesUno>;

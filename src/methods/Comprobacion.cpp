@@ -119,7 +119,7 @@ Comprobacion Comprobar(const Resultado& r, std::string_view valores, char separa
 }
 
 std::string TextoEcuacionComprobada(const EcuacionComprobada& e) {
-  return T("Ecuación nº ") + std::to_string(e.ecuacion) + ": " + e.forma + T(" -> ") + TextoNumero(e.izquierda) +
+  return T("Ecuación n.º ") + std::to_string(e.ecuacion) + ": " + e.forma + T(" -> ") + TextoNumero(e.izquierda) +
          (e.cumple ? " = " : " <> ") + TextoNumero(e.derecha) + (e.cumple ? ": se cumple" : ": no se cumple");
 }
 
@@ -141,7 +141,7 @@ std::string TextoVeredicto(const Comprobacion& c) {
   for (std::size_t i = 0; i < fallan.size(); ++i)
     lista += (i == 0 ? "" : i + 1 == fallan.size() ? " y " : ", ") + fallan[i];
   return T("Los valores no son solución: no cumplen ") +
-         (fallan.size() == 1 ? T("la ecuación nº ") : T("las ecuaciones nº ")) + lista;
+         (fallan.size() == 1 ? T("la ecuación n.º ") : T("las ecuaciones n.º ")) + lista;
 }
 
 }  // namespace orvanta

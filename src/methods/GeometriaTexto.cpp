@@ -32,9 +32,9 @@ std::string Punto(const std::vector<std::string>& coordenadas, char separador) {
   return coordenadas.empty() ? std::string("un punto") : "el punto " + Parentesis(coordenadas, separador);
 }
 
-// «nº 3», «nº 3 y 5», «nº 2, 3 y 5».
+// «n.º 3», «n.º 3 y 5», «n.º 2, 3 y 5».
 std::string Numeros(const std::vector<std::int32_t>& ecuaciones) {
-  std::string t = T("nº ");
+  std::string t = T("n.º ");
   for (std::size_t k = 0; k < ecuaciones.size(); ++k) {
     if (k > 0) t += k + 1 == ecuaciones.size() ? " y " : ", ";
     t += std::to_string(ecuaciones[k]);
@@ -110,7 +110,7 @@ std::string TextoPosicion(const PosicionGeometrica& p, const std::vector<std::st
   const std::string figura = p.dimension == 2 ? "una recta" : "un plano";
   std::string t;
   if (p.codigo == codigo_geometria::ECUACION_IMPOSIBLE) {
-    t = T("La ecuación nº ") + std::to_string(p.imposible) + " se reduce a 0 = " + p.constanteImposible +
+    t = T("La ecuación n.º ") + std::to_string(p.imposible) + " se reduce a 0 = " + p.constanteImposible +
         ", que no es " + figura + T(" y no se cumple nunca: el sistema no tiene solución");
   } else {
     t = p.dimension == 2 ? Rectas(p, Punto(punto, separador)) : Planos(p, Punto(punto, separador));
@@ -157,7 +157,7 @@ std::optional<InterpretacionGeometrica> Interpretar(const Resultado& r, bool fra
   std::string texto = TextoPosicion(*p, punto, r.separador);
   if (r.ecuacionIndefinida > 0)
     texto += (r.todasAnulan ? ", pero todos anulan el denominador " : ", pero ese punto anula el denominador ") +
-             r.denominadorNulo + T(" de la ecuación nº ") + std::to_string(r.ecuacionIndefinida);
+             r.denominadorNulo + T(" de la ecuación n.º ") + std::to_string(r.ecuacionIndefinida);
   return InterpretacionGeometrica{p->codigo, std::move(texto)};
 }
 

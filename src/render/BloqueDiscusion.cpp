@@ -17,8 +17,8 @@ std::string Rangos(const CasoDiscusion& c) {
 }
 
 std::string Indefinidas(const std::vector<std::int32_t>& e) {
-  if (e.size() == 1) return T("la ecuación nº ") + std::to_string(e[0]) + T(" no está definida");
-  std::string t = T("las ecuaciones nº ");
+  if (e.size() == 1) return T("la ecuación n.º ") + std::to_string(e[0]) + T(" no está definida");
+  std::string t = T("las ecuaciones n.º ");
   for (std::size_t i = 0; i < e.size(); ++i) {
     if (i > 0) t += i + 1 == e.size() ? " y " : ", ";
     t += std::to_string(e[i]);

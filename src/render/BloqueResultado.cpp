@@ -32,7 +32,7 @@ std::string BloqueResultado(const Resultado& r, bool fracciones) {
     if (r.ecuacionIndefinida > 0) {
       bloque += (r.todasAnulan ? T("\r\n// Todas las soluciones posibles anulan el denominador ")
                                : T("\r\n// La única solución posible anula el denominador ")) +
-                r.denominadorNulo + T(" de la ecuación nº ") + std::to_string(r.ecuacionIndefinida);
+                r.denominadorNulo + T(" de la ecuación n.º ") + std::to_string(r.ecuacionIndefinida);
     }
     return bloque + LineaGeometrica(r, fracciones);
   }

@@ -260,7 +260,7 @@ void CSistLin::RaiseErr(std::int32_t codigo) const {
 std::string CSistLin::GetMsgErr(std::int32_t codigo) const {
   switch (codigo) {
     case ERR_SIN_ECUACIONES:
-      return T("Su sistema no posee ecuaciones o bien degeneró a uno sin ecuaciones");
+      return T("El sistema no tiene ecuaciones: todas se reducen a 0 = 0.");
     case ERR_NO_IMPLEMENTADA:
       return T("Opción no implementada");
     case ERR_DEMASIADO_GRANDE:

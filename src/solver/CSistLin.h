@@ -117,6 +117,11 @@ class CSistLin {
   void LeerEcuacion(std::int16_t i);
   void AsignarCoeficiente(std::int16_t i, double valor);
   void SiguienteToken();
+  // Where the current token starts in the equation's text.
+  std::size_t InicioToken() const;
+  // Equation i is not a linear form; its term that starts at inicioTermino_
+  // is named.
+  [[noreturn]] void RaiseNoLineal(std::int16_t i) const;
   // Elimination and classification.
   void Triangular();
   void BuscarPivote(std::int16_t& fila, std::int16_t& columna) const;
@@ -162,6 +167,7 @@ class CSistLin {
   std::int16_t ultEcuacion_ = -1;
   std::int16_t numIncog_ = 0;  // length of every coefficient row
   std::int32_t tokenActual_ = 0;
+  std::size_t inicioTermino_ = 0;
   std::int16_t rango_ = 0;
   std::int16_t cifrasRedondeo_ = 10;
   bool cvNumAFracc_ = false;

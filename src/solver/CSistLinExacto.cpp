@@ -72,7 +72,7 @@ bool EnvolventeCabe(const std::vector<FilaExacta>& filas) {
       case LectorExacto::Lectura::NoExacta:
         return false;
       case LectorExacto::Lectura::Enorme:
-        RaiseEcuacion(i, T("La ecuación nº ") + std::to_string(i + 1) + T(" da un número de más de ") +
+        RaiseEcuacion(i, T("La ecuación n.º ") + std::to_string(i + 1) + T(" da un número de más de ") +
                              std::to_string(reglas::CIFRAS_MAXIMAS) + " cifras");
     }
   }

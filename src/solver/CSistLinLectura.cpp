@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // CSistLin: reading of every simplified equation into its coefficient row
 // and independent term, numbering the unknowns by first appearance.
+#include <cctype>
+
 #include "platform/Cancel.h"
 #include "platform/NumberText.h"
 #include "platform/Text1252.h"
@@ -12,9 +14,62 @@ namespace {
 constexpr std::int32_t OPR_MAS = 0;
 constexpr std::int32_t OPR_MENOS = 1;
 constexpr std::int32_t OPR_POR = 2;
+// Longest term a message quotes whole.
+constexpr std::size_t TERMINO_CITADO = 40;
+
+// Whether the sign at `p` belongs to a number's exponent («1E-05»): an E
+// after digits that do not end an identifier.
+bool SignoDeExponente(const std::string& t, std::size_t p) {
+  if (p < 2 || (t[p - 1] != 'E' && t[p - 1] != 'e')) return false;
+  std::size_t q = p - 1;
+  while (q > 0 && (std::isdigit(static_cast<unsigned char>(t[q - 1])) || t[q - 1] == '.' || t[q - 1] == ',')) --q;
+  if (q == p - 1) return false;
+  return q == 0 || !(std::isalpha(static_cast<unsigned char>(t[q - 1])) || t[q - 1] == '_' ||
+                     static_cast<unsigned char>(t[q - 1]) >= 0xC0);
+}
+
+// The term of `texto` that starts at `inicio`: up to the next + or - that
+// separates terms (outside parentheses, not a sign after an operator or in
+// an exponent).
+std::string TerminoDesde(const std::string& texto, std::size_t inicio) {
+  if (inicio >= texto.size()) return {};
+  int nivel = 0;
+  std::size_t fin = inicio + 1;
+  if (texto[inicio] == '(') nivel = 1;
+  for (; fin < texto.size(); ++fin) {
+    const char c = texto[fin];
+    if (c == '(') ++nivel;
+    if (c == ')') --nivel;
+    if (nivel == 0 && (c == '+' || c == '-') && std::string("^*/(").find(texto[fin - 1]) == std::string::npos &&
+        !SignoDeExponente(texto, fin)) {
+      break;
+    }
+  }
+  std::string termino = texto.substr(inicio, fin - inicio);
+  if (termino.size() > TERMINO_CITADO) termino = termino.substr(0, TERMINO_CITADO) + T("…");
+  return termino;
+}
 }  // namespace
 
 void CSistLin::SiguienteToken() { tokenActual_ = comp_->lexico.Token(); }
+
+std::size_t CSistLin::InicioToken() const {
+  const auto fin = static_cast<std::size_t>(comp_->lexico.pBuffer());
+  const std::size_t largo = comp_->lexico.Lex().size();
+  return fin >= largo ? fin - largo : 0;
+}
+
+void CSistLin::RaiseNoLineal(std::int16_t i) const {
+  const std::string& texto = ecuaciones_[static_cast<std::size_t>(i)].texto;
+  std::string d = T("La ecuación n.º ") + std::to_string(i + 1) + T(" no tiene el formato de una ecuación lineal");
+  const std::string termino = TerminoDesde(texto, inicioTermino_);
+  if (termino.empty()) {
+    d += T(": le falta un término.");
+  } else {
+    d += T(": el término «") + termino + T("» no es un número ni un número por una incógnita.");
+  }
+  RaiseEcuacion(static_cast<std::size_t>(i), d);
+}
 
 void CSistLin::LeerEcuaciones() {
   comp_->incognitas.EraseNom();
@@ -45,6 +100,7 @@ void CSistLin::LeerEcuacion(std::int16_t i) {
     SiguienteToken();
   }
   while (true) {
+    inicioTermino_ = InicioToken();
     if (tokenActual_ == CAnaLex::TOK_NUM_) {
       const double n = value(comp_->lexico.Lex());
       SiguienteToken();
@@ -63,15 +119,13 @@ void CSistLin::LeerEcuacion(std::int16_t i) {
       continue;
     }
     if (tokenActual_ == CAnaLex::TOK_FA_) return;
-    RaiseEcuacion(static_cast<std::size_t>(i), T("La ecuación nº ") + std::to_string(i + 1) +
-             T(" no tiene el formato de una ecuación lineal"));
+    RaiseNoLineal(i);
   }
 }
 
 void CSistLin::AsignarCoeficiente(std::int16_t i, double valor) {
   if (tokenActual_ != CAnaLex::TOK_ID_) {
-    RaiseEcuacion(static_cast<std::size_t>(i), T("La ecuación nº ") + std::to_string(i + 1) +
-             T(" no tiene el formato de una ecuación lineal"));
+    RaiseNoLineal(i);
   }
   CAlmaNomb& incognitas = comp_->incognitas;
   const std::string& nombre = comp_->lexico.Lex();

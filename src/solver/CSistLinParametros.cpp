@@ -149,7 +149,7 @@ void CSistLin::ResolverParametrico(const std::string& sistema, const std::vector
     divisores.resize(filas);
     for (std::size_t i = 0; i < filas; ++i) {
       CheckCancel();
-      const std::string ecuacion = T("La ecuación nº ") + std::to_string(i + 1);
+      const std::string ecuacion = T("La ecuación n.º ") + std::to_string(i + 1);
       switch (lector.Leer(ecuaciones_[i].texto, r.separador, formas[i], divisores[i])) {
         case LecturaParametrica::Exacta:
           break;
@@ -157,7 +157,11 @@ void CSistLin::ResolverParametrico(const std::string& sistema, const std::vector
           RaiseEcuacion(i, ecuacion + T(" tiene funciones, constantes o potencias no enteras, y la discusión "
                                         "según parámetros es exacta"));
         case LecturaParametrica::NoLineal:
-          RaiseEcuacion(i, ecuacion + T(" no tiene el formato de una ecuación lineal"));
+          RaiseEcuacion(i, ecuacion + T(" no tiene el formato de una ecuación lineal") +
+                               (lector.TerminoNoLineal().empty()
+                                    ? T(".")
+                                    : T(": el término «") + lector.TerminoNoLineal() +
+                                          T("» multiplica incógnitas o las eleva a una potencia.")));
         case LecturaParametrica::IncognitaDivisor:
           RaiseEcuacion(i, ecuacion + T(" tiene incógnitas en un denominador, y la discusión según parámetros "
                                         "las necesita en los numeradores"));

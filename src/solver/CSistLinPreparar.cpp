@@ -41,7 +41,7 @@ void CSistLin::SimplificarEcuaciones() {
     CheckCancel();
     std::string& texto = ecuaciones_[i].texto;
     if (!calculadora.Calc(texto)) {
-      RaiseEcuacion(static_cast<std::size_t>(i), T("La ecuación nº ") + std::to_string(i + 1) + " no pudo simplificarse");
+      RaiseEcuacion(static_cast<std::size_t>(i), T("La ecuación n.º ") + std::to_string(i + 1) + " no pudo simplificarse");
     }
     // The expression equals 0, so an outer denominator can be dropped; one
     // with unknowns is kept, to be checked against the answer.

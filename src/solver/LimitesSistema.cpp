@@ -219,7 +219,7 @@ void ComprobarSistema(const CSintaxExp& sintaxis) {
     const auto largo = static_cast<std::int64_t>(fin - inicio);
     if (largo > Limites::CARACTERES_ECUACION && ecuaciones <= Limites::ECUACIONES) {
       RaiseEcuacion(sintaxis, ecuaciones,
-                    Mensaje(T("La ecuación nº ") + std::to_string(ecuaciones), largo,
+                    Mensaje(T("La ecuación n.º ") + std::to_string(ecuaciones), largo,
                             "caracteres sin contar espacios ni comentarios",
                             Limites::CARACTERES_ECUACION));
     }

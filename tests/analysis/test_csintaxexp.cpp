@@ -25,7 +25,11 @@ namespace {
 // The messages, byte for byte in Windows-1252.
 const std::string kExpresion = "Se esperaba expresi\xF3n";
 const std::string kSignoRel = "Se esperaba = \xF3 > \xF3 < \xF3 >= \xF3 <= \xF3 <>";
-const std::string kFinArchivo = "Se esperaba fin de archivo";
+const std::string kFinArchivo = "Se esperaba el final de la ecuaci\xF3n";
+// The message where the text should have ended names what came instead.
+std::string Fin(const std::string& encontrado) {
+  return kFinArchivo + " y se encontr\xF3 \xAB" + encontrado + "\xBB";
+}
 const std::string kFinLinea = "Se esperaba fin de l\xEDnea";
 const std::string kIgual = "Se esperaba =";
 const std::string kAbre = "Se esperaba (";
@@ -102,13 +106,13 @@ TEST(CSintaxExp, SintaxSistReportsTheFirstError) {
   const std::vector<Fallo> casos = {
       {"x + 1", kIgual, 1, 6, 0},
       {"x =\r\ny = 2", kExpresion, 1, 4, 0},
-      {"x = 1 y = 2", kFinArchivo, 1, 7, 1},
+      {"x = 1 y = 2", Fin("y"), 1, 7, 1},
       {"(x + 1 = 2", kCierra, 1, 8, 1},
       {"Sin x = 1", kAbre, 1, 5, 1},
       {"Pi(2) = 1", kIgual, 1, 3, 1},
       {"x = 1e999", kDesbordamiento, 1, 5, 5},
       {"x = 1F5", kExpresion, 1, 5, 3},
-      {"x = 1D5", kFinArchivo, 1, 6, 2},
+      {"x = 1D5", Fin("D5"), 1, 6, 2},
       {"x = &h1F", kExpresion, 1, 5, 4},
       {"x = \"a\"", kExpresion, 1, 5, 3},
       {"/* c */ x = 1", kExpresion, 1, 1, 1},
@@ -119,18 +123,18 @@ TEST(CSintaxExp, SintaxSistReportsTheFirstError) {
       {"x = 1 // c\r\ny", kIgual, 2, 2, 0},
       {"x = 1\r\n\r\n  z = (3", kCierra, 3, 9, 0},
       {"x = 1\r\n= 2", kExpresion, 2, 1, 1},
-      {"x = 1 = 2", kFinArchivo, 1, 7, 1},
+      {"x = 1 = 2", Fin("="), 1, 7, 1},
       {"x == 1", kExpresion, 1, 4, 1},
       {"x = y + * 2", kExpresion, 1, 9, 1},
       {"2x = 1", kIgual, 1, 2, 1},
       {"x = sin()", kExpresion, 1, 9, 1},
       {"x = sin(1", kCierra, 1, 10, 0},
       {"x = sin(1 2)", kCierra, 1, 11, 1},
-      {"x = ln(2))", kFinArchivo, 1, 10, 1},
+      {"x = ln(2))", Fin(")"), 1, 10, 1},
       {"x <= 1", kIgual, 1, 3, 2},
-      {"x = 1 _ y", kFinArchivo, 1, 7, 1},  // "_" not before a line end
-      {"x = 1 _", kFinArchivo, 1, 7, 1},
-      {"x = 1 '", kFinArchivo, 1, 7, 1},
+      {"x = 1 _ y", Fin("_"), 1, 7, 1},  // "_" not before a line end
+      {"x = 1 _", Fin("_"), 1, 7, 1},
+      {"x = 1 '", Fin("'"), 1, 7, 1},
       {T("x = ¿"), kExpresion, 1, 5, 1},
       {"x = -", kExpresion, 1, 6, 0},
       {"x = (\r\n1)", kExpresion, 1, 6, 0},
@@ -149,11 +153,11 @@ TEST(CSintaxExp, NumbersFollowTheDecimalSeparator) {
   SetDecimalSeparator(',');
   EXPECT_TRUE(s.SintaxSist("x = 2,5 + 0,5e-1"));
   EXPECT_EQ(s.Sist(), "x=2,5+0,5e-1");
-  ExpectFallo(s, s.SintaxSist("x = 2.5"), {"x = 2.5", kFinArchivo, 1, 6, 1});
+  ExpectFallo(s, s.SintaxSist("x = 2.5"), {"x = 2.5", Fin("."), 1, 6, 1});
   SetDecimalSeparator('.');
   EXPECT_TRUE(s.SintaxSist("x = 2.5"));
   EXPECT_EQ(s.Sist(), "x=2.5");
-  ExpectFallo(s, s.SintaxSist("x = 2,5"), {"x = 2,5", kFinArchivo, 1, 6, 1});
+  ExpectFallo(s, s.SintaxSist("x = 2,5"), {"x = 2,5", Fin(","), 1, 6, 1});
   SetDecimalSeparator('\0');
 }
 
@@ -163,9 +167,9 @@ TEST(CSintaxExp, SintaxExp) {
   EXPECT_EQ(s.MbrIz(), "(a+b)^-2");
   EXPECT_TRUE(s.SintaxExp("\r\n x - - y \r\n\r\n"));
   EXPECT_EQ(s.MbrIz(), "x+y");
-  ExpectFallo(s, s.SintaxExp("2x"), {"2x", kFinArchivo, 1, 2, 1});
-  ExpectFallo(s, s.SintaxExp("x = 1"), {"x = 1", kFinArchivo, 1, 3, 1});
-  ExpectFallo(s, s.SintaxExp("x\r\ny"), {"x\r\ny", kFinArchivo, 2, 1, 1});
+  ExpectFallo(s, s.SintaxExp("2x"), {"2x", Fin("x"), 1, 2, 1});
+  ExpectFallo(s, s.SintaxExp("x = 1"), {"x = 1", Fin("="), 1, 3, 1});
+  ExpectFallo(s, s.SintaxExp("x\r\ny"), {"x\r\ny", Fin("y"), 2, 1, 1});
   ExpectFallo(s, s.SintaxExp(")"), {")", kExpresion, 1, 1, 1});
 }
 
@@ -181,7 +185,7 @@ TEST(CSintaxExp, SintaxEcuAndIguCero) {
   EXPECT_EQ(s.MbrIz(), "a");
   EXPECT_EQ(s.MbrDr(), "q");
   ExpectFallo(s, s.SintaxEcu("x < 1"), {"x < 1", kIgual, 1, 3, 1});
-  ExpectFallo(s, s.SintaxEcu("x = 1\r\ny = 2"), {"", kFinArchivo, 2, 1, 1});
+  ExpectFallo(s, s.SintaxEcu("x = 1\r\ny = 2"), {"", Fin("y"), 2, 1, 1});
 }
 
 TEST(CSintaxExp, SintaxDesRelationalSigns) {
@@ -199,7 +203,7 @@ TEST(CSintaxExp, SintaxDesRelationalSigns) {
   ExpectFallo(s, s.SintaxDes("x ! 3"), {"x ! 3", kSignoRel, 1, 3, 1});
   ExpectFallo(s, s.SintaxDes("x"), {"x", kSignoRel, 1, 2, 0});
   ExpectFallo(s, s.SintaxDes("x < = 3"), {"x < = 3", kExpresion, 1, 5, 1});
-  ExpectFallo(s, s.SintaxDes("x < 3 < 4"), {"x < 3 < 4", kFinArchivo, 1, 7, 1});
+  ExpectFallo(s, s.SintaxDes("x < 3 < 4"), {"x < 3 < 4", Fin("<"), 1, 7, 1});
 }
 
 TEST(CSintaxExp, OutputsAndErrorFieldsAcrossChecks) {

@@ -5,12 +5,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLibraryInfo>
-#include <QTranslator>
 #include <QtTest>
 
 #include <cstdio>
 
 #include "app/ServiciosQt.h"
+#include "app/Traducciones.h"
 #include "app/frmMain.h"
 
 int main(int argc, char* argv[]) {
@@ -20,11 +20,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Orvanta"));
   QApplication::setOrganizationName(QStringLiteral("Orvanta"));
   InicializarRecursosOrvanta();
-  QTranslator traduccionQt;
-  if (traduccionQt.load(QStringLiteral("qtbase_es"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QApplication::installTranslator(&traduccionQt);
-  }
+  orvanta::InstalarTraducciones();
   const qint64 aplicacion = reloj.elapsed();
   orvanta::ServiciosQt servicios;
   orvanta::frmMain ventana(servicios);

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMimeData>
+#include <QProcess>
 #include <QUrl>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -34,7 +35,10 @@ void Escribir(const QString& nombre, const QByteArray& bytes) {
   QCOMPARE(f.write(bytes), bytes.size());
 }
 
-const QString kPregunta = QStringLiteral("El documento no ha sido guardado. ¿Desea guardarlo ahora?");
+// The question about unsaved changes names the document.
+QString Pregunta(const QString& nombre = QStringLiteral("Sin título")) {
+  return QStringLiteral("El documento «%1» no se ha guardado. ¿Desea guardarlo?").arg(nombre);
+}
 
 int Paginas(const QByteArray& pdf) {
   static const QRegularExpression pagina(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
@@ -113,9 +117,9 @@ class PruebaDocumentos : public QObject {
     b->svc.respuestas = {Respuesta::Cancelar};
     Accion(v(), "mnuFileOpen")->trigger();
     QCOMPARE(b->svc.mensajes.size(), 1);
-    QCOMPARE(b->svc.mensajes[0].texto, kPregunta);
+    QCOMPARE(b->svc.mensajes[0].texto, Pregunta());
     QCOMPARE(b->svc.mensajes[0].icono, Icono::Exclamacion);
-    QCOMPARE(b->svc.mensajes[0].botones, Botones::SiNoCancelar);
+    QCOMPARE(b->svc.mensajes[0].botones, Botones::GuardarNoGuardarCancelar);
     QCOMPARE(b->svc.mensajes[0].titulo, QStringLiteral("Orvanta"));
   }
 
@@ -164,7 +168,8 @@ class PruebaDocumentos : public QObject {
     if (orden == "cerrar") cerrada = v().close();
 
     QCOMPARE(b->svc.mensajes.size(), 1);
-    QCOMPARE(b->svc.mensajes[0].texto, kPregunta);
+    QCOMPARE(b->svc.mensajes[0].texto,
+             conNombre ? Pregunta(QStringLiteral("original.txt")) : Pregunta());
     const QString destino = conNombre ? original : nuevo;
     QCOMPARE(Leer(destino) == "x=2", escrito);
     if (orden == "nuevo") {
@@ -306,6 +311,27 @@ class PruebaDocumentos : public QObject {
     QVERIFY(!v().Modificado());
   }
 
+  void guardarSobreUnArchivoInmutable() {
+    // Permissions allow it, even root's; the file system refuses the
+    // rename: the message gives the table's cause and what to do instead of
+    // the system's bare reason.
+    const QString destino = Ruta("inmutable.txt");
+    DocumentoConNombre(destino, "x=1");
+    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), destino}) != 0) {
+      QSKIP("sin atributo inmutable aquí");
+    }
+    Teclear("x=2");
+    Accion(v(), "mnuFileSave")->trigger();
+    QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), destino});
+    QCOMPARE(b->svc.mensajes.size(), 1);
+    QCOMPARE(b->svc.mensajes[0].texto,
+             QStringLiteral("No se puede guardar el documento en «%1»: permiso denegado. Guárdelo en otra "
+                            "carpeta con «Guardar como…».")
+                 .arg(QDir::toNativeSeparators(destino)));
+    QVERIFY(v().Modificado());
+    QCOMPARE(Leer(destino), QByteArray("x=1"));
+  }
+
   void guardadoFallidoSigueModificado() {
     // A folder we cannot write to (for root, which writes anywhere, a path
     // below a file).
@@ -437,7 +463,7 @@ class PruebaDocumentos : public QObject {
     QVERIFY(Editor(v())->canInsertFromMimeData(&datos));
     Editor(v())->insertFromMimeData(&datos);
     QCOMPARE(b->svc.mensajes.size(), 1);
-    QCOMPARE(b->svc.mensajes[0].texto, kPregunta);
+    QCOMPARE(b->svc.mensajes[0].texto, Pregunta());
     QCOMPARE(Texto(), QStringLiteral("s=1"));
     QCOMPARE(Editor(v())->NombreArchivo(), Ruta("soltado.txt"));
     // Dropped text is still inserted as text.

@@ -135,7 +135,7 @@ class PruebaPasos : public QObject {
     QTest::addColumn<QString>("veredicto");
     QTest::newRow("la solución") << "2" << "1" << "Los valores son la solución del sistema";
     QTest::newRow("fracción") << "4/2" << "1,0" << "Los valores son la solución del sistema";
-    QTest::newRow("no") << "1" << "1" << "Los valores no son solución: no cumplen las ecuaciones nº 1 y 2";
+    QTest::newRow("no") << "1" << "1" << "Los valores no son solución: no cumplen las ecuaciones n.º 1 y 2";
   }
   void comprobarUnaSolucion() {
     QFETCH(QString, x);
@@ -154,7 +154,7 @@ class PruebaPasos : public QObject {
     QCOMPARE(Texto(), sistema);
     QCOMPARE(b->svc.mensajes.size(), 1);
     QVERIFY2(b->svc.mensajes[0].texto.endsWith(veredicto), qPrintable(b->svc.mensajes[0].texto));
-    QVERIFY(b->svc.mensajes[0].texto.startsWith(QStringLiteral("Ecuación nº 1: x + y = 3 -> ")));
+    QVERIFY(b->svc.mensajes[0].texto.startsWith(QStringLiteral("Ecuación n.º 1: x + y = 3 -> ")));
   }
 };
 

@@ -289,7 +289,7 @@ class PruebaResolucion : public QObject {
     QVERIFY(!v().close());
     QVERIFY(v().Resolviendo());
     QCOMPARE(b->svc.mensajes.size(), 1);
-    QCOMPARE(b->svc.mensajes[0].botones, Botones::SiNoCancelar);
+    QCOMPARE(b->svc.mensajes[0].botones, Botones::GuardarNoGuardarCancelar);
     // Then the solve: «Esperar» keeps the window and the solve.
     b->svc.respuestas = {Respuesta::No};
     b->svc.elecciones = {"Esperar"};

@@ -156,17 +156,17 @@ class PruebaResolver : public QObject {
     QTest::addColumn<QString>("mensaje");
     QTest::addColumn<int>("linea");  // selected whole; 0: the caret stays
     QTest::newRow("sin incógnitas") << "x=x"
-        << "Su sistema no posee ecuaciones o bien degeneró a uno sin ecuaciones" << 0;
+        << "El sistema no tiene ecuaciones: todas se reducen a 0 = 0." << 0;
     QTest::newRow("no lineal") << "x*y=1"
-        << "La ecuación nº 1 no tiene el formato de una ecuación lineal" << 1;
+        << "La ecuación n.º 1 no tiene el formato de una ecuación lineal: el término «x*y» no es un número ni un número por una incógnita." << 1;
     // Comments, blank lines and a continuation come before: the equation's
     // own line is the one selected, not the line of its number.
     QTest::newRow("no lineal tras comentarios") << "// datos\n\nx+y=3\n  // otra\nx*y=2\nx-y=1"
-        << "La ecuación nº 2 no tiene el formato de una ecuación lineal" << 5;
+        << "La ecuación n.º 2 no tiene el formato de una ecuación lineal: el término «x*y» no es un número ni un número por una incógnita." << 5;
     QTest::newRow("no lineal tras continuación") << "x + _\ny = 3\nx^2 = 4"
-        << "La ecuación nº 2 no tiene el formato de una ecuación lineal" << 3;
+        << "La ecuación n.º 2 no tiene el formato de una ecuación lineal: el término «x^2» no es un número ni un número por una incógnita." << 3;
     QTest::newRow("no se simplifica") << "x+y=3\nx/0=1"
-        << "La ecuación nº 2 no pudo simplificarse" << 2;
+        << "La ecuación n.º 2 no pudo simplificarse" << 2;
     // The limits: the first equation too many, the equation too long, the
     // equation that brings the first unknown too many.
     QStringList ecuaciones;
@@ -175,7 +175,7 @@ class PruebaResolver : public QObject {
     QTest::newRow("demasiadas ecuaciones") << ecuaciones.join('\n')
         << "El sistema tiene 32 769 ecuaciones; el máximo es 32 768" << 32769;
     QTest::newRow("ecuación demasiado larga") << "// larga\nx = 1 + _\n" + QStringLiteral("1 + _\n").repeated(16381) + "1"
-        << "La ecuación nº 1 tiene 32 767 caracteres sin contar espacios ni comentarios; el máximo es 32 763" << 2;
+        << "La ecuación n.º 1 tiene 32 767 caracteres sin contar espacios ni comentarios; el máximo es 32 763" << 2;
     QStringList incognitas;
     for (int k = 0; k < 32; ++k) {
       QStringList nombres;

@@ -50,13 +50,14 @@ class PruebaResultado : public QObject {
     QTest::addColumn<QString>("sistema");
     QTest::addColumn<QString>("mensaje");
     QTest::newRow("coma") << ',' << QStringLiteral("x + y = 1.5\ny = 2")
-                          << QStringLiteral("Error en línea 1, columna 10: Se esperaba fin de archivo. "
-                                            "El separador decimal en uso es la coma («,»).");
+                          << QStringLiteral("Error en línea 1, columna 10: Se esperaba el final de la ecuación "
+                                            "y se encontró «.». El separador decimal en uso es la coma («,»).");
     QTest::newRow("punto") << '.' << QStringLiteral("x + y = 1,5\ny = 2")
-                           << QStringLiteral("Error en línea 1, columna 10: Se esperaba fin de archivo. "
-                                             "El separador decimal en uso es el punto («.»).");
+                           << QStringLiteral("Error en línea 1, columna 10: Se esperaba el final de la ecuación "
+                                             "y se encontró «,». El separador decimal en uso es el punto («.»).");
     QTest::newRow("sin pista") << ',' << QStringLiteral("x + y = 1,5\ny = 2;")
-                               << QStringLiteral("Error en línea 2, columna 6: Se esperaba fin de archivo");
+                               << QStringLiteral("Error en línea 2, columna 6: Se esperaba el final de la ecuación "
+                                                               "y se encontró «;»");
   }
   void pistaDelSeparador() {
     QFETCH(char, sep);

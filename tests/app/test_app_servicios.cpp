@@ -2,11 +2,18 @@
 // The Qt services: message boxes show the Spanish buttons and map the button
 // pressed (or closing the box) to the answer.
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include "app/ServiciosQt.h"
+#include "app/Traducciones.h"
 
 using namespace orvanta;
 
@@ -47,6 +54,12 @@ class PruebaServicios : public QObject {
                               << int(Respuesta::Cancelar) << snc;
     QTest::newRow("cerrar es cancelar") << int(Botones::SiNoCancelar) << QString()
                                         << int(Respuesta::Cancelar) << snc;
+    const QStringList gnc{"&Guardar", "&No guardar", "Cancelar"};
+    const int g = int(Botones::GuardarNoGuardarCancelar);
+    QTest::newRow("guardar") << g << "&Guardar" << int(Respuesta::Si) << gnc;
+    QTest::newRow("no guardar") << g << "&No guardar" << int(Respuesta::No) << gnc;
+    QTest::newRow("guardar: cancelar") << g << "Cancelar" << int(Respuesta::Cancelar) << gnc;
+    QTest::newRow("guardar: escape es cancelar") << g << QString() << int(Respuesta::Cancelar) << gnc;
     QTest::newRow("sí/no cerrado es no") << int(Botones::SiNo) << QString() << int(Respuesta::No)
                                          << QStringList{"&Sí", "&No"};
   }
@@ -67,6 +80,37 @@ class PruebaServicios : public QObject {
     QCOMPARE(vistos, textos);
     QCOMPARE(titulo, QStringLiteral("Orvanta"));
     QCOMPARE(icono, QMessageBox::Warning);
+  }
+
+  void dialogoDeArchivosEnEspanol() {
+    // Qt's own file dialog (the one used where the desktop has none) with
+    // the program's words: no «fichero», no English «Folder».
+    InstalarTraducciones();
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    QFileDialog d(nullptr, QStringLiteral("Abrir"), dir.path(), QStringLiteral("Documentos de texto (*.txt)"));
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setViewMode(QFileDialog::Detail);
+    d.show();
+    auto* vista = d.findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+    QVERIFY(vista != nullptr);
+    QAbstractItemModel* modelo = vista->model();
+    QTRY_VERIFY(modelo->rowCount(vista->rootIndex()) > 0);
+    QStringList textos;
+    for (int c = 0; c < modelo->columnCount(vista->rootIndex()); ++c) {
+      textos << modelo->headerData(c, Qt::Horizontal).toString()
+             << modelo->index(0, c, vista->rootIndex()).data().toString();
+    }
+    for (QLabel* l : d.findChildren<QLabel*>()) textos << l->text();
+    for (QAbstractButton* b : d.findChildren<QAbstractButton*>()) textos << b->text() << b->toolTip();
+    for (QComboBox* c : d.findChildren<QComboBox*>()) {
+      for (int i = 0; i < c->count(); ++i) textos << c->itemText(i);
+    }
+    const QString todo = textos.join(QLatin1Char('|'));
+    QVERIFY2(todo.contains(QStringLiteral("Carpeta")), qPrintable(todo));
+    QVERIFY2(!todo.contains(QStringLiteral("Folder")), qPrintable(todo));
+    QVERIFY2(!todo.contains(QStringLiteral("fichero"), Qt::CaseInsensitive), qPrintable(todo));
+    QVERIFY2(todo.contains(QStringLiteral("Nombre")), qPrintable(todo));  // Qt's translation is there
   }
 };
 

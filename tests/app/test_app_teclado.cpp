@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QToolBar>
+#include <QFileInfo>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -168,6 +171,67 @@ class PruebaTeclado : public QObject {
     QVERIFY(Editor(v())->toPlainText().endsWith("// x = 2"));
   }
 
+  // Qt's key names in the Spanish keyboard's spelling, the one the menus,
+  // the tooltips and the help use.
+  void nombresDeTeclas_data() {
+    QTest::addColumn<QKeySequence>("teclas");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("guardar como") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S) << "Ctrl+Mayús+S";
+    QTest::newRow("intro") << QKeySequence(Qt::CTRL | Qt::Key_Return) << "Ctrl+Intro";
+    QTest::newRow("intro numérico") << QKeySequence(Qt::CTRL | Qt::Key_Enter) << "Ctrl+Intro";
+    QTest::newRow("escape") << QKeySequence(Qt::Key_Escape) << "Esc";
+    QTest::newRow("suprimir") << QKeySequence(Qt::Key_Delete) << "Supr";
+    QTest::newRow("mayús y f5") << QKeySequence(Qt::SHIFT | Qt::Key_F5) << "Mayús+F5";
+    QTest::newRow("páginas") << QKeySequence(Qt::CTRL | Qt::Key_PageDown) << "Ctrl+Av Pág";
+  }
+  void nombresDeTeclas() {
+    QFETCH(QKeySequence, teclas);
+    QFETCH(QString, texto);
+    QCOMPARE(teclas.toString(QKeySequence::NativeText), texto);
+    // Qt's own texts keep its translation, with «archivo» for «fichero».
+    QVERIFY(!QCoreApplication::translate("QFileDialog", "File &name:").isEmpty());
+    QVERIFY(!QCoreApplication::translate("QFileDialog", "File &name:").contains(QStringLiteral("fichero")));
+    QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "Folder"), QStringLiteral("Carpeta"));
+  }
+
+  void unaSolaGrafiaDeLasTeclas() {
+    // Every key name of every help page is spelled as the menus show it,
+    // and every tooltip names its command's first key the same way.
+    QStringList vistos;
+    static const QRegularExpression kbd(QStringLiteral("<kbd>([^<]+)</kbd>"));
+    for (const QFileInfo& pagina : QDir(QStringLiteral(ORVANTA_FUENTE_AYUDA)).entryInfoList({"*.html"})) {
+      QFile f(pagina.absoluteFilePath());
+      QVERIFY(f.open(QIODevice::ReadOnly));
+      const QString html = QString::fromUtf8(f.readAll());
+      for (auto m = kbd.globalMatch(html); m.hasNext();) {
+        const QString texto = m.next().captured(1);
+        vistos.append(texto);
+        if (QStringList{"Ctrl", "Mayús", "Alt"}.contains(texto)) continue;  // a modifier alone
+        const QKeySequence k = QKeySequence::fromString(texto, QKeySequence::NativeText);
+        QVERIFY2(!k.isEmpty() && k.toString(QKeySequence::NativeText) == texto,
+                 qPrintable(pagina.fileName() + ": <kbd>" + texto + "</kbd> se escribe «" +
+                            k.toString(QKeySequence::NativeText) + "»"));
+      }
+    }
+    QVERIFY(vistos.contains(QStringLiteral("Ctrl+Mayús+S")));
+    int consejos = 0;
+    for (QAction* a : Parte<QToolBar>(v(), "tbToolBar")->actions()) {
+      if (a->isSeparator() || a->shortcuts().isEmpty()) continue;
+      // «Resolver el sistema (F5, Ctrl+Intro)»: the keys in the order of
+      // the command's shortcuts.
+      const QString t = a->toolTip();
+      const qsizetype abre = t.lastIndexOf(QLatin1String(" ("));
+      QVERIFY2(abre > 0 && t.endsWith(QLatin1Char(')')), qPrintable(t));
+      const QStringList teclas = t.mid(abre + 2, t.size() - abre - 3).split(QStringLiteral(", "));
+      for (qsizetype i = 0; i < teclas.size(); ++i) {
+        QCOMPARE(teclas[i], a->shortcuts().value(i).toString(QKeySequence::NativeText));
+        QVERIFY2(vistos.contains(teclas[i]), qPrintable("la Ayuda no escribe " + teclas[i]));
+      }
+      ++consejos;
+    }
+    QVERIFY(consejos >= 4);
+  }
+
   void laAyudaPrometeLasTeclasQueHay() {
     // The table of the help page lists each command with its keys
     // («<td>Orden</td><td><kbd>Ctrl+N</kbd>, …</td>»).
@@ -196,7 +260,7 @@ class PruebaTeclado : public QObject {
       for (const QString& parte : r.captured(2).split(QLatin1Char(','))) {
         const auto t = tecla.match(parte.trimmed());
         const QString texto = t.hasMatch() ? (t.captured(1) + t.captured(2)).trimmed() : QString();
-        if (!texto.isEmpty()) teclas.append(QKeySequence::fromString(texto, QKeySequence::PortableText));
+        if (!texto.isEmpty()) teclas.append(QKeySequence::fromString(texto, QKeySequence::NativeText));
       }
       ayuda.insert(orden, teclas);
       if (teclas.isEmpty()) continue;

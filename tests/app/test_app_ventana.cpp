@@ -165,7 +165,7 @@ class PruebaVentana : public QObject {
                                    "mnuFilePrint:Imprimir (Ctrl+P)", "|",
                                    "mnuEditCut:Cortar (Ctrl+X)", "mnuEditCopy:Copiar (Ctrl+C)",
                                    "mnuEditPaste:Pegar (Ctrl+V)", "|",
-                                   "mnResolver:Resolver el sistema (F5, Ctrl+Return)"}));
+                                   "mnResolver:Resolver el sistema (F5, Ctrl+Intro)"}));
   }
 
   void aceleradoresUnicos() {
@@ -518,7 +518,7 @@ class PruebaVentana : public QObject {
     QCOMPARE(a->lblTitle->text(), QStringLiteral("Orvanta"));
     QCOMPARE(a->lblVersion->text(), QStringLiteral("Versión 1.0.0"));
     QCOMPARE(a->lblDescription->text(),
-             QStringLiteral("Programa para análisis y resolución de sistemas de ecuaciones lineales"));
+             QStringLiteral("Programa para el análisis y la resolución de sistemas de ecuaciones lineales"));
     QVERIFY(a->lblLicense->text().contains(
         QStringLiteral("Licencia Pública General de GNU (GPL), versión 3 o posterior")));
     QCOMPARE(a->cmdOK->text(), QStringLiteral("Aceptar"));

@@ -132,7 +132,7 @@ std::vector<Ejemplo> EjemplosDe(const fs::path& pagina) {
 // same words after the program's name and the document's place:
 // «orvanta-resolver: (entrada estándar):2:7: Se esperaba expresión» is the
 // window's «Error en línea 2, columna 7: Se esperaba expresión», and the line
-// of an equation («…:2: La ecuación nº 2 …») is only in the solver's form.
+// of an equation («…:2: La ecuación n.º 2 …») is only in the solver's form.
 std::string MensajeDeLaVentana(const std::string& error) {
   const std::string prefijo = "orvanta-resolver: (entrada estándar)";
   if (error.rfind(prefijo, 0) != 0) return "(sin el prefijo «" + prefijo + "»): " + error;

@@ -127,13 +127,13 @@ TEST_F(Carpeta, LosFallosTerminanConEstado1) {
   const Resultado lineal = Ejecutar({}, "x+y=3\r\nx*y=1");
   EXPECT_EQ(lineal.estado, 1);
   EXPECT_EQ(lineal.error,
-            "orvanta-resolver: (entrada estándar):2: La ecuación nº 2 no tiene el formato de una "
-            "ecuación lineal\n");
+            "orvanta-resolver: (entrada estándar):2: La ecuación n.º 2 no tiene el formato de una "
+            "ecuación lineal: el término «x*y» no es un número ni un número por una incógnita.\n");
   const Resultado vacio = Ejecutar({}, "x=x");
   EXPECT_EQ(vacio.estado, 1);
   EXPECT_EQ(vacio.error,
-            "orvanta-resolver: (entrada estándar): Su sistema no posee ecuaciones o bien degeneró a "
-            "uno sin ecuaciones\n");
+            "orvanta-resolver: (entrada estándar): El sistema no tiene ecuaciones: todas se reducen a "
+            "0 = 0.\n");
 
   const Resultado falta = Ejecutar({(dir_ / "no-existe.txt").string()});
   EXPECT_EQ(falta.estado, 1);
@@ -270,7 +270,8 @@ TEST_F(Carpeta, Codificaciones) {
   EXPECT_NE(ascii.salida.find("// ? = 2\n"), std::string::npos) << ascii.salida;
   const Resultado msg = Ejecutar({}, "x+y=3\r\nx*y=1", "C");
   EXPECT_EQ(msg.error,
-            "orvanta-resolver: (entrada est?ndar):2: La ecuaci?n n? 2 no tiene el formato de una ecuaci?n lineal\n");
+            "orvanta-resolver: (entrada est?ndar):2: La ecuaci?n n.? 2 no tiene el formato de una ecuaci?n lineal: "
+            "el t?rmino ?x*y? no es un n?mero ni un n?mero por una inc?gnita.\n");
 }
 
 }  // namespace

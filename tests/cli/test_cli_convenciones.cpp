@@ -111,9 +111,10 @@ TEST_F(Carpeta, LosMensajesNombranElDocumentoYElLugar) {
       {"x+y=3\r\n2*x-=7", ruta + ":2:5: Se esperaba expresión"},
       {"x+y=3\r\n\r\nx+(y=1", ruta + ":3:5: Se esperaba )"},
       // An equation that is not linear: the line where it starts.
-      {"// comentario\r\nx+y=3\r\nx*y=1", ruta + ":3: La ecuación nº 2 no tiene el formato de una ecuación lineal"},
+      {"// comentario\r\nx+y=3\r\nx*y=1", ruta + ":3: La ecuación n.º 2 no tiene el formato de una ecuación lineal: el término «x*y» no es un "
+                                         "número ni un número por una incógnita."},
       // The rest: the document alone.
-      {"x=x", ruta + ": Su sistema no posee ecuaciones o bien degeneró a uno sin ecuaciones"},
+      {"x=x", ruta + ": El sistema no tiene ecuaciones: todas se reducen a 0 = 0."},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.documento);

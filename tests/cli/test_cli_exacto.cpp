@@ -45,7 +45,7 @@ TEST(CliExacto, RespuestasExactasConAmbosSeparadores) {
       {"x+y+z=1\nx+1@00000000000000001*y=2\n", ind + "// x = -1E+17-1E+17*z\n// y = 1E+17+1E+17*z\n// z = z\n", "-"},
       {"x - x = -1\n", "// Sistema incompatible\n", ""},
       {"x/(y-1) = 0\ny = 1\n",
-       "// Sistema incompatible\n// La única solución posible anula el denominador y-1 de la ecuación nº 1\n", ""},
+       "// Sistema incompatible\n// La única solución posible anula el denominador y-1 de la ecuación n.º 1\n", ""},
       {"x/(x+y) = 1\n", ind + "// x = x\n// y = 0\n// con x+y distinto de 0\n", ""},
   };
   for (const char sep : {'.', ','}) {
@@ -91,7 +91,7 @@ TEST(CliExacto, TrabajoAcotadoBajoUnLimiteDeMemoria) {
     EXPECT_EQ(s.estado, 1);
     EXPECT_EQ(s.salida, "");
     const std::string ecuacion = i == 5 ? "2" : "1";
-    EXPECT_EQ(s.error, "orvanta-resolver: (entrada estándar):" + ecuacion + ": La ecuación nº " + ecuacion +
+    EXPECT_EQ(s.error, "orvanta-resolver: (entrada estándar):" + ecuacion + ": La ecuación n.º " + ecuacion +
                            " da un número de más de 100000 cifras\n");
   }
 }

@@ -173,7 +173,7 @@ TEST(CliLimites, CadaLimiteConSuMensaje) {
       {"x = 2d5\r\n// " + repetir("c", 32764), ":2:32767: La línea 2 tiene 32 767 caracteres; el máximo es 32 766\n"},
       {repetir("x = 1d5\r\n", 32769), ":32769: El sistema tiene 32 769 ecuaciones; el máximo es 32 768\n"},
       {"x = 0d5 + " + repetir("1 + _\r\n", 16380) + "1",
-       ":1: La ecuación nº 1 tiene 32 767 caracteres sin contar espacios ni comentarios; el máximo es 32 763\n"},
+       ":1: La ecuación n.º 1 tiene 32 767 caracteres sin contar espacios ni comentarios; el máximo es 32 763\n"},
       {incognitas, ":33: El sistema tiene 32 768 incógnitas; el máximo es 32 767\n"},
   };
   for (const char sep : {'.', ','}) {

@@ -45,9 +45,9 @@ TEST(Cli, ErrorEnElOtroSeparadorDecimal) {
     std::vector<std::string> args;
     std::string locale, sistema, error;
   };
-  const std::string linea = "orvanta-resolver: (entrada estándar):1:10: Se esperaba fin de archivo.";
-  const std::string coma = linea + " El separador decimal en uso es la coma («,»).\n";
-  const std::string punto = linea + " El separador decimal en uso es el punto («.»).\n";
+  const std::string linea = "orvanta-resolver: (entrada estándar):1:10: Se esperaba el final de la ecuación";
+  const std::string coma = linea + " y se encontró «.». El separador decimal en uso es la coma («,»).\n";
+  const std::string punto = linea + " y se encontró «,». El separador decimal en uso es el punto («.»).\n";
   const std::vector<Caso> casos = {
       {{"--separador-decimal", ","}, "C.UTF-8", "x + y = 1.5\ny = 2\n", coma},
       {{"--separador-decimal", "."}, "C.UTF-8", "x + y = 1,5\ny = 2\n", punto},
@@ -57,15 +57,15 @@ TEST(Cli, ErrorEnElOtroSeparadorDecimal) {
       {{"--separador-decimal", ","}, "en_US.UTF-8", "x + y = 1.5\ny = 2\n", coma},
       // In a terminal that is not UTF-8, the same text in its character set.
       {{"--separador-decimal", ","}, "C", "x + y = 1.5\ny = 2\n",
-       "orvanta-resolver: (entrada est?ndar):1:10: Se esperaba fin de archivo. El separador decimal en uso "
-       "es la coma (?,?).\n"},
+       "orvanta-resolver: (entrada est?ndar):1:10: Se esperaba el final de la ecuaci?n y se encontr? ?.?. El "
+       "separador decimal en uso es la coma (?,?).\n"},
       // A locale the C library lacks still names the terminal's set.
       {{"--separador-decimal", ","}, "xx_YY.UTF-8", "x + y = 1.5\ny = 2\n",
-       "orvanta-resolver: (entrada estándar):1:10: Se esperaba fin de archivo. El separador decimal en uso "
-       "es la coma («,»).\n"},
+       "orvanta-resolver: (entrada estándar):1:10: Se esperaba el final de la ecuación y se encontró «.». El "
+       "separador decimal en uso es la coma («,»).\n"},
       {{"--separador-decimal", ","}, "xx_YY.ISO-8859-1", "x + y = 1.5\ny = 2\n",
-       "orvanta-resolver: (entrada est\xE1ndar):1:10: Se esperaba fin de archivo. El separador decimal en uso "
-       "es la coma (\xAB,\xBB).\n"},
+       "orvanta-resolver: (entrada est\xE1ndar):1:10: Se esperaba el final de la ecuaci\xF3n y se encontr\xF3 "
+       "\xAB.\xBB. El separador decimal en uso es la coma (\xAB,\xBB).\n"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.locale + " " + c.sistema);

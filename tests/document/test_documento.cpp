@@ -3,6 +3,8 @@
 // block, the one table of file messages, and the rewrite's last check.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -191,6 +193,7 @@ TEST(ErroresArchivo, UnaTablaDeCausas) {
     EXPECT_EQ(e.Numero(), 53);
   }
   EXPECT_EQ(ConsejoGuardar(EROFS), "Guárdelo en otra carpeta con «Guardar como…».");
+  EXPECT_EQ(ConsejoGuardar(0), "Guárdelo en otra carpeta o con otro nombre con «Guardar como…».");
   EXPECT_EQ(ConsejoGuardar(EIO), "");
 }
 
@@ -269,6 +272,34 @@ TEST_F(Archivos, SoloSeEscribeSobreArchivosNormales) {
   EXPECT_EQ(ComprobarDestino(colgado), LECTURA_NO_REGULAR);
   EXPECT_EQ(DiagnosticarEscritura((dir_ / "no-esta" / "x.txt").string()), ENOENT);
   EXPECT_EQ(DiagnosticarEscritura((dir_ / "normal.txt" / "x.txt").string()), ENOTDIR);
+}
+
+// Sets or clears the immutable attribute; false where the file system or
+// the user cannot.
+bool Inmutable(const std::string& ruta, bool valor) {
+  const int fd = ::open(ruta.c_str(), O_RDONLY | O_NONBLOCK);
+  if (fd < 0) return false;
+  int atributos = 0;
+  bool hecho = ::ioctl(fd, FS_IOC_GETFLAGS, &atributos) == 0;
+  atributos = valor ? (atributos | FS_IMMUTABLE_FL) : (atributos & ~FS_IMMUTABLE_FL);
+  hecho = hecho && ::ioctl(fd, FS_IOC_SETFLAGS, &atributos) == 0;
+  ::close(fd);
+  return hecho;
+}
+
+TEST_F(Archivos, UnArchivoOCarpetaInmutableNoSePuedeReemplazar) {
+  // Permissions allow the save (even root's), the attribute does not: the
+  // diagnosis names it instead of leaving the system's bare reason.
+  const std::string archivo = Crear("fijo.txt", "x");
+  fs::create_directory(dir_ / "fija");
+  const std::string carpeta = (dir_ / "fija").string();
+  if (!Inmutable(archivo, true)) GTEST_SKIP() << "sin atributo inmutable aquí";
+  EXPECT_EQ(DiagnosticarEscritura(archivo), EPERM);
+  EXPECT_TRUE(Inmutable(archivo, false));
+  EXPECT_EQ(DiagnosticarEscritura(archivo), 0);
+  ASSERT_TRUE(Inmutable(carpeta, true));
+  EXPECT_EQ(DiagnosticarEscritura(carpeta + "/nuevo.txt"), EPERM);
+  EXPECT_TRUE(Inmutable(carpeta, false));
 }
 
 }  // namespace

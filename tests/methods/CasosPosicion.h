@@ -70,15 +70,15 @@ inline const std::vector<Caso>& Casos() {
        "Los cuatro planos no tienen ningún punto común: el sistema no tiene solución"},
       // Equations without unknowns: 0 = 0 is left out, 0 = c decides.
       {2, {{{1, 0}, 0}, {{0, 1}, 0}, {{0, 0}, 0}}, "punto",
-       "Las dos rectas se cortan en el punto {P}; la ecuación nº 3 se reduce a 0 = 0 y no es una recta"},
+       "Las dos rectas se cortan en el punto {P}; la ecuación n.º 3 se reduce a 0 = 0 y no es una recta"},
       {3, {{{1, 1, 1}, 0}, {{0, 0, 0}, 0}, {{1, 1, 1}, 1}, {{0, 0, 0}, 0}}, "paralelos",
-       "Los dos planos son paralelos: el sistema no tiene solución; las ecuaciones nº 2 y 4 se reducen a 0 = 0 y no son "
+       "Los dos planos son paralelos: el sistema no tiene solución; las ecuaciones n.º 2 y 4 se reducen a 0 = 0 y no son "
        "planos"},
       {2, {{{1, 0}, 0}, {{0, 0}, 5}, {{0, 1}, 0}}, "ecuacion_imposible",
-       "La ecuación nº 2 se reduce a 0 = 5, que no es una recta y no se cumple nunca: el sistema no tiene solución"},
+       "La ecuación n.º 2 se reduce a 0 = 5, que no es una recta y no se cumple nunca: el sistema no tiene solución"},
       {3, {{{1, 0, 0}, 0}, {{0, 1, 0}, 0}, {{0, 0, 0}, 0}, {{0, 0, 0}, -2}}, "ecuacion_imposible",
-       "La ecuación nº 4 se reduce a 0 = -2, que no es un plano y no se cumple nunca: el sistema no tiene solución; la "
-       "ecuación nº 3 se reduce a 0 = 0 y no es un plano"},
+       "La ecuación n.º 4 se reduce a 0 = -2, que no es un plano y no se cumple nunca: el sistema no tiene solución; la "
+       "ecuación n.º 3 se reduce a 0 = 0 y no es un plano"},
   };
   return casos;
 }

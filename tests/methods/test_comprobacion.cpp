@@ -48,9 +48,9 @@ TEST(Comprobacion, TextosDeLosDosLados) {
   Opciones o;
   o.separador = ',';
   const Comprobacion k = Comprobar(Resolver("2*x + 3*y = 5\r\nx - y = -1", o), "x=1; y=1", ',');
-  EXPECT_EQ(ToUtf8(TextoEcuacionComprobada(k.ecuaciones[0])), "Ecuación nº 1: 2·x + 3·y = 5 -> 5 = 5: se cumple");
-  EXPECT_EQ(ToUtf8(TextoEcuacionComprobada(k.ecuaciones[1])), "Ecuación nº 2: x - y = -1 -> 0 <> -1: no se cumple");
-  EXPECT_EQ(ToUtf8(TextoVeredicto(k)), "Los valores no son solución: no cumplen la ecuación nº 2");
+  EXPECT_EQ(ToUtf8(TextoEcuacionComprobada(k.ecuaciones[0])), "Ecuación n.º 1: 2·x + 3·y = 5 -> 5 = 5: se cumple");
+  EXPECT_EQ(ToUtf8(TextoEcuacionComprobada(k.ecuaciones[1])), "Ecuación n.º 2: x - y = -1 -> 0 <> -1: no se cumple");
+  EXPECT_EQ(ToUtf8(TextoVeredicto(k)), "Los valores no son solución: no cumplen la ecuación n.º 2");
 }
 
 TEST(Comprobacion, ValoresQueNoSePuedenLeer) {

@@ -72,7 +72,7 @@ TEST(Posicion, UnDenominadorQueAnulaElPunto) {
   ASSERT_TRUE(g.has_value());
   EXPECT_EQ(g->codigo, "punto");
   EXPECT_EQ(ToUtf8(g->texto),
-            "Las dos rectas se cortan en el punto (1, 0), pero ese punto anula el denominador x-1 de la ecuación nº 1");
+            "Las dos rectas se cortan en el punto (1, 0), pero ese punto anula el denominador x-1 de la ecuación n.º 1");
 }
 
 // The numbers of the picture, the axes in the block's order.

@@ -48,8 +48,8 @@ TEST(BloqueDiscusion, UndefinedEquationsAndIrrationalValues) {
                 "// Si a distinto de 0 y de 1: rango 2, sistema compatible determinado. Soluciones:\n"
                 "// x = (a^3-a^2+1)/(2*a*(a-1))\n"
                 "// y = (a^3-a^2-1)/(2*a*(a-1))\n"
-                "// Si a = 0: las ecuaciones nº 1 y 2 no están definidas.\n"
-                "// Si a = 1: la ecuación nº 2 no está definida."));
+                "// Si a = 0: las ecuaciones n.º 1 y 2 no están definidas.\n"
+                "// Si a = 1: la ecuación n.º 2 no está definida."));
   for (const char sep : {'.', ','}) {
     const std::string d = sep == ',' ? "-0,414213562373095; 2,4142135623731" : "-0.414213562373095; 2.4142135623731";
     EXPECT_EQ(Bloque("Parámetro: m\nx + (m-1)*y = 1\n(m-1)*x + 2*y = m-1", sep),

@@ -108,9 +108,9 @@ TEST(RutaExacta, RespuestasExactas) {
       {"x=1E-310", "D\n// x = 1E-310", "D\n// x = (1/1E+310)"},
       {"1E-300*x=2@5E+300", "D\n// x = 2@5E+600", nullptr},
       // Unknowns in a denominator: the answer is checked against it.
-      {"2/(x-1) = 1/(x-1)", "INC\n// La \xFAnica soluci\xF3n posible anula el denominador -2*x+x^2+1 de la ecuaci\xF3n n\xBA 1",
+      {"2/(x-1) = 1/(x-1)", "INC\n// La \xFAnica soluci\xF3n posible anula el denominador -2*x+x^2+1 de la ecuaci\xF3n n.\xBA 1",
        nullptr},
-      {"x/(y-1) = 0\ny = 1", "INC\n// La \xFAnica soluci\xF3n posible anula el denominador y-1 de la ecuaci\xF3n n\xBA 1",
+      {"x/(y-1) = 0\ny = 1", "INC\n// La \xFAnica soluci\xF3n posible anula el denominador y-1 de la ecuaci\xF3n n.\xBA 1",
        nullptr},
       {"x/(x+y) = 1", "I\n// x = x\n// y = 0\n// con x+y distinto de 0", nullptr},
       {"x/y = 1", "I\n// x = y\n// y = y\n// con y distinto de 0", nullptr},

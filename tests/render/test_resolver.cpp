@@ -249,22 +249,25 @@ TEST(CSistLin, UnErrorDeSintaxisConservaLosResultados) {
 
 TEST(CSistLin, ErroresDeLasEtapas) {
   const std::string base = "CSistLin";
-  const std::string lineal = " no tiene el formato de una ecuación lineal";
-  const std::string sinEcuaciones = T("Su sistema no posee ecuaciones o bien degeneró a uno sin ecuaciones");
+  const auto lineal = [](const std::string& termino) {
+    return " no tiene el formato de una ecuación lineal: el término «" + termino +
+           "» no es un número ni un número por una incógnita.";
+  };
+  const std::string sinEcuaciones = T("El sistema no tiene ecuaciones: todas se reducen a 0 = 0.");
   struct Caso {
     const char* sistema;
     std::int32_t numero;
     std::string fuente, descripcion;
   };
   const std::vector<Caso> casos = {
-      {"x+y=1\r\nx*y=2", ERROR_BASE + 513, base, T("La ecuación nº 2" + lineal)},
-      {"x^2=1", ERROR_BASE + 513, base, T("La ecuación nº 1" + lineal)},
-      {"x=1\r\ny=2\r\nx*x=y", ERROR_BASE + 513, base, T("La ecuación nº 3" + lineal)},
+      {"x+y=1\r\nx*y=2", ERROR_BASE + 513, base, T("La ecuación n.º 2" + lineal("x*y"))},
+      {"x^2=1", ERROR_BASE + 513, base, T("La ecuación n.º 1" + lineal("x^2"))},
+      {"x=1\r\ny=2\r\nx*x=y", ERROR_BASE + 513, base, T("La ecuación n.º 3" + lineal("x^2"))},
       // Blank and comment lines do not count as equations.
-      {"x=1\r\n\r\n// nota\r\nx/0=1", ERROR_BASE + 513, base, T("La ecuación nº 2 no pudo simplificarse")},
+      {"x=1\r\n\r\n// nota\r\nx/0=1", ERROR_BASE + 513, base, T("La ecuación n.º 2 no pudo simplificarse")},
       // 0 to a negative power is a division by zero too, on both roads.
-      {"x=0^-1", ERROR_BASE + 513, base, T("La ecuación nº 1 no pudo simplificarse")},
-      {"x=(y-y)^-2+0*Pi", ERROR_BASE + 513, base, T("La ecuación nº 1 no pudo simplificarse")},
+      {"x=0^-1", ERROR_BASE + 513, base, T("La ecuación n.º 1 no pudo simplificarse")},
+      {"x=(y-y)^-2+0*Pi", ERROR_BASE + 513, base, T("La ecuación n.º 1 no pudo simplificarse")},
       {"x=x", ERROR_BASE + 514, base, sinEcuaciones},
       {"2=2\r\n0=0", ERROR_BASE + 514, base, sinEcuaciones},
       {"0*x=0", ERROR_BASE + 514, base, sinEcuaciones},

@@ -135,7 +135,7 @@ inline Esperado Respuesta(Eje eje, int n, unsigned variante = 0, int lineaLarga 
       // Read again as «x-(1+…)», three characters longer, by a lexer whose
       // column is 16-bit: 32 763 characters at most.
       e.excede = n > 32763;
-      e.mensaje = "La ecuaci\xF3n n\xBA 1 tiene " + Miles(n) +
+      e.mensaje = "La ecuaci\xF3n n.\xBA 1 tiene " + Miles(n) +
                   " caracteres sin contar espacios ni comentarios; el m\xE1ximo es 32 763";
       e.tipo = 1;
       e.nSols = 1;

@@ -270,25 +270,37 @@ TEST(DiscusionParametro, BadInputsGetAClearAnswer) {
       {"Parámetro: m\nm*x - m*x + y = 1\nx - y = 2", "Para todo valor de m:1;x=3;y=1;"},
       // A quotient that simplifies is still not defined where its divisor is 0.
       {"Parámetro: m\n(m^2-1)/(m-1)*x = 1", "Si m distinto de -1 y de 1:1;x=1/(m+1);Si m = -1:0;Si m = 1:-1;"},
-      {"Parámetro: m\nx*y = m", "La ecuación nº 1 no tiene el formato de una ecuación lineal"},
-      {"Parámetro: m\nx + m*x*y = 1", "La ecuación nº 1 no tiene el formato de una ecuación lineal"},
-      {"Parámetro: m\nx + m^2*x^2 = 1", "La ecuación nº 1 no tiene el formato de una ecuación lineal"},
+      {"Parámetro: m\nx*y = m",
+       "La ecuación n.º 1 no tiene el formato de una ecuación lineal: el término «x*y» "
+       "multiplica incógnitas o las eleva a una potencia."},
+      {"Parámetro: m\nx + m*x*y = 1",
+       "La ecuación n.º 1 no tiene el formato de una ecuación lineal: el término «m*x*y» "
+       "multiplica incógnitas o las eleva a una potencia."},
+      {"Parámetro: m\nx + 3*(y+1)*x = m",
+       "La ecuación n.º 1 no tiene el formato de una ecuación lineal: el término «3*(y+1)*x» "
+       "multiplica incógnitas o las eleva a una potencia."},
+      {"Parámetro: m\nx + y = 1\n2*m*x - (x+y)^2 = 3",
+       "La ecuación n.º 2 no tiene el formato de una ecuación lineal: el término «(x+y)^2» "
+       "multiplica incógnitas o las eleva a una potencia."},
+      {"Parámetro: m\nx + m^2*x^2 = 1",
+       "La ecuación n.º 1 no tiene el formato de una ecuación lineal: el término «m^2*x^2» "
+       "multiplica incógnitas o las eleva a una potencia."},
       {"Parámetros: a, b, c\na*x + b*y = c", "Error en línea 1, columna 19: Se pueden declarar uno o dos parámetros"},
       {"Parámetro: m\nx + sin(m)*y = 1",
-       "La ecuación nº 1 tiene funciones, constantes o potencias no enteras, y la discusión según parámetros es "
+       "La ecuación n.º 1 tiene funciones, constantes o potencias no enteras, y la discusión según parámetros es "
        "exacta"},
       {"Parámetro: m\nx + Pi*m*y = 1",
-       "La ecuación nº 1 tiene funciones, constantes o potencias no enteras, y la discusión según parámetros es "
+       "La ecuación n.º 1 tiene funciones, constantes o potencias no enteras, y la discusión según parámetros es "
        "exacta"},
       {"Parámetro: m\n2^m*x = 1",
-       "La ecuación nº 1 tiene funciones, constantes o potencias no enteras, y la discusión según parámetros es "
+       "La ecuación n.º 1 tiene funciones, constantes o potencias no enteras, y la discusión según parámetros es "
        "exacta"},
       {"Parámetro: m\nx = 1\nm*x/y = 2",
-       "La ecuación nº 2 tiene incógnitas en un denominador, y la discusión según parámetros las necesita en los "
+       "La ecuación n.º 2 tiene incógnitas en un denominador, y la discusión según parámetros las necesita en los "
        "numeradores"},
-      {"Parámetro: m\nx/(m-m) = 1", "La ecuación nº 1 divide por cero para todo valor de m"},
+      {"Parámetro: m\nx/(m-m) = 1", "La ecuación n.º 1 divide por cero para todo valor de m"},
       {"Parámetro: m\nm^201*x = 1",
-       "La ecuación nº 1 da un polinomio de grado mayor que 200 o un número demasiado grande"},
+       "La ecuación n.º 1 da un polinomio de grado mayor que 200 o un número demasiado grande"},
       // Two parameters: a tree of cases.
       {"Parámetros: a, b\na*x + b*y = 1",
        "Si a distinto de 0:2;x=1/a-b/a*y;y=y;Si a = 0 y b distinto de 0:2;x=x;y=1/b;Si a = 0 y b = 0:0;"},

@@ -50,8 +50,15 @@ TEST_F(CSistLinPrueba, LeeFormasLineales) {
 }
 
 TEST_F(CSistLinPrueba, RechazaLoQueNoEsLineal) {
-  const std::vector<std::string> malos = {"x*y", "x^2", "2x", "x/y", "2*(x)", "+x", "x+-2", "", "x+", "2*3"};
-  for (const std::string& t : malos) {
+  // Each equation and the term the message names (none: a term is missing).
+  const std::vector<std::pair<std::string, std::string>> malos = {
+      {"x*y", "x*y"},          {"x^2", "x^2"},         {"2x", "2x"},
+      {"x/y", "x/y"},          {"2*(x)", "2*(x)"},     {"+x", "+x"},
+      {"x+-2", "-2"},          {"", ""},               {"x+", ""},
+      {"2*3", "2*3"},          {"3-x*y+1", "x*y"},     {"1E-05*x*y-1", "1E-05*x*y"},
+      {"2*sin(x-y)+x", "2*sin(x-y)"},                 {"x^-1+y", "x^-1"},
+      {"x*" + std::string(60, 'y'), "x*" + std::string(38, 'y') + T("…")}};
+  for (const auto& [t, termino] : malos) {
     SCOPED_TRACE(t);
     CSistLin s;
     try {
@@ -60,7 +67,11 @@ TEST_F(CSistLinPrueba, RechazaLoQueNoEsLineal) {
     } catch (const Error& e) {
       EXPECT_EQ(e.Number(), ERROR_BASE + 513);
       EXPECT_EQ(e.Source(), "CSistLin");
-      EXPECT_EQ(e.Description(), T("La ecuación nº 2 no tiene el formato de una ecuación lineal"));
+      EXPECT_EQ(e.Description(),
+                T("La ecuación n.º 2 no tiene el formato de una ecuación lineal") +
+                    (termino.empty() ? T(": le falta un término.")
+                                     : T(": el término «") + termino +
+                                           T("» no es un número ni un número por una incógnita.")));
     }
   }
   // No unknowns: only identities is nothing to solve; a contradiction is

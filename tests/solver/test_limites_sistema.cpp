@@ -64,7 +64,7 @@ TEST_P(LimitesConSeparador, CadaLimiteConSuMensajeYSuLugar) {
       {Repetir("x = 1d5\r\n", 32769), "El sistema tiene 32 769 ecuaciones; el máximo es 32 768",
        {false, 32769, 32769, 0}},
       {"// largas\r\nx = 0d5 + " + Repetir("1 + _\r\n", 16380) + "1",
-       "La ecuación nº 1 tiene 32 767 caracteres sin contar espacios ni comentarios; el máximo es 32 763",
+       "La ecuación n.º 1 tiene 32 767 caracteres sin contar espacios ni comentarios; el máximo es 32 763",
        {false, 2, 1, 0}},
       // The 32 768th unknown comes with the last equation.
       {TodasLasIncognitas() + "\r\ny = 0d5", "El sistema tiene 32 768 incógnitas; el máximo es 32 767",

@@ -132,8 +132,8 @@ TEST(LimitesAnidamiento, LasCadenasLargasDanResultadoOError28) {
       // would pass the budget of digits (2^2^2^2^2^2 has more than 10^19728).
       EXPECT_EQ(e.Number(), ERROR_BASE + 513);
       const std::string d = e.Description();
-      EXPECT_TRUE(d == T("La ecuación nº 1 no pudo simplificarse") ||
-                  d == T("La ecuación nº 1 da un número de más de 100000 cifras"))
+      EXPECT_TRUE(d == T("La ecuación n.º 1 no pudo simplificarse") ||
+                  d == T("La ecuación n.º 1 da un número de más de 100000 cifras"))
           << d;
     }
   }
@@ -250,12 +250,12 @@ TEST(LimitesLineas, LasContinuacionesQueFormanUnaEcuacionLarga) {
   // «x=1+…+1» of 2 * k + 3 characters, the k-th equation of its document.
   const auto cadena = [](int k) { return "x=" + Repetir("1+ _\r\n", k) + "1"; };
   const Caso casos[] = {
-      {t, "La ecuación nº 1 tiene 34 003 caracteres sin contar espacios ni comentarios; el máximo es 32 763"},
+      {t, "La ecuación n.º 1 tiene 34 003 caracteres sin contar espacios ni comentarios; el máximo es 32 763"},
       {"y = 1 // dos\r\n\r\n" + cadena(16381),
-       "La ecuación nº 2 tiene 32 765 caracteres sin contar espacios ni comentarios; el máximo es 32 763"},
+       "La ecuación n.º 2 tiene 32 765 caracteres sin contar espacios ni comentarios; el máximo es 32 763"},
       // One line without continuations, shorter than a line's limit.
       {"x=" + Repetir("1+", 16381) + "1",
-       "La ecuación nº 1 tiene 32 765 caracteres sin contar espacios ni comentarios; el máximo es 32 763"},
+       "La ecuación n.º 1 tiene 32 765 caracteres sin contar espacios ni comentarios; el máximo es 32 763"},
       {cadena(16380), ""},  // 32 763 characters
   };
   for (const Caso& c : casos) {

@@ -58,13 +58,16 @@ TEST(LugarDelError, LaEcuacionQueFallaLlevaSuLinea) {
     int ecuacion, linea;
     const char* mensaje;
   };
-  const char* lineal = " no tiene el formato de una ecuación lineal";
+  const char* lineal = " no tiene el formato de una ecuación lineal: el término «x*y» no es un número ni un "
+                       "número por una incógnita.";
+  const char* cuadrado = " no tiene el formato de una ecuación lineal: el término «x^2» no es un número ni un "
+                         "número por una incógnita.";
   const Caso casos[] = {
       {"x*y=1", 1, 1, lineal},
       {"x+y=1\r\nx*y=2", 2, 2, lineal},
       // Comments, blank lines and continuations are not equations.
       {"// datos\r\n\r\nx+y=3\r\n  // otra\r\nx*y=2\r\nx-y=1", 2, 5, lineal},
-      {"x + _\r\ny = 3\r\nx^2 = 4", 2, 3, lineal},
+      {"x + _\r\ny = 3\r\nx^2 = 4", 2, 3, cuadrado},
       {"\r\n\r\nx+y=3\r\nx/0=1", 2, 4, " no pudo simplificarse"},
   };
   for (const Caso& c : casos) {
@@ -79,7 +82,7 @@ TEST(LugarDelError, LaEcuacionQueFallaLlevaSuLinea) {
       EXPECT_EQ(e.Ecuacion(), c.ecuacion);
       EXPECT_EQ(e.Linea(), c.linea);
       EXPECT_EQ(e.Number(), ERROR_BASE + 513);
-      EXPECT_EQ(e.Description(), T("La ecuación nº " + std::to_string(c.ecuacion) + c.mensaje));
+      EXPECT_EQ(e.Description(), T("La ecuación n.º " + std::to_string(c.ecuacion) + c.mensaje));
     }
   }
 }

@@ -8,7 +8,7 @@ namespace orvanta {
 
 TEST_F(CSistLinPrueba, TablaDeMensajes) {
   CSistLin s;
-  EXPECT_EQ(Mensaje(s, 514), T("Su sistema no posee ecuaciones o bien degeneró a uno sin ecuaciones"));
+  EXPECT_EQ(Mensaje(s, 514), T("El sistema no tiene ecuaciones: todas se reducen a 0 = 0."));
   EXPECT_EQ(Mensaje(s, 515), T("Opción no implementada"));
   EXPECT_EQ(Mensaje(s, 516), T("El sistema es demasiado grande para resolverlo"));
   // A code without a message answers with error 515.

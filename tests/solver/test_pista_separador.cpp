@@ -38,34 +38,34 @@ TEST(CSistLin, PistaDelSeparadorDecimal) {
   const std::string punto = " El separador decimal en uso es el punto («.»).";
   const std::vector<Caso> casos = {
       // After a number.
-      {',', "x + y = 1.5\r\ny = 2", "Error en línea 1, columna 10: Se esperaba fin de archivo."},
-      {'.', "x + y = 1,5\r\ny = 2", "Error en línea 1, columna 10: Se esperaba fin de archivo."},
-      {',', "x=2.5*y\r\ny=1", "Error en línea 1, columna 4: Se esperaba fin de archivo."},
-      {',', "x = 1.5E3", "Error en línea 1, columna 6: Se esperaba fin de archivo."},
-      {',', "x = 2.", "Error en línea 1, columna 6: Se esperaba fin de archivo."},
-      {',', "x = 1E-5.3", "Error en línea 1, columna 9: Se esperaba fin de archivo."},
+      {',', "x + y = 1.5\r\ny = 2", "Error en línea 1, columna 10: Se esperaba el final de la ecuación y se encontró «.»."},
+      {'.', "x + y = 1,5\r\ny = 2", "Error en línea 1, columna 10: Se esperaba el final de la ecuación y se encontró «,»."},
+      {',', "x=2.5*y\r\ny=1", "Error en línea 1, columna 4: Se esperaba el final de la ecuación y se encontró «.»."},
+      {',', "x = 1.5E3", "Error en línea 1, columna 6: Se esperaba el final de la ecuación y se encontró «.»."},
+      {',', "x = 2.", "Error en línea 1, columna 6: Se esperaba el final de la ecuación y se encontró «.»."},
+      {',', "x = 1E-5.3", "Error en línea 1, columna 9: Se esperaba el final de la ecuación y se encontró «.»."},
       {'.', "x = Log(2,5)", "Error en línea 1, columna 10: Se esperaba )."},
       // Opening a number.
       {',', "x = .5", "Error en línea 1, columna 5: Se esperaba expresión."},
       {'.', "x = ,5", "Error en línea 1, columna 5: Se esperaba expresión."},
       // On a later line, whatever the line ends, and after a tab.
-      {',', "x = 1\r\ny = 3.25", "Error en línea 2, columna 6: Se esperaba fin de archivo."},
-      {',', "x = 1\ny = 3.25", "Error en línea 2, columna 6: Se esperaba fin de archivo."},
-      {'.', "x = 1\ry = 3,25", "Error en línea 2, columna 6: Se esperaba fin de archivo."},
-      {',', "// nota\r\n\r\n\tx = 3.25 // x", "Error en línea 3, columna 7: Se esperaba fin de archivo."},
-      {',', "x + y _\r\n = 2.5\r\ny = 1", "Error en línea 2, columna 5: Se esperaba fin de archivo."},
+      {',', "x = 1\r\ny = 3.25", "Error en línea 2, columna 6: Se esperaba el final de la ecuación y se encontró «.»."},
+      {',', "x = 1\ny = 3.25", "Error en línea 2, columna 6: Se esperaba el final de la ecuación y se encontró «.»."},
+      {'.', "x = 1\ry = 3,25", "Error en línea 2, columna 6: Se esperaba el final de la ecuación y se encontró «,»."},
+      {',', "// nota\r\n\r\n\tx = 3.25 // x", "Error en línea 3, columna 7: Se esperaba el final de la ecuación y se encontró «.»."},
+      {',', "x + y _\r\n = 2.5\r\ny = 1", "Error en línea 2, columna 5: Se esperaba el final de la ecuación y se encontró «.»."},
   };
   const std::vector<Caso> sinPista = {
       // The separator in force is not the fault.
-      {',', "x + y = 1,5\r\ny = 2,", "Error en línea 2, columna 6: Se esperaba fin de archivo"},
-      {'.', "x = 2..5", "Error en línea 1, columna 6: Se esperaba fin de archivo"},
+      {',', "x + y = 1,5\r\ny = 2,", "Error en línea 2, columna 6: Se esperaba el final de la ecuación y se encontró «,»"},
+      {'.', "x = 2..5", "Error en línea 1, columna 6: Se esperaba el final de la ecuación y se encontró «.»"},
       // The other separator after a name, not a number.
       {',', "x2.5 = 1", "Error en línea 1, columna 3: Se esperaba ="},
-      {',', "x = a.5", "Error en línea 1, columna 6: Se esperaba fin de archivo"},
+      {',', "x = a.5", "Error en línea 1, columna 6: Se esperaba el final de la ecuación y se encontró «.»"},
       // Another character, or the separator far from any number.
-      {',', "x = 2;5", "Error en línea 1, columna 6: Se esperaba fin de archivo"},
+      {',', "x = 2;5", "Error en línea 1, columna 6: Se esperaba el final de la ecuación y se encontró «;»"},
       {'.', "x . 5 = 1", "Error en línea 1, columna 3: Se esperaba ="},
-      {',', "x = (2).", "Error en línea 1, columna 8: Se esperaba fin de archivo"},
+      {',', "x = (2).", "Error en línea 1, columna 8: Se esperaba el final de la ecuación y se encontró «.»"},
       {',', "", "Error en línea 1, columna 1: Se esperaba expresión"},
   };
   for (const Caso& c : casos) {
