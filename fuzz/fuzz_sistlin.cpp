@@ -173,6 +173,21 @@ void Comprobar(CSistLin& s, const std::string& q) {
     fuzz::Exigir(libres >= n - rango, "faltan incógnitas libres: " + q);
 }
 
+// The equations of a checked system, each «A=B» as «A-(B)».
+std::vector<std::string> Traspuestas(const std::string& sist) {
+  std::vector<std::string> r;
+  std::size_t ini = 0;
+  while (ini <= sist.size()) {
+    std::size_t fin = sist.find("\r\n", ini);
+    if (fin == std::string::npos) fin = sist.size();
+    const std::string ec = sist.substr(ini, fin - ini);
+    const std::size_t igual = ec.find('=');
+    r.push_back(ec.substr(0, igual) + "-(" + ec.substr(igual + 1) + ")");
+    ini = fin + 2;
+  }
+  return r;
+}
+
 // Exact substitution: every equation «A=B» read as the exact form of
 // «A-(B)», every unknown replaced by the exact form of its fraction text.
 void SustituirExacto(CSistLin& s, const std::string& texto, const std::string& q) {
@@ -193,13 +208,7 @@ void SustituirExacto(CSistLin& s, const std::string& texto, const std::string& q
     }
   }
   bool contradiccion = false;
-  std::size_t ini = 0;
-  while (ini <= sist.size()) {
-    std::size_t fin = sist.find("\r\n", ini);
-    if (fin == std::string::npos) fin = sist.size();
-    std::string ec = sist.substr(ini, fin - ini);
-    const std::size_t igual = ec.find('=');
-    ec = ec.substr(0, igual) + "-(" + ec.substr(igual + 1) + ")";
+  for (const std::string& ec : Traspuestas(sist)) {
     orvanta::FormaExacta f;
     if (lector.Leer(ec, orvanta::DecimalSeparator(), f) != orvanta::LectorExacto::Lectura::Exacta) fuzz::Fallo("una ecuación no exacta en la ruta exacta: " + q);
     if (s.NSols() == 0) {
@@ -217,7 +226,6 @@ void SustituirExacto(CSistLin& s, const std::string& texto, const std::string& q
       }
       fuzz::Exigir(acc.EsCero(), "la solución exacta no cumple «" + fuzz::Mostrar(ec) + "»: " + q);
     }
-    ini = fin + 2;
   }
   if (s.NSols() == 0) fuzz::Exigir(contradiccion, "incompatible sin contradicción: " + q);
 }
@@ -230,16 +238,9 @@ void ExigirNoExacto(const std::string& texto, const std::string& q) {
   if (!sx.SintaxSist(texto)) return;
   const std::string& sist = sx.Sist();
   orvanta::LectorExacto lector;
-  std::size_t ini = 0;
-  while (ini <= sist.size()) {
-    std::size_t fin = sist.find("\r\n", ini);
-    if (fin == std::string::npos) fin = sist.size();
-    std::string ec = sist.substr(ini, fin - ini);
-    const std::size_t igual = ec.find('=');
-    ec = ec.substr(0, igual) + "-(" + ec.substr(igual + 1) + ")";
+  for (const std::string& ec : Traspuestas(sist)) {
     orvanta::FormaExacta f;
     if (lector.Leer(ec, orvanta::DecimalSeparator(), f) != orvanta::LectorExacto::Lectura::Exacta) return;
-    ini = fin + 2;
   }
   fuzz::Fallo("un sistema exacto resuelto con dobles: " + q);
 }

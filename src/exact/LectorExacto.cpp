@@ -4,7 +4,6 @@
 // straight into rational linear forms.
 #include "exact/LectorExacto.h"
 
-#include <array>
 
 #include "platform/Cancel.h"
 #include "platform/StackGuard.h"
@@ -17,20 +16,6 @@ namespace {
 constexpr std::int32_t OPR_MAS = 0, OPR_MENOS = 1, OPR_POR = 2, OPR_DIV = 3, OPR_POT = 4,
                        OPR_ABRE = 5, OPR_CIERRA = 6;
 
-// Windows-1252 upper case, as the calculator compares names.
-constexpr std::array<unsigned char, 256> TablaMayusculas() {
-  std::array<unsigned char, 256> t{};
-  for (int i = 0; i < 256; ++i) t[i] = static_cast<unsigned char>(i);
-  for (int c = 'a'; c <= 'z'; ++c) t[c] = static_cast<unsigned char>(c - 32);
-  for (int c = 0xE0; c <= 0xFE; ++c)
-    if (c != 0xF7) t[c] = static_cast<unsigned char>(c - 32);
-  t[0x9A] = 0x8A;
-  t[0x9C] = 0x8C;
-  t[0x9E] = 0x8E;
-  t[0xFF] = 0x9F;
-  return t;
-}
-constexpr std::array<unsigned char, 256> kMayus = TablaMayusculas();
 
 }  // namespace
 
@@ -38,9 +23,7 @@ constexpr std::array<unsigned char, 256> kMayus = TablaMayusculas();
 LectorExacto::LectorExacto() { CCalcSimb::ConfigurarLexico(lexico_); }
 
 std::int32_t LectorExacto::Clave(const std::string& nombre) {
-  std::string m(nombre);
-  for (char& ch : m) ch = static_cast<char>(kMayus[static_cast<unsigned char>(ch)]);
-  const auto r = claves_.emplace(std::move(m), static_cast<std::int32_t>(claves_.size()));
+  const auto r = claves_.emplace(CCalcSimb::Mayusculas(nombre), static_cast<std::int32_t>(claves_.size()));
   if (r.second) aparicion_.push_back(r.first->second);
   return r.first->second;
 }

@@ -19,16 +19,8 @@ constexpr std::int32_t OPR_MAS = 0, OPR_MENOS = 1, OPR_POR = 2, OPR_DIV = 3, OPR
                        OPR_ABRE = 5, OPR_CIERRA = 6;
 constexpr long BITS_MAXIMOS = 300000;
 
-// Windows-1252 upper case, as the calculator compares names.
-std::string Mayusculas(std::string m) {
-  for (char& ch : m) {
-    const auto c = static_cast<unsigned char>(ch);
-    if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) ch = static_cast<char>(c - 32);
-    else if (c == 0x9A || c == 0x9C || c == 0x9E) ch = static_cast<char>(c - 16);
-    else if (c == 0xFF) ch = static_cast<char>(0x9F);
-  }
-  return m;
-}
+// Upper case as the calculator compares names.
+std::string Mayusculas(const std::string& m) { return CCalcSimb::Mayusculas(m); }
 
 // The operations of each kind of coefficient.
 struct Uno {

@@ -15,18 +15,6 @@
 
 namespace orvanta {
 
-namespace {
-
-// Windows-1252 upper case of the letters of names.
-std::string Mayusculas(std::string t) {
-  for (char& ch : t) {
-    const auto u = static_cast<unsigned char>(ch);
-    if ((u >= 'a' && u <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7)) ch = static_cast<char>(u - 32);
-  }
-  return t;
-}
-
-}  // namespace
 
 std::vector<std::int32_t> CSistLin::OrdenDeAparicion(const std::string& sistema) const {
   const std::size_t n = static_cast<std::size_t>(numIncog_);
@@ -40,7 +28,7 @@ std::vector<std::int32_t> CSistLin::OrdenDeAparicion(const std::string& sistema)
   // still take as one of them) is looked up once in the store.
   std::unordered_map<std::string, std::int16_t> columnas;
   for (std::size_t c = 0; c < n; ++c)
-    columnas.emplace(Mayusculas(comp_->incognitas.ListUnSort(static_cast<std::int16_t>(c))), static_cast<std::int16_t>(c));
+    columnas.emplace(CCalcSimb::Mayusculas(comp_->incognitas.ListUnSort(static_cast<std::int16_t>(c))), static_cast<std::int16_t>(c));
   std::unordered_map<std::string, std::int16_t> otras;
   std::size_t leidos = 0;
   for (std::int32_t t = lexico.Token(); t != CAnaLex::TOK_FA_ && orden.size() < n; t = lexico.Token()) {
@@ -48,7 +36,7 @@ std::vector<std::int32_t> CSistLin::OrdenDeAparicion(const std::string& sistema)
     if (t != CAnaLex::TOK_ID_) continue;
     const std::string& nombre = lexico.Lex();
     std::int16_t c;
-    const auto it = columnas.find(Mayusculas(nombre));
+    const auto it = columnas.find(CCalcSimb::Mayusculas(nombre));
     if (it != columnas.end()) {
       c = it->second;
     } else {

@@ -31,6 +31,9 @@ class CCalcSimb {
   // the calculator's indices. Readers that must see the same tokens (the
   // solver's exact reader) use it too.
   static void ConfigurarLexico(CAnaLex& lexico);
+  // Windows-1252 upper case, as names are compared (the readers of linear
+  // forms key their names by it too).
+  static std::string Mayusculas(std::string_view t);
   CCalcSimb(const CCalcSimb&) = delete;
   CCalcSimb& operator=(const CCalcSimb&) = delete;
 
@@ -139,8 +142,6 @@ class CCalcSimb {
   bool TerminosIguales(Vista t1, Vista t2) const;
   bool FactoresIguales(Vista f1, Vista f2) const;
   bool AtomosIguales(Vista a1, Vista a2) const;
-  // Windows-1252 upper case, as names are compared.
-  static std::string Mayusculas(Vista t);
 
   // Texts without operators and parentheses, and their equality (the same
   // answer as SumasIguales, found without splitting).
