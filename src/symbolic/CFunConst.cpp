@@ -3,6 +3,7 @@
 // formulas of the functions evaluated with checked arithmetic.
 #include "symbolic/CFunConst.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Checked.h"
@@ -40,35 +41,80 @@ using checked::sub;
 
 }  // namespace
 
-CFunConst::CFunConst() {
-  for (std::int16_t i = 0; i < NUM_FUNCIONES; ++i) Funciones.AddNom(kFunciones[i], i);
-  Constantes.AddNom("Pi", CT_PI);
-  Constantes.AddNom("e", CT_E);
+// The two stores as a collation sorts them: building them costs 28
+// insertions with collated comparisons, so each thread builds them once per
+// collation and every table of that collation starts as a copy.
+struct CFunConst::Tablas {
+  CAlmaNomb funciones;
+  CAlmaNomb constantes;
+  std::uint64_t generacion = 0;
+  bool hechas = false;
+};
+
+const CFunConst::Tablas& CFunConst::TablasOrdenadas() {
+  thread_local Tablas tablas;
+  const std::uint64_t generacion = CollationGeneration();
+  if (tablas.hechas && tablas.generacion == generacion) return tablas;
+  Tablas nuevas;
+  for (std::int16_t i = 0; i < NUM_FUNCIONES; ++i) nuevas.funciones.AddNom(kFunciones[i], i);
+  nuevas.constantes.AddNom("Pi", CT_PI);
+  nuevas.constantes.AddNom("e", CT_E);
+  // Tagged with the collation read before sorting: a change during the
+  // insertions leaves it stale, and the next table sorts again.
+  nuevas.generacion = generacion;
+  nuevas.hechas = true;
+  tablas = std::move(nuevas);
+  return tablas;
+}
+
+CFunConst::CFunConst() : generacionTablas_(CollationGeneration()) {
+  const Tablas& tablas = TablasOrdenadas();
+  // The copy is of the collation read above, or of a later one that marks
+  // this table as stale.
+  generacionTablas_ = std::min(generacionTablas_, tablas.generacion);
+  Funciones = tablas.funciones;
+  Constantes = tablas.constantes;
+}
+
+// Lookups remembered for every table of this thread sorted by the current
+// collation: they all hold the same names in the same order.
+CFunConst::Memoria& CFunConst::MemoriaCompartida() {
+  thread_local Memoria memoria;
+  return memoria;
 }
 
 CFunConst::Posiciones CFunConst::Buscar(const std::string& nombre) const {
-  constexpr std::size_t kInicial = 64, kMaximo = 8192;  // at most 4096 spellings
   const std::uint64_t generacion = CollationGeneration();
-  if (generacion != generacion_ || recordadas_.empty() ||
-      (usadas_ >= recordadas_.size() / 2 && recordadas_.size() >= kMaximo)) {
-    recordadas_.assign(kInicial, Recordada());
-    usadas_ = 0;
-    generacion_ = generacion;
-  } else if (usadas_ >= recordadas_.size() / 2) {
-    std::vector<Recordada> vieja(recordadas_.size() * 2);
-    vieja.swap(recordadas_);
-    usadas_ = 0;
+  Memoria& m = generacion == generacionTablas_ ? MemoriaCompartida() : propia_;
+  Recordada* r = m.Buscar(nombre, generacion);
+  if (r != nullptr) return r->pos;
+  Posiciones p{checked::to16(Funciones.PosNom(nombre)), checked::to16(Constantes.PosNom(nombre)), -1, -1};
+  if (p.func >= 0) p.indFunc = checked::to16(Funciones.IndNom(nombre));
+  if (p.cons >= 0) p.indCons = checked::to16(Constantes.IndNom(nombre));
+  m.Guardar(Recordada{nombre, p, true});
+  return p;
+}
+
+CFunConst::Recordada* CFunConst::Memoria::Buscar(const std::string& nombre, std::uint64_t generacion) {
+  constexpr std::size_t kInicial = 64, kMaximo = 8192;  // at most 4096 spellings
+  if (generacion != this->generacion || recordadas.empty() ||
+      (usadas >= recordadas.size() / 2 && recordadas.size() >= kMaximo)) {
+    recordadas.assign(kInicial, Recordada());
+    usadas = 0;
+    this->generacion = generacion;
+  } else if (usadas >= recordadas.size() / 2) {
+    std::vector<Recordada> vieja(recordadas.size() * 2);
+    vieja.swap(recordadas);
+    usadas = 0;
     for (Recordada& r : vieja) {
       if (r.usada) Guardar(std::move(r));
     }
   }
-  const std::size_t mascara = recordadas_.size() - 1;
-  for (std::size_t i = Hash(nombre) & mascara; recordadas_[i].usada; i = (i + 1) & mascara) {
-    if (recordadas_[i].nombre == nombre) return recordadas_[i].pos;
+  const std::size_t mascara = recordadas.size() - 1;
+  for (std::size_t i = Hash(nombre) & mascara; recordadas[i].usada; i = (i + 1) & mascara) {
+    if (recordadas[i].nombre == nombre) return &recordadas[i];
   }
-  const Posiciones p{checked::to16(Funciones.PosNom(nombre)), checked::to16(Constantes.PosNom(nombre))};
-  Guardar(Recordada{nombre, p, true});
-  return p;
+  return nullptr;
 }
 
 std::size_t CFunConst::Hash(const std::string& nombre) {
@@ -77,24 +123,28 @@ std::size_t CFunConst::Hash(const std::string& nombre) {
   return static_cast<std::size_t>((h * 0x9E3779B97F4A7C15ull) >> 40);
 }
 
-void CFunConst::Guardar(Recordada r) const {
-  const std::size_t mascara = recordadas_.size() - 1;
+void CFunConst::Memoria::Guardar(Recordada r) {
+  const std::size_t mascara = recordadas.size() - 1;
   std::size_t i = Hash(r.nombre) & mascara;
-  while (recordadas_[i].usada) i = (i + 1) & mascara;
-  recordadas_[i] = std::move(r);
-  ++usadas_;
+  while (recordadas[i].usada) i = (i + 1) & mascara;
+  recordadas[i] = std::move(r);
+  ++usadas;
 }
 
 std::int16_t CFunConst::PosFunc(const std::string& nombre) const { return Buscar(nombre).func; }
 
 std::int16_t CFunConst::PosConst(const std::string& nombre) const { return Buscar(nombre).cons; }
 
+// A name of the table comes from the memory; any other raises the store's
+// own error.
 std::int16_t CFunConst::IndFunc(const std::string& nombre) const {
-  return checked::to16(Funciones.IndNom(nombre));
+  const Posiciones p = Buscar(nombre);
+  return p.func >= 0 ? p.indFunc : checked::to16(Funciones.IndNom(nombre));
 }
 
 std::int16_t CFunConst::IndConst(const std::string& nombre) const {
-  return checked::to16(Constantes.IndNom(nombre));
+  const Posiciones p = Buscar(nombre);
+  return p.cons >= 0 ? p.indCons : checked::to16(Constantes.IndNom(nombre));
 }
 
 double CFunConst::ValConst(std::int16_t numero) const {

@@ -83,25 +83,40 @@ class CFunConst {
 
   CAlmaNomb Funciones;
   CAlmaNomb Constantes;
+  struct Tablas;
+  static const Tablas& TablasOrdenadas();
 
-  // PosFunc and PosConst remembered by exact spelling: every identifier of
-  // every expression is looked up in both tables, and a collated search
-  // costs far more than a hash. Forgotten when the collation changes.
+  // PosFunc, PosConst and the numbers remembered by exact spelling: every
+  // identifier of every expression is looked up in both tables, and a
+  // collated search costs far more than a hash. Forgotten when the
+  // collation changes.
   struct Posiciones {
     std::int16_t func, cons;
+    std::int16_t indFunc, indCons;  // numbers of the names found, else -1
   };
   Posiciones Buscar(const std::string& nombre) const;
   struct Recordada {
     std::string nombre;
-    Posiciones pos{-1, -1};
+    Posiciones pos{-1, -1, -1, -1};
     bool usada = false;
   };
   // Open addressing by a hash of the spelling; at most half full.
+  struct Memoria {
+    std::vector<Recordada> recordadas;
+    std::size_t usadas = 0;
+    std::uint64_t generacion = 0;
+    // The spelling's entry, or nullptr; first forgets everything when the
+    // collation is not the one remembered, and grows the table when half
+    // full.
+    Recordada* Buscar(const std::string& nombre, std::uint64_t generacion);
+    void Guardar(Recordada r);
+  };
   static std::size_t Hash(const std::string& nombre);
-  void Guardar(Recordada r) const;
-  mutable std::vector<Recordada> recordadas_;
-  mutable std::size_t usadas_ = 0;
-  mutable std::uint64_t generacion_ = 0;
+  static Memoria& MemoriaCompartida();
+  // The collation that sorted the tables: while it is the current one the
+  // thread's shared memory serves, afterwards this table's own.
+  std::uint64_t generacionTablas_ = 0;
+  mutable Memoria propia_;
 };
 
 }  // namespace orvanta

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Error.h"
+#include "platform/Locale.h"
 #include "platform/Notice.h"
 #include "platform/NumberText.h"
 #include "platform/Text1252.h"
@@ -81,6 +82,33 @@ TEST(CFunConst, ConstantsAndOtherNames) {
   // A name outside the table is the name store's error.
   ExpectError([&] { t.IndFunc("x"); }, ERROR_BASE + 514, "CAlmaNomb", "No existe el nombre");
   ExpectError([&] { t.IndConst("Sin"); }, ERROR_BASE + 514, "CAlmaNomb", "No existe el nombre");
+}
+
+// Tables share what they have looked up while the collation stays the same;
+// a table made before a change, one made after it and repeated lookups all
+// give the same answers, and a remembered miss still raises.
+TEST(CFunConst, LookupsAcrossTablesAndCollationChanges) {
+  const CFunConst antes;
+  EXPECT_EQ(antes.IndFunc("sinh"), 14);
+  ExpectError([&] { antes.IndFunc("x1"); }, ERROR_BASE + 514, "CAlmaNomb", "No existe el nombre");
+  SetCollationLocale("es_ES");
+  const CFunConst despues;
+  for (const CFunConst* t : {&antes, &despues}) {
+    for (int vez = 0; vez < 2; ++vez) {
+      EXPECT_EQ(t->IndFunc("SINH"), 14);
+      EXPECT_EQ(t->IndFunc("arctg"), 10);
+      EXPECT_EQ(t->IndConst("PI"), 26);
+      EXPECT_EQ(t->PosFunc("x1"), -1);
+      EXPECT_EQ(t->PosConst("Sin"), -1);
+      EXPECT_EQ(t->PosFunc("Pi"), -1);
+      ExpectError([&] { t->IndFunc("x1"); }, ERROR_BASE + 514, "CAlmaNomb", "No existe el nombre");
+      ExpectError([&] { t->IndConst("Ln"); }, ERROR_BASE + 514, "CAlmaNomb", "No existe el nombre");
+    }
+  }
+  SetCollationLocale("");
+  const CFunConst otra;
+  EXPECT_EQ(otra.IndFunc("ArcCosecH"), 24);
+  EXPECT_EQ(otra.IndConst("e"), 27);
 }
 
 TEST(CFunConst, ConstantValuesAreTheFifteenDigitDecimals) {
