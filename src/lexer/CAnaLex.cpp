@@ -45,19 +45,30 @@ bool CAnaLex::TieneMayusculas(const char* p, std::size_t n) {
   return false;
 }
 
-CAnaLex::CAnaLex() {
-  for (int c = 0; c < 256; ++c) {
-    std::uint8_t k = 0;
-    auto codigo = static_cast<std::int16_t>(c);
-    if (util_.EsAlfa_Char(codigo)) k |= kLetra | kIdCont;
-    if (c >= '0' && c <= '9') k |= kDigito | kIdCont | kHex;
-    if (c >= '0' && c <= '7') k |= kOctal;
-    if ((c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f')) k |= kHex;
-    if (c == '_') k |= kIdCont;
-    if (c == ' ' || c == '\t' || c == '\v' || c == '\f') k |= kEspacio;
-    if (c == '\r' || c == '\n') k |= kFinLinea;
-    clase_[static_cast<std::size_t>(c)] = k;
-  }
+// The byte classes without markers, the same for every analyser: computed
+// once.
+const std::array<std::uint8_t, 256>& CAnaLex::ClasesBase() {
+  static const std::array<std::uint8_t, 256> tabla = [] {
+    std::array<std::uint8_t, 256> t{};
+    const CUtil util;
+    for (int c = 0; c < 256; ++c) {
+      std::uint8_t k = 0;
+      auto codigo = static_cast<std::int16_t>(c);
+      if (util.EsAlfa_Char(codigo)) k |= kLetra | kIdCont;
+      if (c >= '0' && c <= '9') k |= kDigito | kIdCont | kHex;
+      if (c >= '0' && c <= '7') k |= kOctal;
+      if ((c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f')) k |= kHex;
+      if (c == '_') k |= kIdCont;
+      if (c == ' ' || c == '\t' || c == '\v' || c == '\f') k |= kEspacio;
+      if (c == '\r' || c == '\n') k |= kFinLinea;
+      t[static_cast<std::size_t>(c)] = k;
+    }
+    return t;
+  }();
+  return tabla;
+}
+
+CAnaLex::CAnaLex() : clase_(ClasesBase()) {
   grupo_.fill(-1);
   MarcarIniciosMarcadores();
   scratch_.reserve(64);

@@ -190,6 +190,7 @@ class CAnaLex {
   std::int32_t BuscarOperador(const std::string& operador) const;
   std::int32_t BuscarInicial(std::int16_t codigo) const;
   void RecalcularTablas();
+  static const std::array<std::uint8_t, 256>& ClasesBase();
   void MarcarIniciosMarcadores();
 
   Estado Guardar() const;

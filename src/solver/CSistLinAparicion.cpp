@@ -11,6 +11,7 @@
 #include "platform/NumberText.h"
 #include "platform/Text1252.h"
 #include "solver/CSistLinComponentes.h"
+#include "solver/NombresDelSistema.h"
 #include "symbolic/CFunConst.h"
 
 namespace orvanta {
@@ -19,10 +20,8 @@ namespace orvanta {
 std::vector<std::int32_t> CSistLin::OrdenDeAparicion(const std::string& sistema) const {
   const std::size_t n = static_cast<std::size_t>(numIncog_);
   std::vector<std::int32_t> orden;
+  if (n == 0) return orden;
   std::vector<char> visto(n, 0);
-  CAnaLex lexico;
-  CCalcSimb::ConfigurarLexico(lexico);
-  lexico.Buffer(sistema);
   // The columns by the upper case of their names, as the calculator
   // compares names; a spelling not found so (which the store's collation may
   // still take as one of them) is looked up once in the store.
@@ -31,23 +30,29 @@ std::vector<std::int32_t> CSistLin::OrdenDeAparicion(const std::string& sistema)
     columnas.emplace(CCalcSimb::Mayusculas(comp_->incognitas.ListUnSort(static_cast<std::int16_t>(c))), static_cast<std::int16_t>(c));
   std::unordered_map<std::string, std::int16_t> otras;
   std::size_t leidos = 0;
-  for (std::int32_t t = lexico.Token(); t != CAnaLex::TOK_FA_ && orden.size() < n; t = lexico.Token()) {
+  // The checked text's names are scanned, not lexed: the same identifiers
+  // in the same order.
+  RecorrerNombres(sistema, [&](std::string_view palabra, std::int64_t) {
     if ((++leidos & 4095) == 0) CheckCancel();
-    if (t != CAnaLex::TOK_ID_) continue;
-    const std::string& nombre = lexico.Lex();
     std::int16_t c;
-    const auto it = columnas.find(CCalcSimb::Mayusculas(nombre));
+    const auto it = columnas.find(CCalcSimb::Mayusculas(palabra));
     if (it != columnas.end()) {
       c = it->second;
     } else {
+      std::string nombre(palabra);
       auto ot = otras.find(nombre);
-      if (ot == otras.end()) ot = otras.emplace(nombre, comp_->incognitas.OrdNom(nombre)).first;
+      if (ot == otras.end()) {
+        const std::int16_t columna = comp_->incognitas.OrdNom(nombre);
+        ot = otras.emplace(std::move(nombre), columna).first;
+      }
       c = ot->second;
     }
-    if (c < 0 || static_cast<std::size_t>(c) >= n || visto[static_cast<std::size_t>(c)]) continue;
-    visto[static_cast<std::size_t>(c)] = 1;
-    orden.push_back(c);
-  }
+    if (c >= 0 && static_cast<std::size_t>(c) < n && !visto[static_cast<std::size_t>(c)]) {
+      visto[static_cast<std::size_t>(c)] = 1;
+      orden.push_back(c);
+    }
+    return orden.size() < n;
+  });
   for (std::size_t c = 0; c < n; ++c)
     if (!visto[c]) orden.push_back(static_cast<std::int32_t>(c));
   return orden;
