@@ -1,0 +1,332 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// CalcularPasosParametricos: the rows over a common denominator, then the
+// forward elimination with polynomial multipliers (each row times the
+// pivot over their gcd, minus the pivot row times the entry over it), the
+// conditions it meets, and the cases of the discussion told from them.
+#include "methods/PasosParametricos.h"
+
+#include <flint/fmpz_poly_q.h>
+
+#include "exact/DiscusionParametro.h"
+#include "exact/Flint.h"
+#include "platform/Cancel.h"
+#include "platform/Text1252.h"
+
+namespace orvanta {
+
+void Aplicar(const OperacionParametrica& op, MatrizParametrica& a) {
+  auto& f = a.at(static_cast<std::size_t>(op.fila));
+  switch (op.tipo) {
+    case Operacion::Tipo::Intercambio:
+      std::swap(f, a.at(static_cast<std::size_t>(op.otra)));
+      return;
+    case Operacion::Tipo::Escalar:
+      for (Fraccion& x : f) fmpz_poly_q_mul(x.get(), x.get(), op.factor.get());
+      return;
+    case Operacion::Tipo::Combinacion: {
+      const auto& g = a.at(static_cast<std::size_t>(op.otra));
+      Fraccion t;
+      for (std::size_t j = 0; j < f.size(); ++j) {
+        fmpz_poly_q_mul(f[j].get(), f[j].get(), op.factor.get());
+        fmpz_poly_q_mul(t.get(), g[j].get(), op.factorOtra.get());
+        fmpz_poly_q_add(f[j].get(), f[j].get(), t.get());
+      }
+      return;
+    }
+  }
+}
+
+namespace {
+
+Fraccion DePoli(const fmpz_poly_struct* p) {
+  Fraccion f;
+  fmpz_poly_set(f.get()->num, p);
+  fmpz_poly_one(f.get()->den);
+  return f;
+}
+
+// The matrix in the shown columns, then the constants.
+MatrizParametrica Inicial(const SistemaParametrico& s, const std::vector<std::int32_t>& columnas) {
+  MatrizParametrica a;
+  for (const auto& fila : s.filas) {
+    a.emplace_back();
+    for (std::int32_t c : columnas) a.back().push_back(fila[static_cast<std::size_t>(c)].Copia());
+    a.back().push_back(fila.back().Copia());
+  }
+  return a;
+}
+
+// «: ese valor se estudia aparte», or «esos valores» for several.
+std::string Aparte(const std::string& donde) {
+  const bool varios = donde.find(" o ") != std::string::npos || donde.find(T(" es una raíz")) != std::string::npos;
+  return varios ? T(": esos valores se estudian aparte") : T(": ese valor se estudia aparte");
+}
+
+// Degree of the numerator, for the choice of a pivot (constants first).
+long Grado(const Fraccion& f) { return fmpz_poly_degree(f.Num()); }
+
+// A better pivot: a constant before a polynomial, a lower degree before a
+// higher one, among constants the smaller in absolute value.
+bool Mejor(const Fraccion& u, const Fraccion& v) {
+  if (Grado(u) != Grado(v)) return Grado(u) < Grado(v);
+  if (Grado(u) > 0) return false;
+  return fmpz_cmpabs(u.Num()->coeffs, v.Num()->coeffs) < 0;
+}
+
+class EliminadorParametrico {
+ public:
+  EliminadorParametrico(PasosParametricos& p, MatrizParametrica a, std::int32_t barra)
+      : p_(p), a_(std::move(a)), barra_(barra) {}
+
+  void Cerrar(ClaseEtapa clase, std::vector<OperacionParametrica> ops) {
+    EtapaParametrica e;
+    e.clase = clase;
+    e.operaciones = std::move(ops);
+    for (const auto& f : a_) {
+      e.matriz.emplace_back();
+      for (const Fraccion& x : f) e.matriz.back().push_back(x.Copia());
+    }
+    e.barra = barra_;
+    p_.etapas.push_back(std::move(e));
+  }
+
+  // Each row times the lcm of its denominators over the integer content
+  // of what that gives: integer polynomials without a common integer factor.
+  void APolinomios() {
+    std::vector<OperacionParametrica> ops;
+    for (std::size_t i = 0; i < a_.size(); ++i) {
+      OperacionParametrica op;
+      op.tipo = Operacion::Tipo::Escalar;
+      op.fila = static_cast<std::int32_t>(i);
+      fmpz_poly_q_one(op.factor.get());
+      for (const Fraccion& x : a_[i])
+        if (!x.EsCero()) fmpz_poly_lcm(op.factor.get()->num, op.factor.get()->num, x.Den());
+      if (fmpz_sgn(fmpz_poly_lead(op.factor.get()->num)) < 0) fmpz_poly_neg(op.factor.get()->num, op.factor.get()->num);
+      DividirContenido(a_[i], op);
+      if (fmpz_poly_q_is_one(op.factor.get())) continue;
+      Hacer(std::move(op), ops);
+    }
+    if (!ops.empty()) Cerrar(ClaseEtapa::Enteros, std::move(ops));
+  }
+
+  void Adelante() {
+    const auto m = static_cast<std::int32_t>(a_.size());
+    std::int32_t k = 0;
+    for (std::int32_t c = 0; c <= barra_ && k < m; ++c) {
+      CheckCancel();
+      std::int32_t mejor = -1;
+      for (std::int32_t i = k; i < m; ++i) {
+        const Fraccion& x = Celda(i, c);
+        if (x.EsCero()) continue;
+        if (mejor < 0 || Mejor(x, Celda(mejor, c))) mejor = i;
+      }
+      if (mejor < 0) continue;
+      std::vector<OperacionParametrica> ops;
+      if (mejor != k) {
+        OperacionParametrica op;
+        op.tipo = Operacion::Tipo::Intercambio;
+        op.fila = k;
+        op.otra = mejor;
+        Hacer(std::move(op), ops);
+      }
+      for (std::int32_t i = k + 1; i < m; ++i)
+        if (!Celda(i, c).EsCero()) Combinar(i, k, c, ops);
+      p_.pivotes.push_back(c);
+      if (!ops.empty()) Cerrar(ClaseEtapa::Eliminacion, std::move(ops));
+      Nombrar(k, c);
+      ++k;
+    }
+  }
+
+ private:
+  const Fraccion& Celda(std::int32_t i, std::int32_t c) const {
+    return a_[static_cast<std::size_t>(i)][static_cast<std::size_t>(c)];
+  }
+
+  // Divides the multipliers of `op` (on `fila`, with `otra` for a
+  // combination) by the integer content of the row it would leave.
+  static void DividirContenido(const std::vector<Fraccion>& fila, OperacionParametrica& op,
+                               const std::vector<Fraccion>* otra = nullptr) {
+    Fmpz contenido;
+    Fraccion x, t;
+    for (std::size_t j = 0; j < fila.size(); ++j) {
+      fmpz_poly_q_mul(x.get(), fila[j].get(), op.factor.get());
+      if (otra != nullptr) {
+        fmpz_poly_q_mul(t.get(), (*otra)[j].get(), op.factorOtra.get());
+        fmpz_poly_q_add(x.get(), x.get(), t.get());
+      }
+      Fmpz c;
+      fmpz_poly_content(c, x.Num());
+      fmpz_gcd(contenido, contenido, c);
+    }
+    if (fmpz_is_zero(contenido) || fmpz_is_one(contenido)) return;
+    Fraccion d;
+    fmpz_poly_set_fmpz(d.get()->num, contenido);
+    fmpz_poly_q_div(op.factor.get(), op.factor.get(), d.get());
+    if (otra != nullptr) fmpz_poly_q_div(op.factorOtra.get(), op.factorOtra.get(), d.get());
+  }
+
+  void Hacer(OperacionParametrica op, std::vector<OperacionParametrica>& ops) {
+    Aplicar(op, a_);
+    ops.push_back(std::move(op));
+  }
+
+  // F(i) -> (p/g)·F(i) - (q/g)·F(k), g = gcd(p, q), over the row's integer
+  // content: the multiplier of F(i) divides the pivot p.
+  void Combinar(std::int32_t i, std::int32_t k, std::int32_t c, std::vector<OperacionParametrica>& ops) {
+    const fmpz_poly_struct* p = Celda(k, c).Num();
+    const fmpz_poly_struct* q = Celda(i, c).Num();
+    Poli g, u, v;
+    fmpz_poly_gcd(g.get(), p, q);
+    if (fmpz_sgn(fmpz_poly_lead(p)) < 0) fmpz_poly_neg(g.get(), g.get());
+    fmpz_poly_div(u.get(), p, g.get());
+    fmpz_poly_div(v.get(), q, g.get());
+    fmpz_poly_neg(v.get(), v.get());
+    OperacionParametrica op;
+    op.tipo = Operacion::Tipo::Combinacion;
+    op.fila = i;
+    op.otra = k;
+    op.factor = DePoli(u.get());
+    op.factorOtra = DePoli(v.get());
+    // The row's integer content comes out of both multipliers at once.
+    DividirContenido(a_[static_cast<std::size_t>(i)], op, &a_[static_cast<std::size_t>(k)]);
+    Hacer(std::move(op), ops);
+  }
+
+  // A pivot that depends on the parameter: where it vanishes.
+  void Nombrar(std::int32_t k, std::int32_t c) {
+    const Fraccion& x = Celda(k, c);
+    if (Grado(x) <= 0) return;
+    CondicionParametrica cond;
+    cond.clase = ClaseCondicion::Pivote;
+    cond.etapa = static_cast<std::int32_t>(p_.etapas.size()) - 1;
+    cond.fila = k;
+    cond.columna = c;
+    fmpz_poly_primitive_part(cond.polinomio.get(), x.Num());
+    if (fmpz_sgn(fmpz_poly_lead(cond.polinomio.get())) < 0) fmpz_poly_neg(cond.polinomio.get(), cond.polinomio.get());
+    const std::string& m = p_.parametro;
+    const std::string pivote = TextoEntrada(x, m);
+    const std::string donde = TextoAnulacion(cond.polinomio.get(), m);
+    const std::string sujeto = c == barra_ ? T("El término independiente ") + pivote + " de F" + std::to_string(k + 1)
+                                           : "El pivote " + pivote + " de F" + std::to_string(k + 1);
+    if (donde.empty())
+      cond.texto = sujeto + T(" no se anula para ningún valor real de ") + m;
+    else
+      cond.texto = sujeto + " se anula si " + donde + Aparte(donde);
+    p_.condiciones.push_back(std::move(cond));
+  }
+
+  PasosParametricos& p_;
+  MatrizParametrica a_;
+  std::int32_t barra_;
+};
+
+// Each equation written with a divisor that depends on the parameter.
+void Denominadores(PasosParametricos& p, const SistemaParametrico& s) {
+  for (std::size_t i = 0; i < s.divisores.size(); ++i) {
+    if (s.divisores[i].empty()) continue;
+    CondicionParametrica cond;
+    cond.clase = ClaseCondicion::Denominador;
+    cond.etapa = 0;
+    cond.fila = static_cast<std::int32_t>(i);
+    fmpz_poly_one(cond.polinomio.get());
+    for (const Poli& d : s.divisores[i]) fmpz_poly_mul(cond.polinomio.get(), cond.polinomio.get(), d.get());
+    fmpz_poly_primitive_part(cond.polinomio.get(), cond.polinomio.get());
+    if (fmpz_sgn(fmpz_poly_lead(cond.polinomio.get())) < 0) fmpz_poly_neg(cond.polinomio.get(), cond.polinomio.get());
+    const std::string donde = TextoAnulacion(cond.polinomio.get(), p.parametro);
+    if (donde.empty()) continue;
+    cond.texto = T("La ecuación n.º ") + std::to_string(i + 1) + T(" no está definida si ") + donde + Aparte(donde);
+    p.condiciones.push_back(std::move(cond));
+  }
+}
+
+std::string TextoTipo(std::int16_t tipo) {
+  return tipo == Resultado::SIS_DETERMINADO     ? T("sistema compatible determinado")
+         : tipo == Resultado::SIS_INDETERMINADO ? T("sistema compatible indeterminado")
+                                                : T("sistema incompatible");
+}
+
+// The system at a rational value of the parameter, as a Resultado of its
+// own whose steps the numeric methods compute.
+std::shared_ptr<const Pasos> Sustituido(const Resultado& r, const CasoDiscusion& k, const Racional& valor,
+                                        Metodo metodo, bool fracciones) {
+  const SistemaParametrico& s = *r.sistemaParametrico;
+  Resultado e;
+  e.camino = Camino::Exacto;
+  e.separador = r.separador;
+  e.fracciones = r.fracciones;
+  e.incognitas = r.incognitas;
+  e.ordenBloque = r.ordenBloque;
+  e.ordenAlfabetico = r.ordenAlfabetico;
+  e.ordenAparicion = r.ordenAparicion;
+  e.tipo = k.tipo;
+  e.rangoCoeficientes = k.rangoCoeficientes;
+  e.rangoAmpliada = k.rangoAmpliada;
+  if (k.tipo == Resultado::SIS_INDETERMINADO) {
+    e.soluciones.resize(r.incognitas.size());
+    for (std::int32_t c : k.libres) e.soluciones[static_cast<std::size_t>(c)].libre = true;
+  }
+  for (const auto& fila : s.filas) {
+    FilaExactaAmpliada f;
+    for (std::size_t j = 0; j < fila.size(); ++j) {
+      Racional v;
+      if (fmpz_poly_q_evaluate(v.get_mpq_t(), fila[j].get(), valor.get_mpq_t()) != 0) return nullptr;
+      if (j + 1 == fila.size())
+        f.termino = v;
+      else if (sgn(v) != 0)
+        f.coef.emplace_back(static_cast<std::int32_t>(j), v);
+    }
+    e.matrizExacta.push_back(std::move(f));
+  }
+  return std::make_shared<const Pasos>(CalcularPasos(e, "", metodo, fracciones));
+}
+
+void Casos(PasosParametricos& p, const Resultado& r, std::size_t n, Metodo metodo, bool fracciones) {
+  for (std::size_t i = 0; i < r.casos.size(); ++i) {
+    CheckCancel();
+    const CasoDiscusion& k = r.casos[i];
+    CasoPasos c;
+    c.generico = i == 0;
+    if (k.tipo == CasoDiscusion::NO_DEFINIDO) {
+      std::string e;
+      for (std::int32_t x : k.ecuacionesIndefinidas) e += (e.empty() ? "" : ", ") + std::to_string(x);
+      c.texto = k.texto + (k.ecuacionesIndefinidas.size() == 1 ? T(": la ecuación n.º ") + e + T(" no está definida")
+                                                                : T(": las ecuaciones n.º ") + e +
+                                                                      T(" no están definidas"));
+    } else {
+      c.texto = k.texto + ": rango(A) = " + std::to_string(k.rangoCoeficientes) +
+                ", rango(A|B) = " + std::to_string(k.rangoAmpliada) + T(", número de incógnitas = ") +
+                std::to_string(n) + ": " + TextoTipo(k.tipo);
+      if (!c.generico && k.valores.size() == 1 && k.aproximaciones.empty()) {
+        c.valor = k.valores.front();
+        Racional v;
+        if (v.set_str(c.valor, 10) == 0) {
+          v.canonicalize();
+          c.pasos = Sustituido(r, k, v, metodo, fracciones);
+        }
+      }
+    }
+    p.casos.push_back(std::move(c));
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<const PasosParametricos> CalcularPasosParametricos(const Resultado& r,
+                                                                   const std::vector<std::int32_t>& columnas,
+                                                                   Metodo metodo, bool fracciones) {
+  auto p = std::make_shared<PasosParametricos>();
+  p->parametro = r.parametros.front();
+  const auto n = static_cast<std::int32_t>(columnas.size());
+  EliminadorParametrico e(*p, Inicial(*r.sistemaParametrico, columnas), n);
+  e.Cerrar(ClaseEtapa::Inicial, {});
+  Denominadores(*p, *r.sistemaParametrico);
+  e.APolinomios();
+  e.Adelante();
+  for (std::int32_t c : p->pivotes) p->rangoCoeficientes += c < n ? 1 : 0;
+  p->rangoAmpliada = static_cast<std::int32_t>(p->pivotes.size());
+  Casos(*p, r, columnas.size(), metodo, fracciones);
+  return p;
+}
+
+}  // namespace orvanta
