@@ -143,18 +143,13 @@ class EliminadorParametrico {
     return a_[static_cast<std::size_t>(i)][static_cast<std::size_t>(c)];
   }
 
-  // Divides the multipliers of `op` (on `fila`, with `otra` for a
-  // combination) by the integer content of the row it would leave.
-  static void DividirContenido(const std::vector<Fraccion>& fila, OperacionParametrica& op,
-                               const std::vector<Fraccion>* otra = nullptr) {
+  // Divides the factor of the scaling `op` of `fila` by the integer
+  // content of the row it would leave.
+  static void DividirContenido(const std::vector<Fraccion>& fila, OperacionParametrica& op) {
     Fmpz contenido;
-    Fraccion x, t;
-    for (std::size_t j = 0; j < fila.size(); ++j) {
-      fmpz_poly_q_mul(x.get(), fila[j].get(), op.factor.get());
-      if (otra != nullptr) {
-        fmpz_poly_q_mul(t.get(), (*otra)[j].get(), op.factorOtra.get());
-        fmpz_poly_q_add(x.get(), x.get(), t.get());
-      }
+    Fraccion x;
+    for (const Fraccion& y : fila) {
+      fmpz_poly_q_mul(x.get(), y.get(), op.factor.get());
       Fmpz c;
       fmpz_poly_content(c, x.Num());
       fmpz_gcd(contenido, contenido, c);
@@ -163,7 +158,6 @@ class EliminadorParametrico {
     Fraccion d;
     fmpz_poly_set_fmpz(d.get()->num, contenido);
     fmpz_poly_q_div(op.factor.get(), op.factor.get(), d.get());
-    if (otra != nullptr) fmpz_poly_q_div(op.factorOtra.get(), op.factorOtra.get(), d.get());
   }
 
   void Hacer(OperacionParametrica op, std::vector<OperacionParametrica>& ops) {
@@ -171,8 +165,8 @@ class EliminadorParametrico {
     ops.push_back(std::move(op));
   }
 
-  // F(i) -> (p/g)·F(i) - (q/g)·F(k), g = gcd(p, q), over the row's integer
-  // content: the multiplier of F(i) divides the pivot p.
+  // F(i) -> (p/g)·F(i) - (q/g)·F(k), g = gcd(p, q): the multiplier of F(i)
+  // divides the pivot p.
   void Combinar(std::int32_t i, std::int32_t k, std::int32_t c, std::vector<OperacionParametrica>& ops) {
     const fmpz_poly_struct* p = Celda(k, c).Num();
     const fmpz_poly_struct* q = Celda(i, c).Num();
@@ -188,9 +182,14 @@ class EliminadorParametrico {
     op.otra = k;
     op.factor = DePoli(u.get());
     op.factorOtra = DePoli(v.get());
-    // The row's integer content comes out of both multipliers at once.
-    DividirContenido(a_[static_cast<std::size_t>(i)], op, &a_[static_cast<std::size_t>(k)]);
     Hacer(std::move(op), ops);
+    // Then the row's integer content out, as a step of its own.
+    OperacionParametrica e;
+    e.tipo = Operacion::Tipo::Escalar;
+    e.fila = i;
+    fmpz_poly_q_one(e.factor.get());
+    DividirContenido(a_[static_cast<std::size_t>(i)], e);
+    if (!fmpz_poly_q_is_one(e.factor.get())) Hacer(std::move(e), ops);
   }
 
   // A pivot that depends on the parameter: where it vanishes.
