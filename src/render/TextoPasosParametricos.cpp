@@ -48,10 +48,13 @@ void LineasParametricas(const PasosParametricos& p, std::vector<std::string>& v)
     v.emplace_back();
     v.push_back("Con " + m + " = " + c.valor + ":");
     const std::vector<std::string> sub = LineasPasos(*c.pasos);
-    // The title is this one's; the rest as the numeric steps write it.
-    for (std::size_t i = 1; i < sub.size(); ++i) v.push_back(sub[i]);
+    // The title is this one's, and so are the columns when they agree; the
+    // rest as the numeric steps write it.
+    const std::size_t desde = sub.size() > 1 && v.size() > 1 && sub[1] == v[1] ? 2 : 1;
+    for (std::size_t i = desde; i < sub.size(); ++i) v.push_back(sub[i]);
     v.emplace_back();
   }
+  if (!v.empty() && v.back().empty()) v.pop_back();
 }
 
 }  // namespace orvanta
