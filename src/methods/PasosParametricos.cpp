@@ -220,6 +220,44 @@ class EliminadorParametrico {
   std::int32_t barra_;
 };
 
+// Free unknowns first, then each pivot unknown from the last pivot up,
+// over Q(m): valid wherever no named polynomial vanishes.
+void Sustitucion(PasosParametricos& p, const MatrizParametrica& a, std::size_t n) {
+  std::vector<char> pivote(n, 0);
+  for (std::int32_t c : p.pivotes) pivote[static_cast<std::size_t>(c)] = 1;
+  std::vector<std::vector<Fraccion>> x(n);
+  for (std::size_t c = 0; c < n; ++c) {
+    x[c].resize(n + 1);
+    if (pivote[c]) continue;
+    fmpz_poly_q_one(x[c][c].get());
+    DespejeParametrico d;
+    d.columna = static_cast<std::int32_t>(c);
+    d.libre = true;
+    p.despejes.push_back(std::move(d));
+  }
+  Fraccion t;
+  for (std::size_t k = p.pivotes.size(); k-- > 0;) {
+    CheckCancel();
+    const auto c = static_cast<std::size_t>(p.pivotes[k]);
+    std::vector<Fraccion> f(n + 1);
+    fmpz_poly_q_set(f[n].get(), a[k][n].get());
+    for (std::size_t j = c + 1; j < n; ++j) {
+      if (a[k][j].EsCero()) continue;
+      for (std::size_t u = 0; u <= n; ++u) {
+        fmpz_poly_q_mul(t.get(), a[k][j].get(), x[j][u].get());
+        fmpz_poly_q_sub(f[u].get(), f[u].get(), t.get());
+      }
+    }
+    for (Fraccion& q : f) fmpz_poly_q_div(q.get(), q.get(), a[k][c].get());
+    DespejeParametrico d;
+    d.columna = static_cast<std::int32_t>(c);
+    d.fila = static_cast<std::int32_t>(k);
+    for (const Fraccion& q : f) d.forma.push_back(q.Copia());
+    x[c] = std::move(f);
+    p.despejes.push_back(std::move(d));
+  }
+}
+
 // Each equation written with a divisor that depends on the parameter.
 void Denominadores(PasosParametricos& p, const SistemaParametrico& s) {
   for (std::size_t i = 0; i < s.divisores.size(); ++i) {
@@ -324,6 +362,8 @@ std::shared_ptr<const PasosParametricos> CalcularPasosParametricos(const Resulta
   e.Adelante();
   for (std::int32_t c : p->pivotes) p->rangoCoeficientes += c < n ? 1 : 0;
   p->rangoAmpliada = static_cast<std::int32_t>(p->pivotes.size());
+  if (metodo == Metodo::Gauss && p->rangoAmpliada == p->rangoCoeficientes)
+    Sustitucion(*p, p->etapas.back().matriz, columnas.size());
   Casos(*p, r, columnas.size(), metodo, fracciones);
   return p;
 }

@@ -70,6 +70,16 @@ struct CasoPasos {
   std::shared_ptr<const Pasos> pasos;  // the numeric steps at that value, or null
 };
 
+// Back substitution for a value that cancels no condition: the unknown of
+// column `columna` as constant + sum of coefficient * free unknown, with
+// quotients of polynomials in the parameter.
+struct DespejeParametrico {
+  std::int32_t columna = 0;
+  bool libre = false;
+  std::int32_t fila = 0;           // the row of the triangular form it comes from
+  std::vector<Fraccion> forma;     // by column (free ones only), then the constant
+};
+
 struct PasosParametricos {
   std::string parametro;
   std::vector<EtapaParametrica> etapas;
@@ -78,6 +88,9 @@ struct PasosParametricos {
   // The ranks of the last matrix for a value that cancels no condition.
   std::int32_t rangoCoeficientes = 0;
   std::int32_t rangoAmpliada = 0;
+  // Gauss's method: the generic solution, from the last pivot up (free
+  // unknowns first); empty for an incompatible generic case.
+  std::vector<DespejeParametrico> despejes;
   std::vector<CasoPasos> casos;  // the Resultado's cases, in its order
 };
 
@@ -96,6 +109,12 @@ std::string TextoEntrada(const Fraccion& f, const std::string& m, const std::str
 // «F2 <-> F3», «F3 -> F3 - (m+1)·F2», «F2 -> (m-1)·F2».
 std::string TextoOperacion(const OperacionParametrica& op, const std::string& m,
                            const std::string& producto = "\xB7");
+// A row of the last matrix as an equation: «-(m-1)·y + (m-1)·z = m·(m-1)».
+std::string TextoFila(const std::vector<Fraccion>& fila, const std::vector<std::string>& nombres,
+                      const std::string& m, const std::string& producto = "\xB7");
+// «z = (m+1)^2/(m+2)», «x = 1 - y - z», «y = y (incógnita libre)».
+std::string TextoDespeje(const DespejeParametrico& d, const std::vector<std::string>& nombres, const std::string& m,
+                         const std::string& producto = "\xB7");
 // «m = 1», «m = 1 o m = -2», «m = 1+2^(1/2) o m = 1-2^(1/2)», «m es una
 // raíz real de m^3-m-1»; empty when p has no real root.
 std::string TextoAnulacion(const fmpz_poly_struct* p, const std::string& m);

@@ -100,6 +100,45 @@ std::string TextoOperacion(const OperacionParametrica& op, const std::string& m,
   return t;
 }
 
+namespace {
+
+// «a·X + b·Y - c» from (coefficient, name) pairs, a constant's name empty;
+// "0" when every coefficient is 0.
+std::string Suma(const std::vector<std::pair<const Fraccion*, std::string>>& terminos, const std::string& m,
+                 const std::string& producto) {
+  std::string t;
+  for (const auto& [q, nombre] : terminos) {
+    if (q->EsCero()) continue;
+    const std::string magnitud = Magnitud(*q, m, producto);
+    const std::string factor =
+        nombre.empty() ? magnitud : (magnitud == "1" ? "" : Multiplicador(magnitud, producto)) + nombre;
+    if (t.empty())
+      t = (Signo(*q) < 0 ? "-" : "") + factor;
+    else
+      t += (Signo(*q) < 0 ? " - " : " + ") + factor;
+  }
+  return t.empty() ? "0" : t;
+}
+
+}  // namespace
+
+std::string TextoFila(const std::vector<Fraccion>& fila, const std::vector<std::string>& nombres,
+                      const std::string& m, const std::string& producto) {
+  std::vector<std::pair<const Fraccion*, std::string>> t;
+  for (std::size_t j = 0; j + 1 < fila.size() && j < nombres.size(); ++j) t.emplace_back(&fila[j], nombres[j]);
+  return Suma(t, m, producto) + " = " + TextoEntrada(fila.back(), m, producto);
+}
+
+std::string TextoDespeje(const DespejeParametrico& d, const std::vector<std::string>& nombres, const std::string& m,
+                         const std::string& producto) {
+  const std::string& x = nombres.at(static_cast<std::size_t>(d.columna));
+  if (d.libre) return x + " = " + x + T(" (incógnita libre)");
+  std::vector<std::pair<const Fraccion*, std::string>> t;
+  t.emplace_back(&d.forma.back(), std::string());
+  for (std::size_t j = 0; j + 1 < d.forma.size(); ++j) t.emplace_back(&d.forma[j], nombres.at(j));
+  return x + " = " + Suma(t, m, producto);
+}
+
 std::string TextoAnulacion(const fmpz_poly_struct* p, const std::string& m) {
   std::vector<Poli> factores;
   AnadirFactores(p, factores);

@@ -64,7 +64,21 @@ void EscribirParametrico(Escritor& w, const PasosParametricos& q, const Pasos& p
   w.Cerrar(']').Clave("pivotes").Abrir('[');
   for (std::int32_t c : q.pivotes) w.Texto(Columna(p, c));
   w.Cerrar(']').Clave("rango").Abrir('{').Clave("coeficientes").Numero(q.rangoCoeficientes);
-  w.Clave("ampliada").Numero(q.rangoAmpliada).Cerrar('}').Clave("casos").Abrir('[');
+  w.Clave("ampliada").Numero(q.rangoAmpliada).Cerrar('}').Clave("despejes").Abrir('[');
+  for (const DespejeParametrico& d : q.despejes) {
+    w.Abrir('{').Clave("incognita").Texto(Columna(p, d.columna)).Clave("libre").Logico(d.libre);
+    if (!d.libre) {
+      w.Clave("fila").Numero(d.fila + 1).Clave("constante").Texto(TextoEntrada(d.forma.back(), m, "*"));
+      w.Clave("terminos").Abrir('[');
+      for (std::size_t j = 0; j + 1 < d.forma.size(); ++j)
+        if (!d.forma[j].EsCero())
+          w.Abrir('{').Clave("incognita").Texto(Columna(p, static_cast<std::int32_t>(j))).Clave("coeficiente")
+              .Texto(TextoEntrada(d.forma[j], m, "*")).Cerrar('}');
+      w.Cerrar(']');
+    }
+    w.Clave("texto").Texto(TextoDespeje(d, p.nombres, m, "*")).Cerrar('}');
+  }
+  w.Cerrar(']').Clave("casos").Abrir('[');
   for (const CasoPasos& c : q.casos) {
     w.Abrir('{').Clave("texto").Texto(c.texto).Clave("generico").Logico(c.generico).Clave("valor");
     if (c.valor.empty())

@@ -236,6 +236,18 @@ std::string Parametrico(const Pasos& p) {
     for (const CondicionParametrica& c : q.condiciones)
       if (static_cast<std::size_t>(c.etapa) == k) t += "\\[" + Texto(c.texto) + "\\]\n";
   }
+  if (!q.despejes.empty()) {
+    t += "\\[\n\\begin{aligned}\n";
+    for (std::size_t k = 0; k < q.despejes.size(); ++k) {
+      std::string e = Formula(TextoDespeje(q.despejes[k], p.nombres, m, "*"));
+      const std::size_t libre = e.find(" (inc");
+      if (libre != std::string::npos) e = e.substr(0, libre) + "\\quad" + Texto(T(" (incógnita libre)"));
+      const std::size_t igual = e.find(" = ");
+      if (igual != std::string::npos) e.replace(igual, 3, " &= ");
+      t += e + (k + 1 < q.despejes.size() ? " \\\\\n" : "\n");
+    }
+    t += "\\end{aligned}\n\\]\n";
+  }
   for (const CasoPasos& c : q.casos) {
     t += "\\[" + Texto(c.texto) + "\\]\n";
     if (c.pasos != nullptr) t += "\\[" + Texto("Con " + m + " = " + c.valor + ":") + "\\]\n" + Pasos_(*c.pasos);

@@ -147,7 +147,7 @@ std::vector<std::string> LineasPasos(const Pasos& p) {
   }
   v.push_back(T("Columnas: ") + Unir(p.nombres, ", ") + T(" | términos independientes"));
   if (p.parametrico != nullptr) {
-    LineasParametricas(*p.parametrico, v);
+    LineasParametricas(*p.parametrico, p.nombres, v);
     return v;
   }
   if (!p.lectura.empty()) {

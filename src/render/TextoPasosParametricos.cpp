@@ -18,7 +18,8 @@ std::vector<std::vector<std::string>> TextosMatriz(const MatrizParametrica& a, c
   return t;
 }
 
-void LineasParametricas(const PasosParametricos& p, std::vector<std::string>& v) {
+void LineasParametricas(const PasosParametricos& p, const std::vector<std::string>& nombres,
+                         std::vector<std::string>& v) {
   const std::string& m = p.parametro;
   v.push_back(T("Parámetro: ") + m + T(" (las entradas son polinomios en ") + m + ")");
   for (std::size_t k = 0; k < p.etapas.size(); ++k) {
@@ -40,6 +41,19 @@ void LineasParametricas(const PasosParametricos& p, std::vector<std::string>& v)
   v.emplace_back();
   v.push_back(T("Forma triangular: para un valor de ") + m + T(" que no anula ninguno de esos polinomios, rango(A) = ") +
               std::to_string(p.rangoCoeficientes) + ", rango(A|B) = " + std::to_string(p.rangoAmpliada));
+  if (!p.despejes.empty()) {
+    v.emplace_back();
+    v.push_back(T("Sustitución hacia atrás, para esos valores de ") + m + ":");
+    const MatrizParametrica& a = p.etapas.back().matriz;
+    for (const DespejeParametrico& d : p.despejes) {
+      const std::string x = TextoDespeje(d, nombres, m);
+      if (d.libre)
+        v.push_back("  " + x);
+      else
+        v.push_back("  F" + std::to_string(d.fila + 1) + ": " +
+                    TextoFila(a[static_cast<std::size_t>(d.fila)], nombres, m) + "  ->  " + x);
+    }
+  }
   v.emplace_back();
   v.push_back(T("Discusión según ") + m + ":");
   for (const CasoPasos& c : p.casos) {

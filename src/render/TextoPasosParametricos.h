@@ -12,8 +12,9 @@
 
 namespace orvanta {
 
-// Appends the lines (without «// ») to `v`.
-void LineasParametricas(const PasosParametricos& p, std::vector<std::string>& v);
+// Appends the lines (without «// ») to `v`; `nombres`: the columns' names.
+void LineasParametricas(const PasosParametricos& p, const std::vector<std::string>& nombres,
+                        std::vector<std::string>& v);
 
 // The entries of a matrix as texts with «·» (or `producto`).
 std::vector<std::vector<std::string>> TextosMatriz(const MatrizParametrica& a, const std::string& m,

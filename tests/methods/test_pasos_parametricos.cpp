@@ -6,8 +6,9 @@
 // multipliers are polynomials; the last matrix is in echelon form over
 // Q(m); every pivot that is not a constant is named; every polynomial of
 // the discussion's conditions divides a named one; a value that cancels no
-// named polynomial gives the generic ranks; each rational special value's
-// numeric steps give that case's ranks.
+// named polynomial gives the generic ranks; the back substitution solves
+// the last matrix; each rational special value's numeric steps give that
+// case's ranks.
 #include <gtest/gtest.h>
 
 #include <flint/fmpq_mat.h>
@@ -212,6 +213,34 @@ void Comprobar(const std::string& texto, Generador& g) {
   ASSERT_EQ(p.pivotes.size(), fila);
   for (std::size_t i = fila; i < a.size(); ++i)
     for (const Fraccion& x : a[i]) ASSERT_TRUE(x.EsCero());
+
+  // Back substitution: the generic solution satisfies every row of the
+  // last matrix identically, one entry per unknown.
+  if (p.rangoCoeficientes == p.rangoAmpliada) {
+    ASSERT_EQ(p.despejes.size(), n);
+    std::vector<const DespejeParametrico*> de(n, nullptr);
+    for (const DespejeParametrico& d : p.despejes) de.at(static_cast<std::size_t>(d.columna)) = &d;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      // sum a_ij x_j - b_i, as free coefficients and constant: all 0.
+      std::vector<Fraccion> resto(n + 1);
+      fmpz_poly_q_neg(resto[n].get(), a[i][n].get());
+      Fraccion t;
+      for (std::size_t j = 0; j < n; ++j) {
+        ASSERT_NE(de[j], nullptr);
+        if (de[j]->libre) {
+          fmpz_poly_q_add(resto[j].get(), resto[j].get(), a[i][j].get());
+          continue;
+        }
+        for (std::size_t u = 0; u <= n; ++u) {
+          fmpz_poly_q_mul(t.get(), a[i][j].get(), de[j]->forma[u].get());
+          fmpz_poly_q_add(resto[u].get(), resto[u].get(), t.get());
+        }
+      }
+      for (const Fraccion& x : resto) ASSERT_TRUE(x.EsCero()) << "row " << i + 1;
+    }
+  } else {
+    ASSERT_TRUE(p.despejes.empty());
+  }
 
   // Every polynomial of the discussion's conditions shares a factor with a
   // named one; the generic ranks are the triangular form's.

@@ -44,6 +44,9 @@ TEST(PasosParametricosVistas, ElEjemploDelLibro) {
       "El pivote -(m-1) de F2 se anula si m = 1: ese valor se estudia aparte",
       "El pivote -(m+2)\xB7(m-1) de F3 se anula si m = -2 o m = 1: esos valores se estudian aparte",
       T("Forma triangular: para un valor de m que no anula ninguno de esos polinomios, rango(A) = 3, rango(A|B) = 3"),
+      T("Sustitución hacia atrás, para esos valores de m:"),
+      "  F3: -(m+2)\xB7(m-1)\xB7z = -((m+1)^2\xB7(m-1))  ->  z = (m+1)^2/(m+2)",
+      "  F1: x + m\xB7y + z = m  ->  x = -(m+1)/(m+2)",
       T("Discusión según m:"),
       T("Si m distinto de -2 y de 1: rango(A) = 3, rango(A|B) = 3, número de incógnitas = 3: sistema compatible "
         "determinado"),
@@ -189,6 +192,9 @@ TEST(PasosParametricosVistas, ElJsonSeLeeYSeRepite) {
   EXPECT_EQ(q["casos"][1]["valor"].texto, "-2");
   EXPECT_EQ(q["casos"][1]["pasos"]["rango"]["ampliada"].texto, "3");
   EXPECT_EQ(q["casos"][2]["pasos"]["despejes"].lista.size(), 3u);
+  EXPECT_EQ(q["despejes"][0]["incognita"].texto, "z");
+  EXPECT_EQ(q["despejes"][0]["constante"].texto, "(m+1)^2/(m+2)");
+  EXPECT_EQ(q["despejes"][2]["texto"].texto, "x = -(m+1)/(m+2)");
 }
 
 TEST(PasosParametricosVistas, LatexYHtml) {
@@ -198,6 +204,7 @@ TEST(PasosParametricosVistas, LatexYHtml) {
   EXPECT_NE(latex.find("F_{3} \\to F_{3} - (m+1) \\cdot F_{2}"), std::string::npos) << latex;
   EXPECT_NE(latex.find("0 & 0 & -(m+2)\\cdot (m-1) & -((m+1)^{2}\\cdot (m-1))"), std::string::npos) << latex;
   EXPECT_NE(latex.find("\\text{Con m = 1:}"), std::string::npos) << latex;
+  EXPECT_NE(latex.find("z &= (m+1)^{2}/(m+2)"), std::string::npos) << latex;
   EXPECT_EQ(latex.find("\\usepackage"), std::string::npos);
   const std::string html = HtmlPasos(p, r);
   EXPECT_NE(html.find("<p style=\"margin:2px\">El pivote -(m-1) de F2 se anula si m = 1"), std::string::npos) << html;
