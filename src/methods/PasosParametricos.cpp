@@ -76,7 +76,9 @@ bool Mejor(const Fraccion& u, const Fraccion& v) {
 class EliminadorParametrico {
  public:
   EliminadorParametrico(PasosParametricos& p, MatrizParametrica a, std::int32_t barra)
-      : p_(p), a_(std::move(a)), barra_(barra) {}
+      : p_(p), a_(std::move(a)), barra_(barra), multiplicado_(a_.size()) {
+    for (Poli& u : multiplicado_) fmpz_poly_one(u.get());
+  }
 
   void Cerrar(ClaseEtapa clase, std::vector<OperacionParametrica> ops) {
     EtapaParametrica e;
@@ -87,7 +89,31 @@ class EliminadorParametrico {
       for (const Fraccion& x : f) e.matriz.back().push_back(x.Copia());
     }
     e.barra = barra_;
+    Notas(e);
     p_.etapas.push_back(std::move(e));
+  }
+
+  // A row that became 0, or 0 = a non-zero constant, noted once.
+  void Notas(EtapaParametrica& e) {
+    notada_.resize(a_.size(), 0);
+    for (std::size_t i = 0; i < a_.size(); ++i) {
+      std::size_t j = 0;
+      while (j < static_cast<std::size_t>(barra_) && a_[i][j].EsCero()) ++j;
+      const std::string fi = "F" + std::to_string(i + 1);
+      char ahora = 0;
+      if (j < static_cast<std::size_t>(barra_)) {
+        ahora = 0;
+      } else if (a_[i].back().EsCero()) {
+        ahora = 1;
+        if (notada_[i] != 1) e.notas.push_back(fi + T(" = 0: no aporta ninguna condición"));
+      } else if (Grado(a_[i].back()) <= 0) {
+        ahora = 2;
+        if (notada_[i] != 2)
+          e.notas.push_back(fi + ": 0 = " + TextoEntrada(a_[i].back(), p_.parametro) +
+                            T(", ninguna solución la cumple"));
+      }
+      notada_[i] = ahora;
+    }
   }
 
   // Each row times the lcm of its denominators over the integer content
@@ -162,6 +188,11 @@ class EliminadorParametrico {
 
   void Hacer(OperacionParametrica op, std::vector<OperacionParametrica>& ops) {
     Aplicar(op, a_);
+    if (op.tipo == Operacion::Tipo::Intercambio) {
+      std::swap(multiplicado_[static_cast<std::size_t>(op.fila)], multiplicado_[static_cast<std::size_t>(op.otra)]);
+      notada_.resize(a_.size(), 0);
+      std::swap(notada_[static_cast<std::size_t>(op.fila)], notada_[static_cast<std::size_t>(op.otra)]);
+    }
     ops.push_back(std::move(op));
   }
 
@@ -183,11 +214,25 @@ class EliminadorParametrico {
     op.factor = DePoli(u.get());
     op.factorOtra = DePoli(v.get());
     Hacer(std::move(op), ops);
-    // Then the row's integer content out, as a step of its own.
+    Poli& hecho = multiplicado_[static_cast<std::size_t>(i)];
+    fmpz_poly_mul(hecho.get(), hecho.get(), u.get());
+    // Then out of the row, as a step of its own, its integer content and
+    // the common factor of its entries that earlier multipliers of this row
+    // put in (so no new condition: each multiplier divides a named pivot).
+    // This keeps the degrees as low as the minors of the matrix.
+    Poli comun;
+    for (const Fraccion& x : a_[static_cast<std::size_t>(i)]) fmpz_poly_gcd(comun.get(), comun.get(), x.Num());
+    fmpz_poly_gcd(comun.get(), comun.get(), hecho.get());
     OperacionParametrica e;
     e.tipo = Operacion::Tipo::Escalar;
     e.fila = i;
     fmpz_poly_q_one(e.factor.get());
+    if (comun.Grado() > 0) {
+      fmpz_poly_primitive_part(comun.get(), comun.get());
+      if (fmpz_sgn(fmpz_poly_lead(comun.get())) < 0) fmpz_poly_neg(comun.get(), comun.get());
+      fmpz_poly_div(hecho.get(), hecho.get(), comun.get());
+      fmpz_poly_q_div(e.factor.get(), e.factor.get(), DePoli(comun.get()).get());
+    }
     DividirContenido(a_[static_cast<std::size_t>(i)], e);
     if (!fmpz_poly_q_is_one(e.factor.get())) Hacer(std::move(e), ops);
   }
@@ -218,6 +263,10 @@ class EliminadorParametrico {
   PasosParametricos& p_;
   MatrizParametrica a_;
   std::int32_t barra_;
+  // Per row: the product of the polynomial multipliers applied to it by
+  // the combinations and not taken out again.
+  std::vector<Poli> multiplicado_;
+  std::vector<char> notada_;  // per row: 1 noted as 0, 2 as 0 = constant
 };
 
 // Free unknowns first, then each pivot unknown from the last pivot up,

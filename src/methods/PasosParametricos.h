@@ -59,6 +59,7 @@ struct EtapaParametrica {
   std::vector<OperacionParametrica> operaciones;
   MatrizParametrica matriz;
   std::int32_t barra = 0;
+  std::vector<std::string> notas;  // rows that became 0, or 0 = a constant
 };
 
 // A case of the discussion as the steps tell it: its sentence, its kind and

@@ -82,15 +82,6 @@ std::string CadenaJson(const std::string& cp1252) {
   return t + "\"";
 }
 
-// A decimal comma between two digits written as «.» (the case texts and
-// approximations of a discussion carry the solve's separator).
-std::string ConPunto(std::string s, char sep) {
-  if (sep == '.') return s;
-  for (std::size_t i = 1; i + 1 < s.size(); ++i)
-    if (s[i] == sep && s[i - 1] >= '0' && s[i - 1] <= '9' && s[i + 1] >= '0' && s[i + 1] <= '9') s[i] = '.';
-  return s;
-}
-
 const char* NombreTipoCaso(std::int16_t tipo) {
   return tipo == CasoDiscusion::NO_DEFINIDO ? "no_definido" : NombreTipo(tipo);
 }

@@ -93,6 +93,15 @@ class Escritor {
   bool primero_ = true;
 };
 
+// A decimal comma between two digits written as «.» (the case texts and
+// approximations of a discussion carry the solve's separator).
+inline std::string ConPunto(std::string s, char sep) {
+  if (sep == '.') return s;
+  for (std::size_t i = 1; i + 1 < s.size(); ++i)
+    if (s[i] == sep && s[i - 1] >= '0' && s[i - 1] <= '9' && s[i + 1] >= '0' && s[i + 1] <= '9') s[i] = '.';
+  return s;
+}
+
 // «inicial», «enteros», «eliminacion»…
 const char* NombreClase(ClaseEtapa c);
 // The steps as the member «pasos» of the object being written.

@@ -52,7 +52,7 @@ void EscribirParametrico(Escritor& w, const PasosParametricos& q, const Pasos& p
     for (const OperacionParametrica& op : e.operaciones) Operacion_(w, op, m);
     w.Cerrar(']').Clave("matriz");
     Matriz__(w, e.matriz, m);
-    w.Clave("barra").Numero(e.barra).Cerrar('}');
+    w.Clave("barra").Numero(e.barra).Clave("notas").Textos(e.notas).Cerrar('}');
   }
   w.Cerrar(']').Clave("condiciones").Abrir('[');
   for (const CondicionParametrica& c : q.condiciones) {
@@ -80,7 +80,7 @@ void EscribirParametrico(Escritor& w, const PasosParametricos& q, const Pasos& p
   }
   w.Cerrar(']').Clave("casos").Abrir('[');
   for (const CasoPasos& c : q.casos) {
-    w.Abrir('{').Clave("texto").Texto(c.texto).Clave("generico").Logico(c.generico).Clave("valor");
+    w.Abrir('{').Clave("texto").Texto(ConPunto(c.texto, p.separador)).Clave("generico").Logico(c.generico).Clave("valor");
     if (c.valor.empty())
       w.Nulo();
     else

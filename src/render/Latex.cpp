@@ -233,6 +233,7 @@ std::string Parametrico(const Pasos& p) {
       t += "}}\n";
     }
     t += MatrizParametrica_(e.matriz, static_cast<std::size_t>(e.barra), m) + "\n\\]\n";
+    for (const std::string& n : e.notas) t += "\\[" + Texto(n) + "\\]\n";
     for (const CondicionParametrica& c : q.condiciones)
       if (static_cast<std::size_t>(c.etapa) == k) t += "\\[" + Texto(c.texto) + "\\]\n";
   }

@@ -35,6 +35,7 @@ void LineasParametricas(const PasosParametricos& p, const std::vector<std::strin
       v.push_back(ops);
     for (const std::string& l : LineasMatriz(TextosMatriz(e.matriz, m), static_cast<std::size_t>(e.barra)))
       v.push_back("  " + l);
+    for (const std::string& n : e.notas) v.push_back(n);
     for (const CondicionParametrica& c : p.condiciones)
       if (static_cast<std::size_t>(c.etapa) == k) v.push_back(c.texto);
   }

@@ -181,8 +181,20 @@ void Comprobar(const std::string& texto, Generador& g) {
         ASSERT_TRUE(Polinomio(op.factor) && Polinomio(op.factorOtra)) << TextoOperacion(op, "m");
       }
       if (op.tipo == Operacion::Tipo::Escalar && p.etapas[s].clase != ClaseEtapa::Enteros) {
-        // Past the first stage only an integer factor comes out of a row.
-        ASSERT_TRUE(op.factor.Constante()) << TextoOperacion(op, "m");
+        // Past the first stage a row is only divided: by an integer, or by
+        // a polynomial whose every root a named condition covers.
+        ASSERT_EQ(fmpz_poly_degree(op.factor.Num()), 0) << TextoOperacion(op, "m");
+        if (fmpz_poly_degree(op.factor.Den()) > 0) {
+          Poli d;
+          fmpz_poly_set(d.get(), op.factor.Den());
+          FactoresPoli f;
+          fmpz_poly_factor(f.get(), d.get());
+          for (slong k = 0; k < f.get()->num; ++k) {
+            Poli q;
+            fmpz_poly_set(q.get(), f.get()->p + k);
+            ASSERT_TRUE(Nombrado(q, p)) << TextoOperacion(op, "m");
+          }
+        }
       }
       Aplicar(op, a);
     }
