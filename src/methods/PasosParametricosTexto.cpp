@@ -148,9 +148,11 @@ std::string TextoAnulacion(const fmpz_poly_struct* p, const std::string& m) {
     if (q.Grado() == 1) {
       const Racional r = RaicesReales(q.get()).front();
       racionales.emplace_back(r, m + " = " + TextoRacionalExacto(r));
-    } else if (q.Grado() == 2 && !RaicesReales(q.get()).empty()) {
+    } else if (fmpz_poly_num_real_roots(q.get()) == 0) {
+      // No real root: it never vanishes (the count needs no isolation).
+    } else if (q.Grado() == 2) {
       for (const std::string& r : RaicesCuadraticas(q.get())) otros.push_back(m + " = " + r);
-    } else if (!RaicesReales(q.get()).empty()) {
+    } else {
       otros.push_back(m + T(" es una raíz real de ") + TextoPolinomio(q.get(), m));
     }
   }
