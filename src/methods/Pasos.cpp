@@ -181,9 +181,9 @@ Pasos PasosConParametros(const Resultado& r, Metodo metodo, bool fracciones) {
     p.motivo = T("Los pasos con dos parámetros no se muestran todavía: el bloque da cada caso");
     return p;
   }
-  if (metodo != Metodo::Gauss && metodo != Metodo::Discusion) {
-    p.motivo = T("Con parámetros, los pasos se muestran con el método de Gauss o la discusión por rangos: el "
-                 "bloque da cada caso");
+  if (metodo == Metodo::Cramer || metodo == Metodo::Inversa) {
+    p.motivo = T("Con parámetros, los pasos se muestran con los métodos de Gauss y de Gauss-Jordan o la "
+                 "discusión por rangos: el bloque da cada caso");
     return p;
   }
   const std::size_t filas = r.sistemaParametrico->filas.size();
@@ -199,7 +199,7 @@ Pasos PasosConParametros(const Resultado& r, Metodo metodo, bool fracciones) {
   p.tipo = r.tipo;
   p.rangoCoeficientes = r.rangoCoeficientes;
   p.rangoAmpliada = r.rangoAmpliada;
-  p.parametrico = CalcularPasosParametricos(r, p.columnas, metodo == Metodo::Discusion ? Metodo::Discusion : Metodo::Gauss,
+  p.parametrico = CalcularPasosParametricos(r, p.columnas, metodo,
                                             fracciones);
   return p;
 }

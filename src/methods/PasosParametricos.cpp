@@ -168,6 +168,19 @@ class EliminadorParametrico {
     }
   }
 
+  // Gauss-Jordan: elimination above every pivot, from the last up, with
+  // the same polynomial multipliers.
+  void Atras() {
+    for (std::size_t k = p_.pivotes.size(); k-- > 1;) {
+      CheckCancel();
+      const std::int32_t c = p_.pivotes[k];
+      std::vector<OperacionParametrica> ops;
+      for (std::int32_t i = 0; i < static_cast<std::int32_t>(k); ++i)
+        if (!Celda(i, c).EsCero()) Combinar(i, static_cast<std::int32_t>(k), c, ops);
+      if (!ops.empty()) Cerrar(ClaseEtapa::Ascenso, std::move(ops));
+    }
+  }
+
  private:
   const Fraccion& Celda(std::int32_t i, std::int32_t c) const {
     return a_[static_cast<std::size_t>(i)][static_cast<std::size_t>(c)];
@@ -282,6 +295,7 @@ std::shared_ptr<const PasosParametricos> CalcularPasosParametricos(const Resulta
                                                                    Metodo metodo, bool fracciones) {
   auto p = std::make_shared<PasosParametricos>();
   p->parametro = r.parametros.front();
+  p->metodo = metodo;
   const auto n = static_cast<std::int32_t>(columnas.size());
   EliminadorParametrico e(*p, Inicial(*r.sistemaParametrico, columnas), n);
   e.Cerrar(ClaseEtapa::Inicial, {});
@@ -290,7 +304,8 @@ std::shared_ptr<const PasosParametricos> CalcularPasosParametricos(const Resulta
   e.Adelante();
   for (std::int32_t c : p->pivotes) p->rangoCoeficientes += c < n ? 1 : 0;
   p->rangoAmpliada = static_cast<std::int32_t>(p->pivotes.size());
-  if (metodo == Metodo::Gauss && p->rangoAmpliada == p->rangoCoeficientes)
+  if (metodo == Metodo::GaussJordan) e.Atras();
+  if (metodo != Metodo::Discusion && p->rangoAmpliada == p->rangoCoeficientes)
     Sustitucion(*p, p->etapas.back().matriz, columnas.size());
   Casos(*p, r, columnas.size(), metodo, fracciones);
   return p;

@@ -82,6 +82,7 @@ struct DespejeParametrico {
 };
 
 struct PasosParametricos {
+  Metodo metodo = Metodo::Gauss;  // Gauss, GaussJordan or Discusion
   std::string parametro;
   std::vector<EtapaParametrica> etapas;
   std::vector<CondicionParametrica> condiciones;
@@ -89,8 +90,9 @@ struct PasosParametricos {
   // The ranks of the last matrix for a value that cancels no condition.
   std::int32_t rangoCoeficientes = 0;
   std::int32_t rangoAmpliada = 0;
-  // Gauss's method: the generic solution, from the last pivot up (free
-  // unknowns first); empty for an incompatible generic case.
+  // Gauss (Gauss-Jordan): the generic solution, from the last pivot up
+  // (free unknowns first), by back substitution (read from the reduced
+  // form); empty for an incompatible generic case or the discussion.
   std::vector<DespejeParametrico> despejes;
   std::vector<CasoPasos> casos;  // the Resultado's cases, in its order
 };

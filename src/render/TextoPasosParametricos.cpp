@@ -40,11 +40,12 @@ void LineasParametricas(const PasosParametricos& p, const std::vector<std::strin
       if (static_cast<std::size_t>(c.etapa) == k) v.push_back(c.texto);
   }
   v.emplace_back();
-  v.push_back(T("Forma triangular: para un valor de ") + m + T(" que no anula ninguno de esos polinomios, rango(A) = ") +
+  v.push_back((p.metodo == Metodo::GaussJordan ? T("Forma reducida: para un valor de ") : T("Forma triangular: para un valor de ")) + m + T(" que no anula ninguno de esos polinomios, rango(A) = ") +
               std::to_string(p.rangoCoeficientes) + ", rango(A|B) = " + std::to_string(p.rangoAmpliada));
   if (!p.despejes.empty()) {
     v.emplace_back();
-    v.push_back(T("Sustitución hacia atrás, para esos valores de ") + m + ":");
+    v.push_back(p.metodo == Metodo::GaussJordan ? T("La solución, leída de la forma reducida, para esos valores de ") + m + ":"
+                                                : T("Sustitución hacia atrás, para esos valores de ") + m + ":");
     const MatrizParametrica& a = p.etapas.back().matriz;
     for (const DespejeParametrico& d : p.despejes) {
       const std::string x = TextoDespeje(d, nombres, m);

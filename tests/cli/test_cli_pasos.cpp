@@ -81,8 +81,8 @@ TEST(CliPasos, ConParametro) {
   // Another method: a clear reason, and the block.
   const prueba::Salida c = Resolutor({"--pasos=cramer"}, documento);
   EXPECT_EQ(c.estado, 0) << c.error;
-  EXPECT_EQ(c.salida.rfind("// Pasos: Regla de Cramer\n// Con par\xC3\xA1metros, los pasos se muestran con el "
-                           "m\xC3\xA9todo de Gauss o la discusi\xC3\xB3n por rangos",
+  EXPECT_EQ(c.salida.rfind("// Pasos: Regla de Cramer\n// Con par\xC3\xA1metros, los pasos se muestran con los "
+                           "m\xC3\xA9todos de Gauss y de Gauss-Jordan o la discusi\xC3\xB3n por rangos",
                            0),
             0u)
       << c.salida;

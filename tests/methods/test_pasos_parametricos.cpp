@@ -146,8 +146,8 @@ bool Nombrado(const Poli& q, const PasosParametricos& p) {
   return false;
 }
 
-void Comprobar(const std::string& texto, Generador& g) {
-  SCOPED_TRACE(texto);
+void Comprobar(const std::string& texto, Generador& g, Metodo metodo) {
+  SCOPED_TRACE(std::string(NombreMetodo(metodo)) + "\n" + texto);
   Resultado r;
   try {
     r = Resolver(texto, Opciones{});
@@ -155,7 +155,7 @@ void Comprobar(const std::string& texto, Generador& g) {
     return;  // a system the discussion refuses (its own tests cover that)
   }
   ASSERT_FALSE(r.casos.empty());
-  const Pasos pasos = CalcularPasos(r, texto, Metodo::Gauss, false);
+  const Pasos pasos = CalcularPasos(r, texto, metodo, false);
   ASSERT_TRUE(pasos.disponible) << pasos.motivo;
   ASSERT_NE(pasos.parametrico, nullptr);
   const PasosParametricos& p = *pasos.parametrico;
@@ -203,14 +203,25 @@ void Comprobar(const std::string& texto, Generador& g) {
       for (const Fraccion& x : f) ASSERT_TRUE(Polinomio(x)) << "stage " << s << ": " << TextoEntrada(x, "m");
   }
 
-  // Echelon form over Q(m), the pivots as recorded and each one named.
+  // Echelon form over Q(m) (reduced: zeros above the pivots too), the
+  // pivots as recorded and each one named (Gauss-Jordan: each factor).
+  const bool reducida = metodo == Metodo::GaussJordan;
   std::size_t fila = 0;
   for (std::size_t c = 0; c <= n && fila < a.size(); ++c) {
     for (std::size_t i = fila + 1; i < a.size(); ++i) ASSERT_TRUE(a[i][c].EsCero()) << "row " << i + 1 << " col " << c;
     if (a[fila][c].EsCero()) continue;
     ASSERT_LT(fila, p.pivotes.size());
     ASSERT_EQ(p.pivotes[fila], static_cast<std::int32_t>(c));
-    if (fmpz_poly_degree(a[fila][c].Num()) > 0) {
+    if (reducida) {
+      for (std::size_t i = 0; i < fila; ++i) ASSERT_TRUE(a[i][c].EsCero()) << "above row " << fila + 1;
+      FactoresPoli f;
+      fmpz_poly_factor(f.get(), a[fila][c].Num());
+      for (slong k = 0; k < f.get()->num; ++k) {
+        Poli q;
+        fmpz_poly_set(q.get(), f.get()->p + k);
+        ASSERT_TRUE(Nombrado(q, p)) << "pivot of row " << fila + 1;
+      }
+    } else if (fmpz_poly_degree(a[fila][c].Num()) > 0) {
       Poli primitiva;
       fmpz_poly_primitive_part(primitiva.get(), a[fila][c].Num());
       if (fmpz_sgn(fmpz_poly_lead(primitiva.get())) < 0) fmpz_poly_neg(primitiva.get(), primitiva.get());
@@ -228,7 +239,7 @@ void Comprobar(const std::string& texto, Generador& g) {
 
   // Back substitution: the generic solution satisfies every row of the
   // last matrix identically, one entry per unknown.
-  if (p.rangoCoeficientes == p.rangoAmpliada) {
+  if (p.rangoCoeficientes == p.rangoAmpliada && metodo != Metodo::Discusion) {
     ASSERT_EQ(p.despejes.size(), n);
     std::vector<const DespejeParametrico*> de(n, nullptr);
     for (const DespejeParametrico& d : p.despejes) de.at(static_cast<std::size_t>(d.columna)) = &d;
@@ -295,8 +306,11 @@ void Comprobar(const std::string& texto, Generador& g) {
 TEST(PasosParametricos, SistemasGeneradosSeRepitenExactamente) {
   Generador g(20270104);
   for (int i = 0; i < 300; ++i) {
-    Comprobar(g.Siguiente(), g);
-    if (::testing::Test::HasFatalFailure()) return;
+    const std::string texto = g.Siguiente();
+    for (const Metodo m : {Metodo::Gauss, Metodo::GaussJordan, Metodo::Discusion}) {
+      Comprobar(texto, g, m);
+      if (::testing::Test::HasFatalFailure()) return;
+    }
   }
 }
 
@@ -312,8 +326,10 @@ TEST(PasosParametricos, CasosPreparados) {
       "Par\xE1metro: m\r\nx + m*y = 1\r\n(m^2-2)*y = m\r\nx + y + z = 0\r\n",
   };
   for (const char* s : kSistemas) {
-    Comprobar(s, g);
-    if (::testing::Test::HasFatalFailure()) return;
+    for (const Metodo m : {Metodo::Gauss, Metodo::GaussJordan}) {
+      Comprobar(s, g, m);
+      if (::testing::Test::HasFatalFailure()) return;
+    }
   }
 }
 

@@ -53,16 +53,16 @@ TEST(VistasDiscusion, PasosDeGaussPeroNiComprobacionNiFigura) {
   const Resultado r = Resolver(kSistema, o);
   EXPECT_FALSE(Interpretar(r).has_value());
   EXPECT_EQ(Figura(r).dimension, 0);
-  for (const Metodo m : {Metodo::Gauss, Metodo::Discusion}) {
+  for (const Metodo m : {Metodo::Gauss, Metodo::GaussJordan, Metodo::Discusion}) {
     const Pasos p = CalcularPasos(r, kSistema, m, false);
     EXPECT_TRUE(p.disponible) << p.motivo;
     EXPECT_NE(p.parametrico, nullptr);
   }
-  for (const Metodo m : {Metodo::GaussJordan, Metodo::Cramer, Metodo::Inversa}) {
+  for (const Metodo m : {Metodo::Cramer, Metodo::Inversa}) {
     const Pasos p = CalcularPasos(r, kSistema, m, false);
     EXPECT_FALSE(p.disponible);
-    EXPECT_EQ(p.motivo, T("Con parámetros, los pasos se muestran con el método de Gauss o la discusión por rangos: "
-                          "el bloque da cada caso"));
+    EXPECT_EQ(p.motivo, T("Con parámetros, los pasos se muestran con los métodos de Gauss y de Gauss-Jordan o la "
+                          "discusión por rangos: el bloque da cada caso"));
   }
   // Two parameters: no steps yet, and a clear reason.
   const Resultado dos = Resolver("Par\xE1metros: a, b\r\na*x + y = 1\r\nx + b*y = 1", o);
