@@ -64,6 +64,13 @@ TEST(VistasDiscusion, PasosDeGaussPeroNiComprobacionNiFigura) {
     EXPECT_EQ(p.motivo, T("Con parámetros, los pasos se muestran con los métodos de Gauss y de Gauss-Jordan o la "
                           "discusión por rangos: el bloque da cada caso"));
   }
+  // Past the size the steps show: the reason, as without a parameter.
+  std::string grande = "Par\xE1metro: m";
+  for (int i = 1; i <= 13; ++i) grande += "\r\nx" + std::to_string(i) + " = m + " + std::to_string(i);
+  const Pasos g = CalcularPasos(Resolver(grande, o), grande, Metodo::Gauss, false);
+  EXPECT_FALSE(g.disponible);
+  EXPECT_EQ(g.motivo, T("Los pasos se muestran para sistemas de hasta 12 ecuaciones y 12 incógnitas; este tiene 13 "
+                        "ecuaciones y 13 incógnitas"));
   // Two parameters: no steps yet, and a clear reason.
   const Resultado dos = Resolver("Par\xE1metros: a, b\r\na*x + y = 1\r\nx + b*y = 1", o);
   const Pasos p = CalcularPasos(dos, "", Metodo::Gauss, false);
