@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The steps of every method on a dense 12×12 system with small integer
 // coefficients (the largest the steps show), both fraction settings, and
-// the comment lines and JSON written from them. The solve itself is timed
+// the comment lines and JSON written from them, and Gauss's method with a
+// parameter in the entries on a 4×4 system. The solve itself is timed
 // apart (bench_solver): the steps come on top of it.
 #include <benchmark/benchmark.h>
 
@@ -57,6 +58,26 @@ void BM_PasosEscritos(benchmark::State& estado) {
   }
 }
 BENCHMARK(BM_PasosEscritos)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+// A 4×4 system with one parameter (entries of degree up to 2 in m, special
+// values rational and irrational): Gauss's method in the parameter, the
+// substituted steps of each rational value, and the comment lines.
+void BM_PasosParametro(benchmark::State& estado) {
+  const std::string texto =
+      "Par\xE1metro: m\r\n"
+      "m*x + y + z + t = 1\r\n"
+      "x + m*y + z + t = m\r\n"
+      "x + y + m*z + t = m^2\r\n"
+      "x + y + z + (m^2-2)*t = 2*m - 1";
+  Opciones o;
+  o.separador = '.';
+  const Resultado r = Resolver(texto, o);
+  for (auto _ : estado) {
+    const Pasos p = CalcularPasos(r, texto, Metodo::Gauss, false);
+    benchmark::DoNotOptimize(TextoPasos(p));
+  }
+}
+BENCHMARK(BM_PasosParametro)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

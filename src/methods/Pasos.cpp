@@ -5,9 +5,11 @@
 
 #include <algorithm>
 
+#include "exact/DiscusionParametro.h"
 #include "methods/Eliminador.h"
 #include "methods/PasosCramer.h"
 #include "methods/PasosLectura.h"
+#include "methods/PasosParametricos.h"
 #include "platform/Cancel.h"
 #include "platform/Text1252.h"
 
@@ -167,6 +169,41 @@ void Discutir(Pasos& p, const Matriz& inicial) {
   Menores(p, inicial, e);
 }
 
+// A discussion by parameters: Gauss's method (or the discussion by ranks,
+// which is its triangular form) with the parameter in the entries.
+Pasos PasosConParametros(const Resultado& r, Metodo metodo, bool fracciones) {
+  Pasos p;
+  p.metodo = metodo;
+  p.fracciones = fracciones;
+  p.separador = r.separador;
+  const std::size_t n = r.NumIncognitas();
+  if (r.sistemaParametrico == nullptr || r.parametros.size() != 1) {
+    p.motivo = T("Los pasos con dos parámetros no se muestran todavía: el bloque da cada caso");
+    return p;
+  }
+  if (metodo == Metodo::Cramer || metodo == Metodo::Inversa) {
+    p.motivo = T("Con parámetros, los pasos se muestran con los métodos de Gauss y de Gauss-Jordan o la "
+                 "discusión por rangos: el bloque da cada caso");
+    return p;
+  }
+  const std::size_t filas = r.sistemaParametrico->filas.size();
+  if (n > MAX_PASOS || filas > MAX_PASOS) {
+    p.motivo = T("Los pasos se muestran para sistemas de hasta 12 ecuaciones y 12 incógnitas; este tiene ") +
+               std::to_string(filas) + (filas == 1 ? T(" ecuación y ") : T(" ecuaciones y ")) + std::to_string(n) +
+               (n == 1 ? T(" incógnita") : T(" incógnitas"));
+    return p;
+  }
+  p.disponible = true;
+  p.columnas = OrdenColumnas(r);
+  for (std::int32_t c : p.columnas) p.nombres.push_back(r.incognitas[static_cast<std::size_t>(c)]);
+  p.tipo = r.tipo;
+  p.rangoCoeficientes = r.rangoCoeficientes;
+  p.rangoAmpliada = r.rangoAmpliada;
+  p.parametrico = CalcularPasosParametricos(r, p.columnas, metodo,
+                                            fracciones);
+  return p;
+}
+
 }  // namespace
 
 }  // namespace pasos
@@ -198,12 +235,7 @@ Pasos CalcularPasos(const Resultado& r, std::string_view texto, Metodo metodo, b
   p.fracciones = fracciones;
   p.separador = r.separador;
   const std::size_t n = r.NumIncognitas(), m = r.matrizExacta.size();
-  if (!r.casos.empty()) {
-    // The cases of a discussion by parameters are their own answer; the
-    // steps of a method need numbers in the matrix.
-    p.motivo = T("Los pasos no se muestran en la discusión según parámetros: el bloque da cada caso");
-    return p;
-  }
+  if (!r.casos.empty()) return PasosConParametros(r, metodo, fracciones);
   if (!r.Exacto()) {
     p.motivo = T("Los pasos se muestran solo para sistemas exactos (sin funciones, Pi, e ni potencias no enteras)");
     return p;

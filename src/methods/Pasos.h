@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -91,6 +92,8 @@ struct Menor {
   Racional valor;
 };
 
+struct PasosParametricos;
+
 struct Pasos {
   Metodo metodo = Metodo::Gauss;
   // False when no steps can be shown (too large, not exact): `motivo` says why.
@@ -126,6 +129,10 @@ struct Pasos {
   std::vector<Determinante> determinantes;  // det A first
   // Inverse matrix.
   Matriz inversa;
+
+  // A discussion by one parameter: Gauss's method with the parameter in
+  // the entries (then `etapas` is empty).
+  std::shared_ptr<const PasosParametricos> parametrico;
 };
 
 // The largest system whose steps are shown.

@@ -35,6 +35,13 @@ std::string Unicode(std::string t) {
   return t;
 }
 
+// Every minus sign of an entry («-2», «-(m-1)·(m+2)») as U+2212.
+std::string Menos(const std::string& utf8) {
+  std::string t;
+  for (const char c : utf8) t += c == '-' ? std::string("\xE2\x88\x92") : std::string(1, c);
+  return t;
+}
+
 bool FilaDeMatriz(const std::string& l) { return l.rfind("  [", 0) == 0 || l.rfind("  |", 0) == 0; }
 
 std::string Tabla(const std::vector<std::string>& filas) {
@@ -51,7 +58,7 @@ std::string Tabla(const std::vector<std::string>& filas) {
       if (x == "|")
         t += "<td style=\"border-left:1px solid\">&nbsp;</td>";
       else
-        t += "<td align=\"right\">&nbsp;" + Escapar(Unicode(x[0] == '-' ? "\xE2\x88\x92" + x.substr(1) : x)) + "</td>";
+        t += "<td align=\"right\">&nbsp;" + Escapar(Menos(ToUtf8(x))) + "</td>";
     }
     if (i == 0)
       t += "<td rowspan=\"" + std::to_string(filas.size()) + "\" style=\"font-size:large\">" +

@@ -2,6 +2,7 @@
 // JSON of a solve: the Resultado's data, the steps and the check, written
 // with exact numbers as strings and texts converted to UTF-8.
 #include "render/Json.h"
+#include "render/JsonEscritor.h"
 
 #include <optional>
 
@@ -14,199 +15,14 @@
 
 namespace orvanta {
 
+using namespace json;
+
 namespace {
-
-// Products written «*» instead of the middle dot.
-std::string Expr(std::string s) {
-  for (char& c : s)
-    if (c == '\xB7') c = '*';
-  return s;
-}
-
-class Escritor {
- public:
-  // Members of an object or items of an array: the comma before each but
-  // the first.
-  Escritor& Abrir(char c) {
-    Coma();
-    t_ += c;
-    primero_ = true;
-    return *this;
-  }
-  Escritor& Cerrar(char c) {
-    t_ += c;
-    primero_ = false;
-    return *this;
-  }
-  Escritor& Clave(const char* k) {
-    Coma();
-    t_ += '"';
-    t_ += k;
-    t_ += "\":";
-    primero_ = true;
-    return *this;
-  }
-  // A string already written as JSON (escapes included).
-  Escritor& Crudo(const char* json) {
-    Coma();
-    t_ += json;
-    return *this;
-  }
-  Escritor& Texto(const std::string& cp1252) {
-    Coma();
-    t_ += CadenaJson(cp1252);
-    return *this;
-  }
-  Escritor& Numero(long long v) {
-    Coma();
-    t_ += std::to_string(v);
-    return *this;
-  }
-  Escritor& Logico(bool b) {
-    Coma();
-    t_ += b ? "true" : "false";
-    return *this;
-  }
-  Escritor& Nulo() {
-    Coma();
-    t_ += "null";
-    return *this;
-  }
-  Escritor& Racional_(const Racional& q) { return Texto(TextoNumero(q)); }
-  Escritor& Matriz_(const Matriz& a) {
-    Abrir('[');
-    for (const auto& f : a) {
-      Abrir('[');
-      for (const Racional& q : f) Racional_(q);
-      Cerrar(']');
-    }
-    return Cerrar(']');
-  }
-  Escritor& Textos(const std::vector<std::string>& v) {
-    Abrir('[');
-    for (const std::string& s : v) Texto(Expr(s));
-    return Cerrar(']');
-  }
-  std::string Fin() { return t_ + "\n"; }
-
- private:
-  void Coma() {
-    if (!primero_) t_ += ',';
-    primero_ = false;
-  }
-  std::string t_;
-  bool primero_ = true;
-};
 
 const char* NombreTipo(std::int16_t tipo) {
   return tipo == Resultado::SIS_DETERMINADO     ? "determinado"
          : tipo == Resultado::SIS_INDETERMINADO ? "indeterminado"
                                                 : "incompatible";
-}
-
-const char* NombreClase(ClaseEtapa c) {
-  switch (c) {
-    case ClaseEtapa::Inicial: return "inicial";
-    case ClaseEtapa::Enteros: return "enteros";
-    case ClaseEtapa::Eliminacion: return "eliminacion";
-    case ClaseEtapa::Ascenso: return "ascenso";
-    case ClaseEtapa::Normalizacion: return "normalizacion";
-    case ClaseEtapa::Determinante: return "determinante";
-  }
-  return "eliminacion";
-}
-
-void EscribirOperacion(Escritor& w, const Operacion& op) {
-  w.Abrir('{');
-  switch (op.tipo) {
-    case Operacion::Tipo::Intercambio:
-      w.Clave("tipo").Texto("intercambio").Clave("filas").Abrir('[').Numero(op.fila + 1).Numero(op.otra + 1).Cerrar(']');
-      break;
-    case Operacion::Tipo::Escalar:
-      w.Clave("tipo").Texto("escalar").Clave("fila").Numero(op.fila + 1).Clave("factor").Racional_(op.factor);
-      break;
-    case Operacion::Tipo::Combinacion:
-      w.Clave("tipo").Texto("combinacion").Clave("fila").Numero(op.fila + 1).Clave("factor_fila").Racional_(op.factor);
-      w.Clave("otra").Numero(op.otra + 1).Clave("factor_otra").Racional_(op.factorOtra);
-      break;
-  }
-  w.Clave("texto").Texto(TextoOperacion(op, "*"));
-  w.Cerrar('}');
-}
-
-void EscribirEtapas(Escritor& w, const std::vector<Etapa>& etapas) {
-  w.Abrir('[');
-  for (const Etapa& e : etapas) {
-    w.Abrir('{').Clave("clase").Texto(NombreClase(e.clase)).Clave("operaciones").Abrir('[');
-    for (const Operacion& op : e.operaciones) EscribirOperacion(w, op);
-    w.Cerrar(']').Clave("matriz").Matriz_(e.matriz).Clave("barra").Numero(e.barra);
-    w.Clave("notas").Textos(e.notas).Cerrar('}');
-  }
-  w.Cerrar(']');
-}
-
-void EscribirPasos(Escritor& w, const Pasos& p) {
-  w.Clave("pasos").Abrir('{');
-  w.Clave("metodo").Texto(NombreMetodo(p.metodo)).Clave("disponible").Logico(p.disponible);
-  if (!p.disponible) {
-    w.Clave("motivo").Texto(p.motivo).Cerrar('}');
-    return;
-  }
-  w.Clave("aplicable").Logico(p.aplicable);
-  if (!p.aplicable) w.Clave("motivo").Texto(p.motivo);
-  w.Clave("fracciones").Logico(p.fracciones).Clave("columnas").Textos(p.nombres);
-  w.Clave("lectura").Abrir('[');
-  for (const auto& [escrita, forma] : p.lectura)
-    w.Abrir('{').Clave("ecuacion").Texto(escrita).Clave("forma").Texto(Expr(forma)).Cerrar('}');
-  w.Cerrar(']').Clave("decimales").Abrir('[');
-  for (const auto& [literal, q] : p.decimales)
-    w.Abrir('{').Clave("literal").Texto(literal).Clave("valor").Racional_(q).Cerrar('}');
-  w.Cerrar(']').Clave("etapas");
-  EscribirEtapas(w, p.etapas);
-  if (!p.determinantes.empty()) {
-    w.Clave("determinantes").Abrir('[');
-    for (const Determinante& d : p.determinantes) {
-      w.Abrir('{').Clave("nombre").Texto(d.nombre).Clave("columna");
-      if (d.columna < 0)
-        w.Nulo();
-      else
-        w.Texto(p.nombres[static_cast<std::size_t>(d.columna)]);
-      w.Clave("matriz").Matriz_(d.matriz).Clave("desarrollo").Textos(d.desarrollo).Clave("etapas");
-      EscribirEtapas(w, d.etapas);
-      w.Clave("valor").Racional_(d.valor).Cerrar('}');
-    }
-    w.Cerrar(']');
-  }
-  if (!p.inversa.empty()) w.Clave("inversa").Matriz_(p.inversa);
-  w.Clave("rango").Abrir('{').Clave("coeficientes").Numero(p.rangoCoeficientes);
-  w.Clave("ampliada").Numero(p.rangoAmpliada).Cerrar('}');
-  if (!p.menores.empty()) {
-    w.Clave("menores").Abrir('[');
-    for (const Menor& m : p.menores) {
-      w.Abrir('{').Clave("filas").Abrir('[');
-      for (std::int32_t f : m.filas) w.Numero(f + 1);
-      w.Cerrar(']').Clave("columnas").Abrir('[');
-      for (std::int32_t c : m.columnas)
-        if (static_cast<std::size_t>(c) < p.nombres.size())
-          w.Texto(p.nombres[static_cast<std::size_t>(c)]);
-        else
-          w.Texto("constantes");
-      w.Cerrar(']').Clave("matriz").Matriz_(m.matriz).Clave("valor").Racional_(m.valor).Cerrar('}');
-    }
-    w.Cerrar(']');
-  }
-  w.Clave("conclusion").Texto(TextoConclusion(p)).Clave("despejes").Abrir('[');
-  for (const Despeje& d : p.despejes) {
-    w.Abrir('{').Clave("incognita").Texto(p.nombres[static_cast<std::size_t>(d.columna)]).Clave("libre").Logico(d.libre);
-    if (!d.libre) {
-      w.Clave("ecuacion").Texto(Expr(d.ecuacion)).Clave("constante").Racional_(d.constante).Clave("terminos").Abrir('[');
-      for (const auto& [c, q] : d.terminos)
-        w.Abrir('{').Clave("incognita").Texto(p.nombres[static_cast<std::size_t>(c)]).Clave("coeficiente").Racional_(q).Cerrar('}');
-      w.Cerrar(']');
-    }
-    w.Clave("texto").Texto(TextoDespeje(d, p.nombres, "*")).Cerrar('}');
-  }
-  w.Cerrar(']').Cerrar('}');
 }
 
 const char* NombreVeredicto(Comprobacion::Veredicto v) {
@@ -264,15 +80,6 @@ std::string CadenaJson(const std::string& cp1252) {
     }
   }
   return t + "\"";
-}
-
-// A decimal comma between two digits written as «.» (the case texts and
-// approximations of a discussion carry the solve's separator).
-std::string ConPunto(std::string s, char sep) {
-  if (sep == '.') return s;
-  for (std::size_t i = 1; i + 1 < s.size(); ++i)
-    if (s[i] == sep && s[i - 1] >= '0' && s[i - 1] <= '9' && s[i + 1] >= '0' && s[i + 1] <= '9') s[i] = '.';
-  return s;
 }
 
 const char* NombreTipoCaso(std::int16_t tipo) {

@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "conversions/CConverMat.h"
+#include "methods/PasosParametricos.h"
 #include "platform/Text1252.h"
 #include "solver/TextoSolucion.h"
 
@@ -203,9 +204,62 @@ std::string Formula(const std::string& s) {
   return t;
 }
 
+// A matrix of entries in the parameter.
+std::string MatrizParametrica_(const MatrizParametrica& a, std::size_t barra, const std::string& m) {
+  if (a.empty()) return "";
+  std::string formato;
+  for (std::size_t j = 0; j < a[0].size(); ++j) formato += (barra > 0 && j == barra ? "|c" : "c");
+  std::string t = "\\left(\\begin{array}{" + formato + "}\n";
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    for (std::size_t j = 0; j < a[i].size(); ++j) t += (j == 0 ? "" : " & ") + Formula(TextoEntrada(a[i][j], m, "*"));
+    t += i + 1 < a.size() ? " \\\\\n" : "\n";
+  }
+  return t + "\\end{array}\\right)";
+}
+
+// Gauss's method with the parameter in the entries, the conditions, and
+// each case with the steps of its rational value.
+std::string Parametrico(const Pasos& p) {
+  const PasosParametricos& q = *p.parametrico;
+  const std::string& m = q.parametro;
+  std::string t = "\\[" + Texto(TituloMetodo(p.metodo)) + "\\]\n";
+  for (std::size_t k = 0; k < q.etapas.size(); ++k) {
+    const EtapaParametrica& e = q.etapas[k];
+    t += "\\[\n";
+    if (!e.operaciones.empty()) {
+      t += "\\xrightarrow{\\substack{";
+      for (std::size_t i = 0; i < e.operaciones.size(); ++i)
+        t += (i == 0 ? "" : " \\\\ ") + LatexExpresion(TextoOperacion(e.operaciones[i], m));
+      t += "}}\n";
+    }
+    t += MatrizParametrica_(e.matriz, static_cast<std::size_t>(e.barra), m) + "\n\\]\n";
+    for (const std::string& n : e.notas) t += "\\[" + Texto(n) + "\\]\n";
+    for (const CondicionParametrica& c : q.condiciones)
+      if (static_cast<std::size_t>(c.etapa) == k) t += "\\[" + Texto(c.texto) + "\\]\n";
+  }
+  if (!q.despejes.empty()) {
+    t += "\\[\n\\begin{aligned}\n";
+    for (std::size_t k = 0; k < q.despejes.size(); ++k) {
+      std::string e = Formula(TextoDespeje(q.despejes[k], p.nombres, m, "*"));
+      const std::size_t libre = e.find(" (inc");
+      if (libre != std::string::npos) e = e.substr(0, libre) + "\\quad" + Texto(T(" (incógnita libre)"));
+      const std::size_t igual = e.find(" = ");
+      if (igual != std::string::npos) e.replace(igual, 3, " &= ");
+      t += e + (k + 1 < q.despejes.size() ? " \\\\\n" : "\n");
+    }
+    t += "\\end{aligned}\n\\]\n";
+  }
+  for (const CasoPasos& c : q.casos) {
+    t += "\\[" + Texto(c.texto) + "\\]\n";
+    if (c.pasos != nullptr) t += "\\[" + Texto("Con " + m + " = " + c.valor + ":") + "\\]\n" + Pasos_(*c.pasos);
+  }
+  return t;
+}
+
 // A discussion by parameters: each case's sentence, then its solutions.
-std::string LatexDiscusion(const Resultado& r) {
+std::string LatexDiscusion(const Resultado& r, const Pasos* pasos) {
   std::string t = "% Orvanta: amsmath\n";
+  if (pasos != nullptr) t += pasos->parametrico != nullptr ? Parametrico(*pasos) : Pasos_(*pasos);
   for (const CasoDiscusion& k : r.casos) {
     const std::string tipo = k.tipo == Resultado::SIS_DETERMINADO     ? T(": sistema compatible determinado")
                              : k.tipo == Resultado::SIS_INDETERMINADO ? T(": sistema compatible indeterminado")
@@ -222,7 +276,7 @@ std::string LatexDiscusion(const Resultado& r) {
 }
 
 std::string LatexResultado(const Resultado& r, const Pasos* pasos) {
-  if (!r.casos.empty()) return LatexDiscusion(r);
+  if (!r.casos.empty()) return LatexDiscusion(r, pasos);
   const std::vector<std::int32_t> columnas = OrdenColumnas(r);
   std::string t = "% Orvanta: amsmath\n";
   if (r.Exacto()) t += Sistema(r, columnas);

@@ -4,6 +4,7 @@
 #include "render/TextoPasos.h"
 
 #include "platform/Text1252.h"
+#include "render/TextoPasosParametricos.h"
 
 namespace orvanta {
 
@@ -109,19 +110,28 @@ void Despejes(std::vector<std::string>& v, const Pasos& p) {
 
 std::vector<std::string> LineasMatriz(const Matriz& a, std::size_t barra, const std::string& abre,
                                       const std::string& cierra) {
+  std::vector<std::vector<std::string>> t;
+  for (const auto& f : a) {
+    t.emplace_back();
+    for (const Racional& q : f) t.back().push_back(TextoNumero(q));
+  }
+  return LineasMatriz(t, barra, abre, cierra);
+}
+
+std::vector<std::string> LineasMatriz(const std::vector<std::vector<std::string>>& a, std::size_t barra,
+                                      const std::string& abre, const std::string& cierra) {
   std::vector<std::size_t> ancho;
   for (const auto& f : a)
     for (std::size_t j = 0; j < f.size(); ++j) {
       if (ancho.size() <= j) ancho.resize(j + 1, 0);
-      ancho[j] = std::max(ancho[j], TextoNumero(f[j]).size());
+      ancho[j] = std::max(ancho[j], f[j].size());
     }
   std::vector<std::string> v;
   for (const auto& f : a) {
     std::string l = abre;
     for (std::size_t j = 0; j < f.size(); ++j) {
       if (barra > 0 && j == barra) l += " |";
-      const std::string t = TextoNumero(f[j]);
-      l += std::string(ancho[j] - t.size() + (j == 0 ? 1 : 2), ' ') + t;
+      l += std::string(ancho[j] - f[j].size() + (j == 0 ? 1 : 2), ' ') + f[j];
     }
     v.push_back(l + " " + cierra);
   }
@@ -136,6 +146,10 @@ std::vector<std::string> LineasPasos(const Pasos& p) {
     return v;
   }
   v.push_back(T("Columnas: ") + Unir(p.nombres, ", ") + T(" | términos independientes"));
+  if (p.parametrico != nullptr) {
+    LineasParametricas(*p.parametrico, p.nombres, v);
+    return v;
+  }
   if (!p.lectura.empty()) {
     v.emplace_back();
     v.push_back(T("Las ecuaciones en la forma a·x + b·y + ... = c:"));

@@ -19,6 +19,9 @@ std::string TextoPasos(const Pasos& p);
 // `abre`/`cierra` the brackets).
 std::vector<std::string> LineasMatriz(const Matriz& a, std::size_t barra, const std::string& abre = "[",
                                       const std::string& cierra = "]");
+// The same with the entries already written.
+std::vector<std::string> LineasMatriz(const std::vector<std::vector<std::string>>& a, std::size_t barra,
+                                      const std::string& abre = "[", const std::string& cierra = "]");
 
 // The check as comment lines (CR LF joined).
 std::string TextoComprobacion(const Comprobacion& c);

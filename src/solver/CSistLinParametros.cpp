@@ -4,6 +4,7 @@
 // it, discussed exactly for every real value of it, and returned as its
 // cases, each with its condition, kind, ranks and solutions.
 #include <algorithm>
+#include <memory>
 #include <type_traits>
 
 #include "exact/DiscusionDosParametros.h"
@@ -251,6 +252,7 @@ void CSistLin::ResolverParametrico(const std::string& sistema, const std::vector
       Completar(c.indefinidas, c.incompatible, c.rangoCoeficientes, c.rangoAmpliada, c.pivote, c.solucion, r, d);
       r.casos.push_back(std::move(d));
     }
+    r.sistemaParametrico = std::make_shared<const SistemaParametrico>(std::move(sis));
   }
   const CasoDiscusion& general = r.casos.front();
   r.tipo = general.tipo;

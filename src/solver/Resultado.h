@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "exact/Racional.h"
 
 namespace orvanta {
+
+struct SistemaParametrico;
 
 // What a solve needs besides the text. Nothing else is read: no process-wide
 // separator, digits or fraction setting.
@@ -159,6 +162,9 @@ struct Resultado {
   // first (then the kind and ranks above are those of the general case).
   std::vector<std::string> parametros;
   std::vector<CasoDiscusion> casos;
+  // One parameter: the system as read, quotients of polynomials in it, by
+  // the solver's columns (for the steps of Gauss's method in the parameter).
+  std::shared_ptr<const SistemaParametrico> sistemaParametrico;
 
   std::size_t NumIncognitas() const { return incognitas.size(); }
   bool Exacto() const { return camino == Camino::Exacto; }

@@ -88,6 +88,27 @@ class PruebaPasos : public QObject {
     QCOMPARE(Texto(), sistema);
   }
 
+  void pasosConElParametroEnLasEntradas() {
+    SetDecimalSeparator(',');
+    const QString sistema = QStringLiteral("Parámetro: m\nm*x + y + z = 1\nx + m*y + z = m\nx + y + m*z = m^2");
+    Editor(v())->setPlainText(sistema);
+    Accion(v(), "mnPasos_gauss")->trigger();
+    QVERIFY(Ejecutar("mnResolverPasos"));
+    QVERIFY(b->svc.mensajes.isEmpty());
+    auto* panel = Parte<PanelPasos>(v(), "panelPasos");
+    QVERIFY(panel != nullptr && !panel->isHidden());
+    Opciones o;
+    o.separador = ',';
+    const std::string motor = TextoMotor(sistema);
+    const Pasos p = CalcularPasos(Resolver(motor, o), motor, Metodo::Gauss, false);
+    QVERIFY(p.parametrico != nullptr);
+    QCOMPARE(panel->TextoCopiable(), TextoDeMotor(TextoPasos(p)));
+    const QString visto = Parte<QTextBrowser>(v(), "txtPasos")->toPlainText();
+    QVERIFY2(visto.contains(QStringLiteral("El pivote -(m-1) de F2 se anula si m = 1")), qPrintable(visto));
+    QVERIFY2(visto.contains(QStringLiteral("\u2212(m+2)\u00B7(m\u22121)")), qPrintable(visto));
+    QVERIFY(visto.contains(QStringLiteral("Con m = -2:")));
+  }
+
   void imprimirLosPasosEnPdf() {
     Editor(v())->setPlainText(QStringLiteral("x + y = 3\nx - y = 1"));
     QVERIFY(Ejecutar("mnResolverPasos"));

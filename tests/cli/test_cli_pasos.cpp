@@ -55,6 +55,39 @@ TEST(CliPasos, LosPasosDelMotorAntesDelBloque) {
   EXPECT_EQ(Resolutor({"--separador-decimal=,", "--pasos"}, kSistema).salida.rfind("// Pasos: Método de Gauss\n", 0), 0u);
 }
 
+// A parametric document: Gauss's method in the parameter before the
+// discussion's block, the same with --parametros, and JSON that parses.
+TEST(CliPasos, ConParametro) {
+  const std::string sistema = "m*x + y + z = 1\nx + m*y + z = m\nx + y + m*z = m^2\n";
+  const std::string documento = "Par\xC3\xA1metro: m\n" + sistema;
+  const prueba::Salida base = Resolutor({}, documento);
+  ASSERT_EQ(base.estado, 0) << base.error;
+  const std::string crlf = "Par\xE1metro: m\r\nm*x + y + z = 1\r\nx + m*y + z = m\r\nx + y + m*z = m^2";
+  const Pasos p = CalcularPasos(Resolver(crlf, Opciones{}), crlf, Metodo::Gauss, false);
+  ASSERT_TRUE(p.disponible) << p.motivo;
+  const prueba::Salida s = Resolutor({"--pasos"}, documento);
+  EXPECT_EQ(s.estado, 0) << s.error;
+  EXPECT_EQ(s.salida, ToUtf8(Lf(TextoPasos(p))) + "\n\n" + base.salida);
+  EXPECT_NE(s.salida.find("// El pivote -(m+2)\xC2\xB7(m-1) de F3 se anula si m = -2 o m = 1"), std::string::npos)
+      << s.salida;
+  const prueba::Salida o = Resolutor({"--pasos", "--parametros", "m"}, sistema);
+  EXPECT_EQ(o.estado, 0) << o.error;
+  EXPECT_NE(o.salida.find("// F2 <-> F3;  F3 -> F3 - (m+1)\xC2\xB7" "F2\n"), std::string::npos) << o.salida;
+  const prueba::Salida j = Resolutor({"--pasos", "--formato=json"}, documento);
+  ASSERT_EQ(j.estado, 0) << j.error;
+  const prueba::Json q = prueba::LectorJson::Leer(j.salida)["pasos"]["parametrico"];
+  EXPECT_EQ(q["etapas"][2]["operaciones"][1]["factor_otra"].texto, "-(m+1)");
+  EXPECT_EQ(q["casos"][2]["valor"].texto, "1");
+  // Another method: a clear reason, and the block.
+  const prueba::Salida c = Resolutor({"--pasos=cramer"}, documento);
+  EXPECT_EQ(c.estado, 0) << c.error;
+  EXPECT_EQ(c.salida.rfind("// Pasos: Regla de Cramer\n// Con par\xC3\xA1metros, los pasos se muestran con los "
+                           "m\xC3\xA9todos de Gauss y de Gauss-Jordan o la discusi\xC3\xB3n por rangos",
+                           0),
+            0u)
+      << c.salida;
+}
+
 class CliPasosArchivo : public prueba::Carpeta {};
 
 TEST_F(CliPasosArchivo, ElDocumentoConLosPasosSigueSiendoResoluble) {
@@ -151,7 +184,8 @@ TEST_F(CliPasosLatex, CompilaConAmsmath) {
   if (!fs::exists("/usr/bin/pdflatex")) GTEST_SKIP() << "sin pdflatex";
   const char* const sistemas[] = {"x + y + z = 6\n2*x - y + z = 3\nx + 2*y - z = 2\n",
                                   "x + 2*y - z + t = 3\n2*x - y + z = 1\n3*x + y + 2*z - t = 4\nx - y + z + 2*t = 0,5\n",
-                                  "x + y = 1\n2*x + 2*y = 3\n", "x + 2*y = 3 + z\n2*x + 4*y - 2*z = 6\n"};
+                                  "x + y = 1\n2*x + 2*y = 3\n", "x + 2*y = 3 + z\n2*x + 4*y - 2*z = 6\n",
+                                  "Par\xC3\xA1metro: m\nm*x + y + z = 1\nx + m*y + z = m\nx + y + m*z = m^2\n"};
   int n = 0;
   for (const char* m : {"gauss", "gauss-jordan", "cramer", "inversa", "discusion"}) {
     for (const char* sistema : sistemas) {

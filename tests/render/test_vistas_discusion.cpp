@@ -2,7 +2,8 @@
 // The views of a discussion by parameters: its JSON (cases with their
 // conditions as atoms, locale-independent), its LaTeX, and the steps and
 // the check of a solution and the geometric picture, which do not apply to
-// it and say so (or give nothing).
+// it and say so (or give nothing); the steps are Gauss's method in the
+// parameter (see test_pasos_parametricos_vistas.cpp).
 #include <gtest/gtest.h>
 
 #include "JsonMinimo.h"
@@ -46,15 +47,35 @@ TEST(VistasDiscusion, JsonConCadaCasoYSusCondiciones) {
   }
 }
 
-TEST(VistasDiscusion, NiPasosNiComprobacion) {
+TEST(VistasDiscusion, PasosDeGaussPeroNiComprobacionNiFigura) {
   Opciones o;
   o.separador = '.';
   const Resultado r = Resolver(kSistema, o);
   EXPECT_FALSE(Interpretar(r).has_value());
   EXPECT_EQ(Figura(r).dimension, 0);
-  const Pasos p = CalcularPasos(r, kSistema, Metodo::Gauss, false);
+  for (const Metodo m : {Metodo::Gauss, Metodo::GaussJordan, Metodo::Discusion}) {
+    const Pasos p = CalcularPasos(r, kSistema, m, false);
+    EXPECT_TRUE(p.disponible) << p.motivo;
+    EXPECT_NE(p.parametrico, nullptr);
+  }
+  for (const Metodo m : {Metodo::Cramer, Metodo::Inversa}) {
+    const Pasos p = CalcularPasos(r, kSistema, m, false);
+    EXPECT_FALSE(p.disponible);
+    EXPECT_EQ(p.motivo, T("Con parámetros, los pasos se muestran con los métodos de Gauss y de Gauss-Jordan o la "
+                          "discusión por rangos: el bloque da cada caso"));
+  }
+  // Past the size the steps show: the reason, as without a parameter.
+  std::string grande = "Par\xE1metro: m";
+  for (int i = 1; i <= 13; ++i) grande += "\r\nx" + std::to_string(i) + " = m + " + std::to_string(i);
+  const Pasos g = CalcularPasos(Resolver(grande, o), grande, Metodo::Gauss, false);
+  EXPECT_FALSE(g.disponible);
+  EXPECT_EQ(g.motivo, T("Los pasos se muestran para sistemas de hasta 12 ecuaciones y 12 incógnitas; este tiene 13 "
+                        "ecuaciones y 13 incógnitas"));
+  // Two parameters: no steps yet, and a clear reason.
+  const Resultado dos = Resolver("Par\xE1metros: a, b\r\na*x + y = 1\r\nx + b*y = 1", o);
+  const Pasos p = CalcularPasos(dos, "", Metodo::Gauss, false);
   EXPECT_FALSE(p.disponible);
-  EXPECT_EQ(p.motivo, T("Los pasos no se muestran en la discusión según parámetros: el bloque da cada caso"));
+  EXPECT_EQ(p.motivo, T("Los pasos con dos parámetros no se muestran todavía: el bloque da cada caso"));
   try {
     Comprobar(r, "x=1; y=1; z=1", '.');
     ADD_FAILURE() << "sin error";
