@@ -131,6 +131,7 @@ Veredicto Indeterminado(const Sistema& s, const std::string& archivo) {
     return std::string();
   });
   if (fallo.empty()) fallo = Cabecera(r, s, "indeterminado", s.rango);
+  if (fallo.empty() && !r.exacto) fallo = "la respuesta no es exacta";
   if (fallo.empty() && r.libres.size() != n - static_cast<std::size_t>(s.rango)) fallo = "número de libres distinto";
   for (std::size_t j = 0; fallo.empty() && j < n; ++j)
     if (!visto[j]) fallo = "falta la solución de x" + std::to_string(j + 1);
