@@ -177,7 +177,7 @@ def main():
     m, n = len(b), len(nombres)
     w = int(np.abs(filas - cols).max()) if len(filas) else 0
     x = None
-    if not con_rango and m == n and n > 2000 and w <= 50:
+    if not con_rango and m == n and n >= 500 and w <= 50:
         x = banda(filas, cols, vals, b, w)
     if x is None:
         a = np.zeros((m, n))
