@@ -157,7 +157,8 @@ bool Fila_(Lanzador& l, const Ajustes& a, const std::string& python, const Pedid
     o << Segundos(tn.Min()) << " / " << Segundos(tn.Mediana()) << " | ";
     if (to.fallo.empty()) {
       char t[32];
-      std::snprintf(t, sizeof t, "%.2f", tn.Min() / to.Min());
+      const double cociente = tn.Min() / to.Min();
+      std::snprintf(t, sizeof t, cociente < 0.1 ? "%.3f" : "%.2f", cociente);
       o << t;
     } else {
       o << "—";
