@@ -112,6 +112,37 @@ TEST(SolucionExacta, ElLiftingEnPalabrasResuelveSusSistemas) {
   EXPECT_EQ(ResolverRegularPalabras(X, den, A, B), Regular::Singular);
 }
 
+// The same with entries in several pieces of the lifting's words, up to
+// the largest it takes (83 bits, right-hand sides of 100), random signs and
+// the extremes of each size among them: still A·X = den·B exactly.
+TEST(SolucionExacta, ElLiftingEnPalabrasConEntradasGrandes) {
+  gmp_randclass azar(gmp_randinit_default);
+  azar.seed(2027);
+  for (const int bits : {21, 40, 64, 67, 83}) {
+    for (int n : {3, 40}) {
+      FmpzMat A(n, n), B(n, 1), X(n, 1), AX(n, 1);
+      Entero v, maximo = (Entero(1) << bits) - 1;
+      for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+          v = azar.get_z_bits(bits);
+          if ((i + 2 * j) % 3 == 0) v = -v;
+          if (i == j) v = (i % 2 ? -maximo : maximo);
+          fmpz_set_mpz(A(i, j), v.get_mpz_t());
+        }
+        v = azar.get_z_bits(100);
+        if (i % 2) v = -v;
+        if (i == 1) v = -((Entero(1) << 100) - 1);
+        fmpz_set_mpz(B(i, 0), v.get_mpz_t());
+      }
+      Fmpz den;
+      ASSERT_EQ(ResolverRegularPalabras(X, den, A, B), Regular::Resuelto) << bits << " " << n;
+      fmpz_mat_mul(AX, A, X);
+      fmpz_mat_scalar_mul_fmpz(B, B, den);
+      EXPECT_TRUE(fmpz_mat_equal(AX, B)) << bits << " " << n;
+    }
+  }
+}
+
 // The LU by narrow panels on matrices of every rank and shape, against
 // FLINT's own decomposition: the same rank and pivot columns, and a
 // decomposition (P·M = L·U) wherever the matrix is regular.
