@@ -138,6 +138,9 @@ bool ResolverBloque(Bloque& b) {
     return true;
   }
   if (b.B.Columnas() < 9) return ResolverRegular(b.X, b.den, b.A, b.B);
+  // Many right-hand sides: lifted all at once in machine words, or where
+  // the words do not suffice, the multimodular solve.
+  if (ResolverBloquePalabras(b.X, b.den, b.A, b.B) == Regular::Resuelto) return true;
   return ResolverRegularVarios(b.X, b.den, b.A, b.B);
 }
 

@@ -9,6 +9,7 @@
 
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "exact/EliminacionExacta.h"
@@ -141,6 +142,43 @@ TEST(SolucionExacta, ElLiftingEnPalabrasConEntradasGrandes) {
       EXPECT_TRUE(fmpz_mat_equal(AX, B)) << bits << " " << n;
     }
   }
+}
+
+// The lifting of many right-hand sides at once: A·X = den·B exactly on
+// blocks of several shapes (entries up to 20 bits, terms up to 40), and no
+// answer where its denominator (that of one combination of the columns)
+// does not serve every column: A = diag(2, 3) with columns (1, -38) and
+// (0, 1), whose combination with the multipliers 1 and 38 is (1, 0).
+TEST(SolucionExacta, ElLiftingDeVariosTerminosResuelveSusSistemas) {
+  gmp_randclass azar(gmp_randinit_default);
+  azar.seed(99);
+  for (const auto& [n, nb, c] : std::vector<std::tuple<int, int, int>>{{2, 9, 9}, {12, 30, 1000}, {60, 9, 100000}, {33, 41, 9}}) {
+    const auto m = prueba::Regular(n, static_cast<unsigned>(n + nb), c);
+    FmpzMat A(n, n), B(n, nb), X(n, nb), AX(n, nb);
+    Entero v;
+    for (int i = 0; i < n; ++i) {
+      for (int j = 0; j < n; ++j) fmpz_set_mpz(A(i, j), m[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)].get_mpz_t());
+      for (int j = 0; j < nb; ++j) {
+        v = azar.get_z_bits(j % 3 == 0 ? 40 : 6);
+        if ((i + j) % 2) v = -v;
+        fmpz_set_mpz(B(i, j), v.get_mpz_t());
+      }
+    }
+    Fmpz den;
+    ASSERT_EQ(ResolverBloquePalabras(X, den, A, B), Regular::Resuelto) << n << " " << nb;
+    EXPECT_GT(fmpz_sgn(den), 0);
+    fmpz_mat_mul(AX, A, X);
+    fmpz_mat_scalar_mul_fmpz(B, B, den);
+    EXPECT_TRUE(fmpz_mat_equal(AX, B)) << n << " " << nb;
+  }
+  FmpzMat A(2, 2), B(2, 2), X(2, 2);
+  fmpz_set_si(A(0, 0), 2);
+  fmpz_set_si(A(1, 1), 3);
+  fmpz_set_si(B(0, 0), 1);
+  fmpz_set_si(B(1, 0), -38);
+  fmpz_set_si(B(1, 1), 1);
+  Fmpz den;
+  EXPECT_NE(ResolverBloquePalabras(X, den, A, B), Regular::Resuelto);
 }
 
 // The LU by narrow panels on matrices of every rank and shape, against
