@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Dixon's p-adic lifting in machine words for one right-hand side: the
 // matrix in pieces of 21 bits, the residues in 128-bit integers, the digits
-// below 2^25, so that every product of a row by a column sums in 64 bits
+// below 2^27, so that every product of a row by a column sums in 64 bits
 // unreduced.
 #include <flint/fmpq.h>
 #include <flint/fmpz.h>
@@ -47,8 +47,8 @@ std::uint64_t Punto(const std::uint32_t* a, const std::uint32_t* b, std::size_t 
 }
 
 // Width of a piece of the matrix, and the most pieces: a piece times a digit
-// summed over 4000 columns stays below 2^57, and the pieces put back
-// together (shifted by up to 63 bits) below 2^121.
+// summed over 4000 columns stays below 2^59, and the pieces put back
+// together (shifted by up to 63 bits) below 2^123.
 constexpr int kAncho = 21;
 constexpr std::size_t kMaxPiezas = 4;
 constexpr long kMaxBitsTermino = 100;
@@ -162,7 +162,7 @@ Entero128 Leer128(const fmpz* x) {
 // Entry i of the solution, sum of digits[t·N + i]·p^t, into X.
 void Juntar(fmpz_t X, const std::vector<std::uint32_t>& digitos, std::size_t pasos, std::size_t N, std::size_t i,
             std::uint64_t p) {
-  // Two digits at a time: p^2 < 2^50.
+  // Two digits at a time: p^2 < 2^54.
   fmpz_zero(X);
   std::size_t t = pasos;
   if (t % 2) {
@@ -220,7 +220,7 @@ bool Reconstruir(fmpz_mat_t Xs, fmpz_t den, const std::vector<std::uint32_t>& di
 
 }  // namespace
 
-// A = P^-1·L·U modulo a prime p below 2^25 once, then each digit
+// A = P^-1·L·U modulo a prime p below 2^27 once, then each digit
 // x = A^-1·r (mod p) by two triangular solves and the next residue
 // r = (r - A·x)/p. That every residue divides exactly by p proves
 // A·X = b modulo p^k, whatever the digits; each entry is then the unique
@@ -238,7 +238,10 @@ Regular ResolverRegularPalabras(fmpz_mat_t Xs, fmpz_t den, const fmpz_mat_t A, c
   w.b = std::max(1L, std::labs(fmpz_mat_max_bits(A)));
   w.piezas = static_cast<std::size_t>((w.b + kAncho) / kAncho);
   if (w.piezas > kMaxPiezas || std::labs(fmpz_mat_max_bits(B)) > kMaxBitsTermino) return Regular::NoSabe;
-  w.p = n_nextprime(UWORD(1) << 24, 1);
+  // Fewer steps with a larger prime where the sums allow it (p^2·n below
+  // 2^63; a piece times a digit summed over n stays below 2^59).
+  const int e = n < 512 ? 24 : std::min(26, (63 - static_cast<int>(FLINT_BIT_COUNT(static_cast<ulong>(n)))) / 2);
+  w.p = n_nextprime(UWORD(1) << e, 1);
   if (!Factorizar(w, A)) return Regular::Singular;
   Piezas(w, A);
   const std::size_t N = w.N;
@@ -248,7 +251,7 @@ Regular ResolverRegularPalabras(fmpz_mat_t Xs, fmpz_t den, const fmpz_mat_t A, c
   fmpz_mat_solve_bound(cotaN, cotaD, A, B);
   fmpz_mul(cota, cotaN, cotaD);
   fmpz_mul_ui(cota, cota, 2);
-  const std::size_t pasos = fmpz_bits(cota) / 24 + 2;
+  const std::size_t pasos = fmpz_bits(cota) / static_cast<std::size_t>(e) + 2;
   std::vector<std::uint32_t> digitos(pasos * N), y(N);
   for (std::size_t t = 0; t < pasos; ++t) {
     CheckCancel();

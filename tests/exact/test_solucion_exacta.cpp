@@ -87,9 +87,10 @@ TEST(SolucionExacta, LosRacionalesVuelvenEnTerminosMinimos) {
 
 // The lifting in machine words on what it is meant for (a regular matrix
 // with small entries, one right-hand side) gives its own answer, and that
-// answer solves the system exactly: A·X = den·B.
+// answer solves the system exactly: A·X = den·B (520: the larger prime of
+// the larger matrices).
 TEST(SolucionExacta, ElLiftingEnPalabrasResuelveSusSistemas) {
-  for (int n : {2, 12, 60, 200}) {
+  for (int n : {2, 12, 60, 200, 520}) {
     const auto m = prueba::Regular(n, static_cast<unsigned>(30 + n), 1000);
     FmpzMat A(n, n), B(n, 1), X(n, 1), AX(n, 1);
     for (int i = 0; i < n; ++i) {
