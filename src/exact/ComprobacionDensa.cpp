@@ -208,7 +208,9 @@ Comprobacion PorSustitucion(const Bloque& b, const Restantes& r) {
 Comprobacion Comprobar(const SistemaEntero& e, const Pivotes& p, const Bloque& b) {
   if (!PivotesEscalonados(p, b)) return Comprobacion{};
   const Restantes r = MontarRestantes(e, p, b);
-  if (r.R.Filas() > 0 && b.A.Filas() > 0) {
+  // (Below 16 pivots the substitution costs less than the search for the
+  // combinations.)
+  if (r.R.Filas() > 0 && b.A.Filas() >= 16) {
     if (std::optional<bool> compatible = PorCombinaciones(b, r)) return Comprobacion{true, *compatible};
   }
   return PorSustitucion(b, r);

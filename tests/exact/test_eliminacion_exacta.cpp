@@ -221,5 +221,43 @@ TEST(EliminacionExacta, UnaFilaDependienteFalsaSeDetecta) {
   EXPECT_EQ(Describir(denso), "rango 2\nx0 = 1\nx1 = 1");
 }
 
+// Whether the solution satisfies every equation identically in the free
+// unknowns: the constants give the term, and each free unknown's
+// coefficients cancel.
+bool Satisface(const SistemaExacto& s, const SolucionExacta& r) {
+  for (std::size_t i = 0; i < s.filas.size(); ++i) {
+    std::vector<Racional> libre(static_cast<std::size_t>(s.n));
+    Racional constante;
+    for (const auto& [c, a] : s.filas[i]) {
+      if (!r.pivote[static_cast<std::size_t>(c)]) {
+        libre[static_cast<std::size_t>(c)] += a;
+        continue;
+      }
+      constante += a * r.valor[static_cast<std::size_t>(c)];
+      for (const auto& [f, q] : r.libres[static_cast<std::size_t>(c)]) libre[static_cast<std::size_t>(f)] += a * q;
+    }
+    if (constante != s.terminos[i]) return false;
+    for (const Racional& q : libre)
+      if (q != 0) return false;
+  }
+  return true;
+}
+
+// A block of 100 pivots and 10 free unknowns, the size from which the
+// right-hand sides are lifted all at once: the solution satisfies every
+// equation, and a term one off makes the system incompatible.
+TEST(EliminacionExacta, DensoConUnBloqueGrande) {
+  auto a = prueba::ConCombinaciones(103, 110, 100, 2, 41);
+  SolucionExacta denso;
+  ASSERT_TRUE(ResolverDenso(Sistema(a), denso));
+  EXPECT_EQ(denso.rango, 100);
+  EXPECT_FALSE(denso.incompatible);
+  EXPECT_TRUE(Satisface(Sistema(a), denso));
+  a.back().back() += 1;
+  ASSERT_TRUE(ResolverDenso(Sistema(a), denso));
+  EXPECT_EQ(denso.rango, 100);
+  EXPECT_TRUE(denso.incompatible);
+}
+
 }  // namespace
 }  // namespace orvanta
