@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Solutions of A·X = B for a regular integer matrix A (FLINT matrices):
-// Dixon's p-adic lifting for few right-hand sides, a multimodular solve
-// with the determinant as denominator for many.
+// Dixon's p-adic lifting for one right-hand side or for many at once, and a
+// multimodular solve with the determinant as denominator for many where the
+// lifting in machine words does not apply.
 #pragma once
 
 #include <flint/fmpz_mat.h>
