@@ -138,6 +138,10 @@ bool ResolverBloque(Bloque& b) {
     return true;
   }
   if (b.B.Columnas() < 9) return ResolverRegular(b.X, b.den, b.A, b.B);
+  // Many right-hand sides: from a block of 100 pivots on (where it was
+  // measured faster) lifted all at once in machine words, or where the
+  // words do not suffice, the multimodular solve.
+  if (b.A.Filas() >= 100 && ResolverBloquePalabras(b.X, b.den, b.A, b.B) == Regular::Resuelto) return true;
   return ResolverRegularVarios(b.X, b.den, b.A, b.B);
 }
 

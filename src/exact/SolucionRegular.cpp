@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Solutions of A·X = B for a regular integer matrix: Dixon's lifting in
-// machine words or with integer residues, and the multimodular solve for
-// many right-hand sides.
+// Solutions of A·X = B for a regular integer matrix: Dixon's lifting with
+// integer residues, and the multimodular solve for many right-hand sides
+// (the lifting in machine words is in DixonPalabras.cpp).
 #include "exact/SolucionRegular.h"
 
 #include <flint/fmpq.h>
@@ -23,148 +23,6 @@
 namespace orvanta {
 
 namespace {
-
-// Sum of a[j]·b[j] for j < n in 64 bits (the caller keeps it from
-// overflowing); four sums at once, which the processor overlaps.
-#if defined(__GNUC__) && !defined(__clang__)
-[[gnu::optimize("tree-vectorize")]]
-#endif
-std::uint64_t Punto(const std::uint32_t* a, const std::uint32_t* b, std::size_t n) {
-  std::uint64_t s0 = 0, s1 = 0, s2 = 0, s3 = 0;
-  std::size_t j = 0;
-  for (; j + 4 <= n; j += 4) {
-    s0 += static_cast<std::uint64_t>(a[j]) * b[j];
-    s1 += static_cast<std::uint64_t>(a[j + 1]) * b[j + 1];
-    s2 += static_cast<std::uint64_t>(a[j + 2]) * b[j + 2];
-    s3 += static_cast<std::uint64_t>(a[j + 3]) * b[j + 3];
-  }
-  for (; j < n; ++j) s0 += static_cast<std::uint64_t>(a[j]) * b[j];
-  return s0 + s1 + s2 + s3;
-}
-
-// Dixon's p-adic lifting in machine words, for a regular A with small
-// entries and one right-hand side b: A = P^-1·L·U modulo a prime p below
-// 2^25 once (so that a row times a column sums in 64 bits unreduced), then
-// each digit x = A^-1·r (mod p) by two triangular solves and the next
-// residue r = (r - A·x)/p. That every residue divides exactly by p proves
-// A·X = b modulo p^k, whatever the digits; each entry is then the unique
-// fraction n/d with |n| <= N, d <= D (Cramer's rule and Hadamard's
-// inequality) once p^k > 2·N·D. NoSabe when the words do not suffice
-// (the lifting with integer residues decides then), Singular when A is
-// singular modulo p.
-//
-// The entries are reconstructed with a common denominator: with D the
-// denominators found so far (D divides det A), D·x(i) = det(i)/(det A/D)
-// by Cramer's rule still has a numerator within N and a denominator within
-// D, so it is reconstructed under the same bounds, and it is mostly an
-// integer within N that needs no reconstruction at all.
-Regular DixonPalabras(fmpz_mat_t Xs, fmpz_t den, const fmpz_mat_t A, const fmpz_mat_t B) {
-  const slong n = fmpz_mat_nrows(A);
-  if (n < 2 || n > 4000 || fmpz_mat_ncols(B) != 1) return Regular::NoSabe;
-  // (fmpz_mat_max_bits is negative when an entry is: its size is the
-  // absolute value.)
-  if (std::labs(fmpz_mat_max_bits(A)) > 20 || std::labs(fmpz_mat_max_bits(B)) > 40) return Regular::NoSabe;
-  const std::size_t N = static_cast<std::size_t>(n);
-  constexpr std::int64_t kDesplazamiento = std::int64_t{1} << 20;
-  // A + 2^20, so that its products with the digits are unsigned.
-  std::vector<std::uint32_t> a(N * N);
-  for (std::size_t i = 0; i < N; ++i)
-    for (std::size_t j = 0; j < N; ++j)
-      a[i * N + j] = static_cast<std::uint32_t>(
-          fmpz_get_si(fmpz_mat_entry(A, static_cast<slong>(i), static_cast<slong>(j))) + kDesplazamiento);
-  std::vector<std::int64_t> r(N);
-  for (std::size_t i = 0; i < N; ++i) r[i] = fmpz_get_si(fmpz_mat_entry(B, static_cast<slong>(i), 0));
-  const std::uint64_t p = n_nextprime(UWORD(1) << 24, 1);
-  std::vector<std::uint32_t> lu(N * N), invDiag(N);
-  std::vector<long> perm;
-  {
-    NmodMat LU(n, n, p);
-    fmpz_mat_get_nmod_mat(LU, A);
-    LuModular d = DescomponerLu(LU, true);
-    if (d.rango < n) return Regular::Singular;
-    perm = std::move(d.perm);
-    for (std::size_t i = 0; i < N; ++i) {
-      for (std::size_t j = 0; j < N; ++j) lu[i * N + j] = static_cast<std::uint32_t>(LU(static_cast<slong>(i), static_cast<slong>(j)));
-      invDiag[i] = static_cast<std::uint32_t>(n_invmod(lu[i * N + i], p));
-    }
-  }
-  Fmpz cotaN, cotaD, M, cota;
-  fmpz_mat_solve_bound(cotaN, cotaD, A, B);
-  fmpz_mul(cota, cotaN, cotaD);
-  fmpz_mul_ui(cota, cota, 2);
-  const std::size_t pasos = fmpz_bits(cota) / 24 + 2;
-  std::vector<std::uint32_t> digitos(pasos * N), y(N);
-  const std::int64_t ps = static_cast<std::int64_t>(p);
-  for (std::size_t t = 0; t < pasos; ++t) {
-    CheckCancel();
-    // L·y = P·r, then U·x = y (modulo p).
-    for (std::size_t i = 0; i < N; ++i) {
-      const std::uint64_t suma = Punto(&lu[i * N], y.data(), i);
-      std::int64_t v = r[static_cast<std::size_t>(perm[i])] % ps;
-      if (v < 0) v += ps;
-      y[i] = static_cast<std::uint32_t>((static_cast<std::uint64_t>(v) + p - suma % p) % p);
-    }
-    std::uint32_t* x = &digitos[t * N];
-    for (std::size_t i = N; i-- > 0;) {
-      const std::uint64_t suma = Punto(&lu[i * N + i + 1], x + i + 1, N - i - 1);
-      const std::uint64_t v = (y[i] + p - suma % p) % p;
-      x[i] = static_cast<std::uint32_t>(v * invDiag[i] % p);
-    }
-    // r = (r - A·x) / p, exactly.
-    std::uint64_t sx = 0;
-    for (std::size_t j = 0; j < N; ++j) sx += x[j];
-    const std::int64_t corr = kDesplazamiento * static_cast<std::int64_t>(sx);
-    for (std::size_t i = 0; i < N; ++i) {
-      const std::uint64_t suma = Punto(&a[i * N], x, N);
-      const std::int64_t ax = static_cast<std::int64_t>(suma) - corr;
-      const std::int64_t d = r[i] - ax;
-      if (d % ps != 0) return Regular::NoSabe;
-      r[i] = d / ps;
-    }
-  }
-  fmpz_set_ui(M, p);
-  fmpz_pow_ui(M, M, static_cast<ulong>(pasos));
-  Fmpz X, yi, mitad;
-  Fmpq q;
-  fmpz_fdiv_q_2exp(mitad, M, 1);
-  fmpz_one(den);
-  for (std::size_t i = 0; i < N; ++i) {
-    if (i % 16 == 0) CheckCancel();
-    // Two digits at a time: p^2 < 2^50.
-    fmpz_zero(X);
-    std::size_t t = pasos;
-    if (t % 2) {
-      --t;
-      fmpz_set_ui(X, digitos[t * N + i]);
-    }
-    while (t > 0) {
-      t -= 2;
-      fmpz_mul_ui(X, X, p * p);
-      fmpz_add_ui(X, X, digitos[(t + 1) * N + i] * p + digitos[t * N + i]);
-    }
-    // y = D·x(i) modulo p^k, symmetric.
-    fmpz_mul(yi, X, den);
-    fmpz_mod(yi, yi, M);
-    if (fmpz_cmp(yi, mitad) > 0) fmpz_sub(yi, yi, M);
-    fmpz* e = fmpz_mat_entry(Xs, static_cast<slong>(i), 0);
-    if (fmpz_cmpabs(yi, cotaN) <= 0) {
-      // An integer within the bounds: by uniqueness, the value itself.
-      fmpz_swap(e, yi);
-      continue;
-    }
-    if (fmpz_sgn(yi) < 0) fmpz_add(yi, yi, M);
-    if (!fmpq_reconstruct_fmpz_2(q, yi, M, cotaN, cotaD)) return Regular::NoSabe;
-    // x(i) = a/(b·D): the entries before take the new factor b.
-    fmpz_set(e, fmpq_numref(static_cast<fmpq*>(q)));
-    if (!fmpz_is_one(fmpq_denref(static_cast<fmpq*>(q)))) {
-      for (std::size_t j = 0; j < i; ++j)
-        fmpz_mul(fmpz_mat_entry(Xs, static_cast<slong>(j), 0), fmpz_mat_entry(Xs, static_cast<slong>(j), 0),
-                 fmpq_denref(static_cast<fmpq*>(q)));
-      fmpz_mul(den, den, fmpq_denref(static_cast<fmpq*>(q)));
-    }
-  }
-  return Regular::Resuelto;
-}
 
 // Y = A^-1·C modulo p, from P·A = L·U; a slice of columns at a time, so
 // that many right-hand sides do not make one long uninterrupted solve.
@@ -273,14 +131,10 @@ void JuntarRestos(fmpz_mat_t X, const std::vector<NmodMat>& restos, const std::v
 
 }  // namespace
 
-Regular ResolverRegularPalabras(fmpz_mat_t X, fmpz_t den, const fmpz_mat_t A, const fmpz_mat_t B) {
-  return DixonPalabras(X, den, A, B);
-}
-
 // A·X = B for a regular A: Dixon's p-adic lifting (in machine words when
 // they do), then the rational reconstruction of every entry.
 bool ResolverRegular(fmpz_mat_t X, fmpz_t den, const fmpz_mat_t A, const fmpz_mat_t B) {
-  if (DixonPalabras(X, den, A, B) == Regular::Resuelto) return true;
+  if (ResolverRegularPalabras(X, den, A, B) == Regular::Resuelto) return true;
   return DixonEnteros(X, den, A, B);
 }
 

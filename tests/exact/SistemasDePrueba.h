@@ -72,6 +72,37 @@ inline std::vector<std::vector<Entero>> DeRango(int m, int n, int r, unsigned se
   return a;
 }
 
+// m x (n + 1) rows: r random ones (non-zero entries of up to `cifras`
+// digits, terms of three), then each further row u·f(a) + v·f(b) of two
+// earlier rows with u, v in [-3, 3] not zero, as a user writes the
+// dependent equations of an indeterminate system.
+inline std::vector<std::vector<Entero>> ConCombinaciones(int m, int n, int r, int cifras, unsigned semilla) {
+  std::mt19937 azar(semilla);
+  gmp_randclass grande(gmp_randinit_default);
+  grande.seed(semilla);
+  Entero maximo;
+  mpz_ui_pow_ui(maximo.get_mpz_t(), 10, static_cast<unsigned long>(cifras));
+  std::uniform_int_distribution<int> signo(0, 1), termino(-999, 999), mult(1, 3);
+  std::vector<std::vector<Entero>> a(static_cast<std::size_t>(m), std::vector<Entero>(static_cast<std::size_t>(n) + 1));
+  for (int i = 0; i < std::min(r, m); ++i) {
+    auto& f = a[static_cast<std::size_t>(i)];
+    for (int j = 0; j < n; ++j) {
+      f[static_cast<std::size_t>(j)] = Entero(grande.get_z_range(maximo - 1) + 1);
+      if (signo(azar)) f[static_cast<std::size_t>(j)] = -f[static_cast<std::size_t>(j)];
+    }
+    f[static_cast<std::size_t>(n)] = termino(azar);
+  }
+  for (int i = r; i < m; ++i) {
+    std::uniform_int_distribution<int> antes(0, i - 1);
+    const int x = antes(azar), y = antes(azar);
+    const int u = mult(azar) * (signo(azar) ? -1 : 1), v = mult(azar) * (signo(azar) ? -1 : 1);
+    for (int j = 0; j <= n; ++j)
+      a[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] =
+          u * a[static_cast<std::size_t>(x)][static_cast<std::size_t>(j)] + v * a[static_cast<std::size_t>(y)][static_cast<std::size_t>(j)];
+  }
+  return a;
+}
+
 // n unknowns, each equation x(i) + a·x(j) + b·x(k) = t with random other
 // columns j, k: sparse, but it fills in as it is eliminated.
 inline SistemaExacto DispersoQueSeLlena(int n, unsigned semilla) {

@@ -140,5 +140,124 @@ TEST(EliminacionExacta, DensoComoDispersoEnSistemasGenerados) {
   }
 }
 
+// Indeterminate systems written as users write them (dependent equations
+// as small combinations of others), of every rank, with 2- and 20-digit
+// coefficients, more or fewer equations than unknowns; now and then a
+// dependent equation whose term is one off (incompatible), or whose last
+// coefficient is off by the prime of the search for pivots (which that
+// search cannot see, so only the exact checks can), or a column of zeros.
+TEST(EliminacionExacta, DensoComoDispersoConFilasCombinadas) {
+  std::mt19937 azar(20270104);
+  int resueltos = 0;
+  for (int caso = 0; caso < 160; ++caso) {
+    std::uniform_int_distribution<int> tam(8, 30);
+    const int n = tam(azar);
+    std::uniform_int_distribution<int> rangoDe(1, n), mas(1, 12);
+    const int r = caso % 6 == 0 ? n : rangoDe(azar);
+    const int m = r + mas(azar);
+    auto a = prueba::ConCombinaciones(m, n, r, caso % 4 == 3 ? 20 : 2, static_cast<unsigned>(caso));
+    const std::size_t falsa = static_cast<std::size_t>(m - 1);
+    bool puedeRendirse = false;
+    if (caso % 5 == 1) a[falsa][static_cast<std::size_t>(n)] += caso % 2 ? 1 : -1;
+    if (caso % 7 == 2) {
+      a[falsa][static_cast<std::size_t>(n - 1)] += kPrimoPivotes;
+      puedeRendirse = true;  // the dense method may leave such a system to the sparse one
+    }
+    if (caso % 9 == 4)
+      for (auto& f : a) f[static_cast<std::size_t>(caso % n)] = 0;
+    const SistemaExacto s = Sistema(a);
+    SolucionExacta denso;
+    const bool resuelto = ResolverDenso(s, denso);
+    if (!puedeRendirse) ASSERT_TRUE(resuelto) << "caso " << caso;
+    if (!resuelto) continue;
+    ++resueltos;
+    EXPECT_EQ(Describir(denso), Describir(ResolverDisperso(s))) << "caso " << caso << " n " << n << " m " << m << " r " << r;
+  }
+  EXPECT_GT(resueltos, 140);
+}
+
+// A dependent equation that is wrong in its last digit only must not pass:
+// its term one off makes the system incompatible, its last coefficient one
+// off raises the rank, and so does an error that is a multiple of the
+// primes of the modular steps (invisible to them, not to the exact checks).
+TEST(EliminacionExacta, UnaFilaDependienteFalsaSeDetecta) {
+  const int n = 14, r = 7, m = 12;
+  const auto base = prueba::ConCombinaciones(m, n, r, 2, 5);
+  const Entero primo62("4611686018427388039");  // the first prime past 2^62
+  struct Caso {
+    const char* nombre;
+    std::size_t columna;
+    Entero error;
+    bool incompatible;
+    int rango;
+  };
+  const std::vector<Caso> casos = {
+      {"termino", static_cast<std::size_t>(n), Entero(1), true, r},
+      {"coeficiente", static_cast<std::size_t>(n - 1), Entero(-1), false, r + 1},
+      {"multiplo de los primos", static_cast<std::size_t>(n - 1), kPrimoPivotes * primo62, false, r + 1},
+  };
+  SolucionExacta bien;
+  ASSERT_TRUE(ResolverDenso(Sistema(base), bien));
+  ASSERT_EQ(bien.rango, r);
+  ASSERT_FALSE(bien.incompatible);
+  for (const Caso& caso : casos) {
+    auto a = base;
+    a.back()[caso.columna] += caso.error;
+    const SistemaExacto s = Sistema(a);
+    SolucionExacta denso;
+    if (!ResolverDenso(s, denso)) continue;  // left to the sparse method: not a wrong answer
+    EXPECT_EQ(denso.rango, caso.rango) << caso.nombre;
+    EXPECT_EQ(denso.incompatible, caso.incompatible) << caso.nombre;
+    EXPECT_EQ(Describir(denso), Describir(ResolverDisperso(s))) << caso.nombre;
+  }
+  // x = 1, y = 1 and a third equation whose coefficients are 5 and 7 plus
+  // multiples of that prime: modulo it the third is 5·(first) + 7·(second),
+  // whose term 12 is not the equation's own; only the coefficients checked
+  // in integers show that this combination is not the equation at all.
+  const Entero grande = primo62 * primo62 * 3;
+  const SistemaExacto s = Sistema({{1, 0, 1}, {0, 1, 1}, {grande + 5, grande + 7, 2 * grande + 12}});
+  SolucionExacta denso;
+  ASSERT_TRUE(ResolverDenso(s, denso));
+  EXPECT_EQ(Describir(denso), "rango 2\nx0 = 1\nx1 = 1");
+}
+
+// Whether the solution satisfies every equation identically in the free
+// unknowns: the constants give the term, and each free unknown's
+// coefficients cancel.
+bool Satisface(const SistemaExacto& s, const SolucionExacta& r) {
+  for (std::size_t i = 0; i < s.filas.size(); ++i) {
+    std::vector<Racional> libre(static_cast<std::size_t>(s.n));
+    Racional constante;
+    for (const auto& [c, a] : s.filas[i]) {
+      if (!r.pivote[static_cast<std::size_t>(c)]) {
+        libre[static_cast<std::size_t>(c)] += a;
+        continue;
+      }
+      constante += a * r.valor[static_cast<std::size_t>(c)];
+      for (const auto& [f, q] : r.libres[static_cast<std::size_t>(c)]) libre[static_cast<std::size_t>(f)] += a * q;
+    }
+    if (constante != s.terminos[i]) return false;
+    for (const Racional& q : libre)
+      if (q != 0) return false;
+  }
+  return true;
+}
+
+// A block of 100 pivots and 10 free unknowns, the size from which the
+// right-hand sides are lifted all at once: the solution satisfies every
+// equation, and a term one off makes the system incompatible.
+TEST(EliminacionExacta, DensoConUnBloqueGrande) {
+  auto a = prueba::ConCombinaciones(103, 110, 100, 2, 41);
+  SolucionExacta denso;
+  ASSERT_TRUE(ResolverDenso(Sistema(a), denso));
+  EXPECT_EQ(denso.rango, 100);
+  EXPECT_FALSE(denso.incompatible);
+  EXPECT_TRUE(Satisface(Sistema(a), denso));
+  a.back().back() += 1;
+  ASSERT_TRUE(ResolverDenso(Sistema(a), denso));
+  EXPECT_EQ(denso.rango, 100);
+  EXPECT_TRUE(denso.incompatible);
+}
+
 }  // namespace
 }  // namespace orvanta

@@ -9,6 +9,7 @@
 
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "exact/EliminacionExacta.h"
@@ -86,9 +87,10 @@ TEST(SolucionExacta, LosRacionalesVuelvenEnTerminosMinimos) {
 
 // The lifting in machine words on what it is meant for (a regular matrix
 // with small entries, one right-hand side) gives its own answer, and that
-// answer solves the system exactly: A·X = den·B.
+// answer solves the system exactly: A·X = den·B (520: the larger prime of
+// the larger matrices).
 TEST(SolucionExacta, ElLiftingEnPalabrasResuelveSusSistemas) {
-  for (int n : {2, 12, 60, 200}) {
+  for (int n : {2, 12, 60, 200, 520}) {
     const auto m = prueba::Regular(n, static_cast<unsigned>(30 + n), 1000);
     FmpzMat A(n, n), B(n, 1), X(n, 1), AX(n, 1);
     for (int i = 0; i < n; ++i) {
@@ -110,6 +112,74 @@ TEST(SolucionExacta, ElLiftingEnPalabrasResuelveSusSistemas) {
   fmpz_set_ui(A(1, 1), 4);
   Fmpz den;
   EXPECT_EQ(ResolverRegularPalabras(X, den, A, B), Regular::Singular);
+}
+
+// The same with entries in several pieces of the lifting's words, up to
+// the largest it takes (83 bits, right-hand sides of 100), random signs and
+// the extremes of each size among them: still A·X = den·B exactly.
+TEST(SolucionExacta, ElLiftingEnPalabrasConEntradasGrandes) {
+  gmp_randclass azar(gmp_randinit_default);
+  azar.seed(2027);
+  for (const int bits : {21, 40, 64, 67, 83}) {
+    for (int n : {3, 40}) {
+      FmpzMat A(n, n), B(n, 1), X(n, 1), AX(n, 1);
+      Entero v, maximo = (Entero(1) << bits) - 1;
+      for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+          v = azar.get_z_bits(bits);
+          if ((i + 2 * j) % 3 == 0) v = -v;
+          if (i == j) v = (i % 2 ? -maximo : maximo);
+          fmpz_set_mpz(A(i, j), v.get_mpz_t());
+        }
+        v = azar.get_z_bits(100);
+        if (i % 2) v = -v;
+        if (i == 1) v = -((Entero(1) << 100) - 1);
+        fmpz_set_mpz(B(i, 0), v.get_mpz_t());
+      }
+      Fmpz den;
+      ASSERT_EQ(ResolverRegularPalabras(X, den, A, B), Regular::Resuelto) << bits << " " << n;
+      fmpz_mat_mul(AX, A, X);
+      fmpz_mat_scalar_mul_fmpz(B, B, den);
+      EXPECT_TRUE(fmpz_mat_equal(AX, B)) << bits << " " << n;
+    }
+  }
+}
+
+// The lifting of many right-hand sides at once: A·X = den·B exactly on
+// blocks of several shapes (entries up to 20 bits, terms up to 40), and no
+// answer where its denominator (that of one combination of the columns)
+// does not serve every column: A = diag(2, 3) with columns (1, -38) and
+// (0, 1), whose combination with the multipliers 1 and 38 is (1, 0).
+TEST(SolucionExacta, ElLiftingDeVariosTerminosResuelveSusSistemas) {
+  gmp_randclass azar(gmp_randinit_default);
+  azar.seed(99);
+  for (const auto& [n, nb, c] : std::vector<std::tuple<int, int, int>>{{2, 9, 9}, {12, 30, 1000}, {60, 9, 100000}, {33, 41, 9}}) {
+    const auto m = prueba::Regular(n, static_cast<unsigned>(n + nb), c);
+    FmpzMat A(n, n), B(n, nb), X(n, nb), AX(n, nb);
+    Entero v;
+    for (int i = 0; i < n; ++i) {
+      for (int j = 0; j < n; ++j) fmpz_set_mpz(A(i, j), m[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)].get_mpz_t());
+      for (int j = 0; j < nb; ++j) {
+        v = azar.get_z_bits(j % 3 == 0 ? 40 : 6);
+        if ((i + j) % 2) v = -v;
+        fmpz_set_mpz(B(i, j), v.get_mpz_t());
+      }
+    }
+    Fmpz den;
+    ASSERT_EQ(ResolverBloquePalabras(X, den, A, B), Regular::Resuelto) << n << " " << nb;
+    EXPECT_GT(fmpz_sgn(den), 0);
+    fmpz_mat_mul(AX, A, X);
+    fmpz_mat_scalar_mul_fmpz(B, B, den);
+    EXPECT_TRUE(fmpz_mat_equal(AX, B)) << n << " " << nb;
+  }
+  FmpzMat A(2, 2), B(2, 2), X(2, 2);
+  fmpz_set_si(A(0, 0), 2);
+  fmpz_set_si(A(1, 1), 3);
+  fmpz_set_si(B(0, 0), 1);
+  fmpz_set_si(B(1, 0), -38);
+  fmpz_set_si(B(1, 1), 1);
+  Fmpz den;
+  EXPECT_NE(ResolverBloquePalabras(X, den, A, B), Regular::Resuelto);
 }
 
 // The LU by narrow panels on matrices of every rank and shape, against

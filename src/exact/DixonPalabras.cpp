@@ -1,0 +1,265 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Dixon's p-adic lifting in machine words for one right-hand side: the
+// matrix in pieces of 21 bits, the residues in 128-bit integers, the digits
+// below 2^27, so that every product of a row by a column sums in 64 bits
+// unreduced.
+#include <flint/fmpq.h>
+#include <flint/fmpz.h>
+#include <flint/nmod_mat.h>
+#include <flint/ulong_extras.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "exact/Flint.h"
+#include "exact/LuModular.h"
+#include "exact/SolucionRegular.h"
+#include "platform/Cancel.h"
+
+namespace orvanta {
+
+namespace {
+
+// (GCC and Clang extensions.)
+__extension__ typedef __int128 Entero128;
+__extension__ typedef unsigned __int128 Natural128;
+
+// Sum of a[j]·b[j] for j < n in 64 bits (the caller keeps it from
+// overflowing); four sums at once, which the processor overlaps.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+[[gnu::optimize("tree-vectorize"), gnu::target_clones("avx2", "default")]]
+#elif defined(__GNUC__) && !defined(__clang__)
+[[gnu::optimize("tree-vectorize")]]
+#endif
+std::uint64_t Punto(const std::uint32_t* a, const std::uint32_t* b, std::size_t n) {
+  std::uint64_t s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+  std::size_t j = 0;
+  for (; j + 4 <= n; j += 4) {
+    s0 += static_cast<std::uint64_t>(a[j]) * b[j];
+    s1 += static_cast<std::uint64_t>(a[j + 1]) * b[j + 1];
+    s2 += static_cast<std::uint64_t>(a[j + 2]) * b[j + 2];
+    s3 += static_cast<std::uint64_t>(a[j + 3]) * b[j + 3];
+  }
+  for (; j < n; ++j) s0 += static_cast<std::uint64_t>(a[j]) * b[j];
+  return s0 + s1 + s2 + s3;
+}
+
+// Width of a piece of the matrix, and the most pieces: a piece times a digit
+// summed over 4000 columns stays below 2^59, and the pieces put back
+// together (shifted by up to 63 bits) below 2^123.
+constexpr int kAncho = 21;
+constexpr std::size_t kMaxPiezas = 4;
+constexpr long kMaxBitsTermino = 100;
+
+// The lifting's data: A + 2^b (non-negative, below 2^(b+1)) in pieces of
+// kAncho bits, piece q of row i at a[(q·N + i)·N]; P·A = L·U modulo p.
+struct Palabras {
+  std::size_t N = 0, piezas = 1;
+  long b = 0;
+  std::uint64_t p = 0;
+  std::vector<std::uint32_t> a, lu, invDiag;
+  std::vector<long> perm;
+};
+
+void Piezas(Palabras& w, const fmpz_mat_t A) {
+  const std::size_t N = w.N;
+  w.a.assign(w.piezas * N * N, 0);
+  Fmpz v, desplazamiento;
+  fmpz_one(desplazamiento);
+  fmpz_mul_2exp(desplazamiento, desplazamiento, static_cast<ulong>(w.b));
+  for (std::size_t i = 0; i < N; ++i)
+    for (std::size_t j = 0; j < N; ++j) {
+      const fmpz* x = fmpz_mat_entry(A, static_cast<slong>(i), static_cast<slong>(j));
+      if (w.piezas == 1) {
+        w.a[i * N + j] = static_cast<std::uint32_t>(fmpz_get_si(x) + (std::int64_t{1} << w.b));
+        continue;
+      }
+      fmpz_add(v, x, desplazamiento);
+      for (std::size_t q = 0; q < w.piezas; ++q) {
+        w.a[(q * N + i) * N + j] = static_cast<std::uint32_t>(fmpz_fdiv_ui(v, UWORD(1) << kAncho));
+        fmpz_fdiv_q_2exp(v, v, kAncho);
+      }
+    }
+}
+
+// P·A = L·U modulo p; false when A is singular modulo p.
+bool Factorizar(Palabras& w, const fmpz_mat_t A) {
+  const std::size_t N = w.N;
+  const slong n = static_cast<slong>(N);
+  NmodMat LU(n, n, w.p);
+  fmpz_mat_get_nmod_mat(LU, A);
+  LuModular d = DescomponerLu(LU, true);
+  if (d.rango < n) return false;
+  w.perm = std::move(d.perm);
+  w.lu.resize(N * N);
+  w.invDiag.resize(N);
+  for (std::size_t i = 0; i < N; ++i) {
+    for (std::size_t j = 0; j < N; ++j) w.lu[i * N + j] = static_cast<std::uint32_t>(LU(static_cast<slong>(i), static_cast<slong>(j)));
+    w.invDiag[i] = static_cast<std::uint32_t>(n_invmod(w.lu[i * N + i], w.p));
+  }
+  return true;
+}
+
+// v modulo p in [0, p).
+std::uint64_t Modulo(Entero128 v, std::uint64_t p) {
+  if (v == static_cast<std::int64_t>(v)) {
+    std::int64_t m = static_cast<std::int64_t>(v) % static_cast<std::int64_t>(p);
+    return static_cast<std::uint64_t>(m < 0 ? m + static_cast<std::int64_t>(p) : m);
+  }
+  Entero128 m = v % static_cast<Entero128>(p);
+  return static_cast<std::uint64_t>(m < 0 ? m + static_cast<Entero128>(p) : m);
+}
+
+// The digit x = A^-1·r modulo p: L·y = P·r, then U·x = y.
+void Digito(const Palabras& w, const std::vector<Entero128>& r, std::vector<std::uint32_t>& y, std::uint32_t* x) {
+  const std::size_t N = w.N;
+  const std::uint64_t p = w.p;
+  for (std::size_t i = 0; i < N; ++i) {
+    const std::uint64_t suma = Punto(&w.lu[i * N], y.data(), i);
+    y[i] = static_cast<std::uint32_t>((Modulo(r[static_cast<std::size_t>(w.perm[i])], p) + p - suma % p) % p);
+  }
+  for (std::size_t i = N; i-- > 0;) {
+    const std::uint64_t suma = Punto(&w.lu[i * N + i + 1], x + i + 1, N - i - 1);
+    const std::uint64_t v = (y[i] + p - suma % p) % p;
+    x[i] = static_cast<std::uint32_t>(v * w.invDiag[i] % p);
+  }
+}
+
+// r = (r - A·x)/p; false should a difference not divide by p (which would
+// show an overflow).
+bool Residuo(const Palabras& w, std::vector<Entero128>& r, const std::uint32_t* x) {
+  const std::size_t N = w.N;
+  std::uint64_t sx = 0;
+  for (std::size_t j = 0; j < N; ++j) sx += x[j];
+  const Entero128 corr = (Entero128{1} << w.b) * static_cast<Entero128>(sx);
+  const Entero128 p = static_cast<Entero128>(w.p);
+  for (std::size_t i = 0; i < N; ++i) {
+    Entero128 ax = 0;
+    for (std::size_t q = w.piezas; q-- > 0;)
+      ax = (ax << kAncho) + static_cast<Entero128>(Punto(&w.a[(q * N + i) * N], x, N));
+    const Entero128 d = r[i] - (ax - corr);
+    if (d == static_cast<std::int64_t>(d)) {
+      const std::int64_t d64 = static_cast<std::int64_t>(d), p64 = static_cast<std::int64_t>(w.p);
+      if (d64 % p64 != 0) return false;
+      r[i] = d64 / p64;
+      continue;
+    }
+    const Entero128 c = d / p;
+    if (c * p != d) return false;
+    r[i] = c;
+  }
+  return true;
+}
+
+Entero128 Leer128(const fmpz* x) {
+  ulong hi, lo;
+  fmpz_get_signed_uiui(&hi, &lo, x);
+  return static_cast<Entero128>((static_cast<Natural128>(hi) << 64) | lo);
+}
+
+// Entry i of the solution, sum of digits[t·N + i]·p^t, into X.
+void Juntar(fmpz_t X, const std::vector<std::uint32_t>& digitos, std::size_t pasos, std::size_t N, std::size_t i,
+            std::uint64_t p) {
+  // Two digits at a time: p^2 < 2^54.
+  fmpz_zero(X);
+  std::size_t t = pasos;
+  if (t % 2) {
+    --t;
+    fmpz_set_ui(X, digitos[t * N + i]);
+  }
+  while (t > 0) {
+    t -= 2;
+    fmpz_mul_ui(X, X, p * p);
+    fmpz_add_ui(X, X, digitos[(t + 1) * N + i] * p + digitos[t * N + i]);
+  }
+}
+
+// Every entry as the unique fraction within the bounds, from its digits,
+// with a common denominator: with D the denominators found so far (D
+// divides det A), D·x(i) = det(i)/(det A/D) by Cramer's rule still has a
+// numerator within N and a denominator within D, so it is reconstructed
+// under the same bounds, and it is mostly an integer within N that needs no
+// reconstruction at all.
+bool Reconstruir(fmpz_mat_t Xs, fmpz_t den, const std::vector<std::uint32_t>& digitos, std::size_t pasos,
+                 const Palabras& w, const fmpz_t cotaN, const fmpz_t cotaD) {
+  const std::size_t N = w.N;
+  Fmpz M, X, yi, mitad;
+  Fmpq q;
+  fmpz_set_ui(M, w.p);
+  fmpz_pow_ui(M, M, static_cast<ulong>(pasos));
+  fmpz_fdiv_q_2exp(mitad, M, 1);
+  fmpz_one(den);
+  for (std::size_t i = 0; i < N; ++i) {
+    if (i % 16 == 0) CheckCancel();
+    Juntar(X, digitos, pasos, N, i, w.p);
+    // y = D·x(i) modulo p^k, symmetric.
+    fmpz_mul(yi, X, den);
+    fmpz_mod(yi, yi, M);
+    if (fmpz_cmp(yi, mitad) > 0) fmpz_sub(yi, yi, M);
+    fmpz* e = fmpz_mat_entry(Xs, static_cast<slong>(i), 0);
+    if (fmpz_cmpabs(yi, cotaN) <= 0) {
+      // An integer within the bounds: by uniqueness, the value itself.
+      fmpz_swap(e, yi);
+      continue;
+    }
+    if (fmpz_sgn(yi) < 0) fmpz_add(yi, yi, M);
+    if (!fmpq_reconstruct_fmpz_2(q, yi, M, cotaN, cotaD)) return false;
+    // x(i) = a/(b·D): the entries before take the new factor b.
+    fmpz_set(e, fmpq_numref(static_cast<fmpq*>(q)));
+    if (!fmpz_is_one(fmpq_denref(static_cast<fmpq*>(q)))) {
+      for (std::size_t j = 0; j < i; ++j)
+        fmpz_mul(fmpz_mat_entry(Xs, static_cast<slong>(j), 0), fmpz_mat_entry(Xs, static_cast<slong>(j), 0),
+                 fmpq_denref(static_cast<fmpq*>(q)));
+      fmpz_mul(den, den, fmpq_denref(static_cast<fmpq*>(q)));
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+// A = P^-1·L·U modulo a prime p below 2^27 once, then each digit
+// x = A^-1·r (mod p) by two triangular solves and the next residue
+// r = (r - A·x)/p. That every residue divides exactly by p proves
+// A·X = b modulo p^k, whatever the digits; each entry is then the unique
+// fraction n/d with |n| <= N, d <= D (Cramer's rule and Hadamard's
+// inequality) once p^k > 2·N·D. NoSabe when the words do not suffice
+// (entries past 83 bits or right-hand sides past 100, more than 4000
+// unknowns): the lifting with integer residues decides then.
+Regular ResolverRegularPalabras(fmpz_mat_t Xs, fmpz_t den, const fmpz_mat_t A, const fmpz_mat_t B) {
+  const slong n = fmpz_mat_nrows(A);
+  if (n < 2 || n > 4000 || fmpz_mat_ncols(B) != 1) return Regular::NoSabe;
+  Palabras w;
+  w.N = static_cast<std::size_t>(n);
+  // (fmpz_mat_max_bits is negative when an entry is: its size is the
+  // absolute value.)
+  w.b = std::max(1L, std::labs(fmpz_mat_max_bits(A)));
+  w.piezas = static_cast<std::size_t>((w.b + kAncho) / kAncho);
+  if (w.piezas > kMaxPiezas || std::labs(fmpz_mat_max_bits(B)) > kMaxBitsTermino) return Regular::NoSabe;
+  // Fewer steps with a larger prime where the sums allow it (p^2·n below
+  // 2^63; a piece times a digit summed over n stays below 2^59).
+  const int e = n < 512 ? 24 : std::min(26, (63 - static_cast<int>(FLINT_BIT_COUNT(static_cast<ulong>(n)))) / 2);
+  w.p = n_nextprime(UWORD(1) << e, 1);
+  if (!Factorizar(w, A)) return Regular::Singular;
+  Piezas(w, A);
+  const std::size_t N = w.N;
+  std::vector<Entero128> r(N);
+  for (std::size_t i = 0; i < N; ++i) r[i] = Leer128(fmpz_mat_entry(B, static_cast<slong>(i), 0));
+  Fmpz cotaN, cotaD, cota;
+  fmpz_mat_solve_bound(cotaN, cotaD, A, B);
+  fmpz_mul(cota, cotaN, cotaD);
+  fmpz_mul_ui(cota, cota, 2);
+  const std::size_t pasos = fmpz_bits(cota) / static_cast<std::size_t>(e) + 2;
+  std::vector<std::uint32_t> digitos(pasos * N), y(N);
+  for (std::size_t t = 0; t < pasos; ++t) {
+    CheckCancel();
+    std::uint32_t* x = &digitos[t * N];
+    Digito(w, r, y, x);
+    if (!Residuo(w, r, x)) return Regular::NoSabe;
+  }
+  return Reconstruir(Xs, den, digitos, pasos, w, cotaN, cotaD) ? Regular::Resuelto : Regular::NoSabe;
+}
+
+}  // namespace orvanta
