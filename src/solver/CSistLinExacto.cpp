@@ -54,6 +54,33 @@ bool EnvolventeCabe(const std::vector<FilaExacta>& filas) {
   return true;
 }
 
+// The terms of one exact form as its row and right-hand side, numbering
+// new unknowns in the order their terms come (the store is asked once per
+// key of the reader: one key for all the spellings of a name).
+void FormaAFila(FormaExacta& forma, CAlmaNomb& incognitas, std::vector<std::int16_t>& columnaDe, FilaExacta& fila,
+                Racional& termino) {
+  fila.reserve(forma.t.size());
+  for (TerminoExacto& x : forma.t) {
+    if (x.clave < 0) {
+      termino = -x.coef;
+      continue;
+    }
+    const std::size_t k = static_cast<std::size_t>(x.clave);
+    if (k >= columnaDe.size()) columnaDe.resize(k + 1, -1);
+    std::int16_t columna = columnaDe[k];
+    if (columna < 0) {
+      columna = incognitas.OrdNom(x.nombre);
+      if (columna == -1) {
+        incognitas.AddNom(x.nombre, 0);
+        columna = static_cast<std::int16_t>(incognitas.Count() - 1);
+      }
+      columnaDe[k] = columna;
+    }
+    fila.emplace_back(columna, std::move(x.coef));
+  }
+  OrdenarFila(fila);
+}
+
 }  // namespace
 
 // Kept out of line: its locals must not enlarge the frame under which the
@@ -62,11 +89,21 @@ bool EnvolventeCabe(const std::vector<FilaExacta>& filas) {
   DividirSistema(sistema);
   TrasponerMiembros();
   const std::size_t m = ecuaciones_.size();
-  std::vector<FormaExacta> formas(m);
+  // Columns by first appearance in the terms, as LeerEcuaciones numbers
+  // them from the simplified texts. Each form becomes its row as soon as it
+  // is read, so only one form is held at a time; the solver's own store is
+  // replaced only once every equation has been read (an equation that is
+  // not exact hands the whole system to the calculator's road).
+  CAlmaNomb nombres;
+  SistemaExacto sis;
+  sis.filas.resize(m);
+  sis.terminos.resize(m);
+  std::vector<std::int16_t> columnaDe;
+  FormaExacta forma;
   LectorExacto lector;
   for (std::size_t i = 0; i < m; ++i) {
     CheckCancel();
-    switch (lector.Leer(ecuaciones_[i].texto, r.separador, formas[i])) {
+    switch (lector.Leer(ecuaciones_[i].texto, r.separador, forma)) {
       case LectorExacto::Lectura::Exacta:
         break;
       case LectorExacto::Lectura::NoExacta:
@@ -75,44 +112,14 @@ bool EnvolventeCabe(const std::vector<FilaExacta>& filas) {
         RaiseEcuacion(i, T("La ecuación n.º ") + std::to_string(i + 1) + T(" da un número de más de ") +
                              std::to_string(reglas::CIFRAS_MAXIMAS) + " cifras");
     }
+    FormaAFila(forma, nombres, columnaDe, sis.filas[i], sis.terminos[i]);
+    forma = FormaExacta();
   }
-  // Columns by first appearance in the terms, as LeerEcuaciones numbers
-  // them from the simplified texts.
   CAlmaNomb& incognitas = comp_->incognitas;
-  incognitas.EraseNom();
+  incognitas = std::move(nombres);
   comp_->columnas.clear();
   numIncog_ = 0;
   for (Ecuacion& e : ecuaciones_) e.coef.clear();
-  SistemaExacto sis;
-  sis.filas.resize(m);
-  sis.terminos.resize(m);
-  // The store is asked once per key of the reader (one key for all the
-  // spellings of a name).
-  std::vector<std::int16_t> columnaDe;
-  for (std::size_t i = 0; i < m; ++i) {
-    FilaExacta& fila = sis.filas[i];
-    fila.reserve(formas[i].t.size());
-    for (TerminoExacto& x : formas[i].t) {
-      if (x.clave < 0) {
-        sis.terminos[i] = -x.coef;
-        continue;
-      }
-      const std::size_t k = static_cast<std::size_t>(x.clave);
-      if (k >= columnaDe.size()) columnaDe.resize(k + 1, -1);
-      std::int16_t columna = columnaDe[k];
-      if (columna < 0) {
-        columna = incognitas.OrdNom(x.nombre);
-        if (columna == -1) {
-          incognitas.AddNom(x.nombre, 0);
-          columna = static_cast<std::int16_t>(incognitas.Count() - 1);
-        }
-        columnaDe[k] = columna;
-      }
-      fila.emplace_back(columna, std::move(x.coef));
-    }
-    OrdenarFila(fila);
-    formas[i] = FormaExacta();
-  }
   const std::int16_t n = incognitas.Count();
   // The size limit of the calculator's road, which keeps a dense matrix;
   // the exact road keeps only what elimination can fill: within each row's
