@@ -7,7 +7,9 @@
 #include <algorithm>
 
 #include "exact/EliminacionExacta.h"
+#include "analysis/CSintaxExp.h"
 #include "exact/LectorExacto.h"
+#include "lexer/CAnaLex.h"
 #include "platform/Cancel.h"
 #include "platform/Error.h"
 #include "platform/Text1252.h"
@@ -81,6 +83,22 @@ void FormaAFila(FormaExacta& forma, CAlmaNomb& incognitas, std::vector<std::int1
   OrdenarFila(fila);
 }
 
+// Where the pieces of each line start, and one past the last piece (the
+// line ends between them are left out by the reader); empty when the pieces
+// are not those of a text of `largo` characters with `m` lines.
+std::vector<std::size_t> LineasDePiezas(const std::vector<CSintaxExp::Pieza>& piezas, std::size_t largo,
+                                        std::size_t m) {
+  std::vector<std::size_t> lineas;
+  if (piezas.empty() || piezas.back().inicio + std::size_t{piezas.back().largo} != largo) return lineas;
+  lineas.reserve(m + 1);
+  lineas.push_back(0);
+  for (std::size_t k = 0; k < piezas.size(); ++k)
+    if (piezas[k].tipo == CAnaLex::TOK_FL_) lineas.push_back(k + 1);
+  lineas.push_back(piezas.size() + 1);
+  if (lineas.size() != m + 1) lineas.clear();
+  return lineas;
+}
+
 }  // namespace
 
 // Kept out of line: its locals must not enlarge the frame under which the
@@ -101,9 +119,17 @@ void FormaAFila(FormaExacta& forma, CAlmaNomb& incognitas, std::vector<std::int1
   std::vector<std::int16_t> columnaDe;
   FormaExacta forma;
   LectorExacto lector;
+  // The syntax check's pieces of each line, when they are those of this
+  // text: the equations are then read without lexing them again.
+  const std::vector<CSintaxExp::Pieza>& piezas = comp_->sintaxis.Piezas();
+  const std::vector<std::size_t> lineas = LineasDePiezas(piezas, sistema.size(), m);
   for (std::size_t i = 0; i < m; ++i) {
     CheckCancel();
-    switch (lector.Leer(ecuaciones_[i].texto, r.separador, forma)) {
+    const LectorExacto::Lectura lectura =
+        lineas.empty() ? lector.Leer(ecuaciones_[i].texto, r.separador, forma)
+                       : lector.LeerEcuacion(sistema, piezas.data() + lineas[i], piezas.data() + lineas[i + 1] - 1,
+                                             r.separador, forma);
+    switch (lectura) {
       case LectorExacto::Lectura::Exacta:
         break;
       case LectorExacto::Lectura::NoExacta:
@@ -115,6 +141,7 @@ void FormaAFila(FormaExacta& forma, CAlmaNomb& incognitas, std::vector<std::int1
     FormaAFila(forma, nombres, columnaDe, sis.filas[i], sis.terminos[i]);
     forma = FormaExacta();
   }
+  comp_->sintaxis.SoltarPiezas();
   CAlmaNomb& incognitas = comp_->incognitas;
   incognitas = std::move(nombres);
   comp_->columnas.clear();
