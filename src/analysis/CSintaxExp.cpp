@@ -169,6 +169,9 @@ bool CSintaxExp::SintaxSist(const std::string& textoOriginal) {
     nombresVistos_.clear();
     piezas_.clear();
     piezasActivas_ = grabarPiezas_;
+    // About one piece for every two characters of a plain system (a term
+    // « - 12*x3» makes four); pages never written to are never taken.
+    if (piezasActivas_) piezas_.reserve(textoOriginal.size() / 2 + 16);
     // A copy only for a document that declares parameters: the plain solve
     // of a large document pays nothing for the declaration.
     std::string conDeclaracion;

@@ -128,7 +128,8 @@ Resultado CSistLin::Calcular(std::string_view texto, const Opciones& o) {
                         errCol_, errLen_);
   }
   ComprobarSistema(sintaxis);
-  const std::string sistema = sintaxis.Sist();
+  // The checked text stays in the syntax check until the next solve.
+  const std::string& sistema = sintaxis.Sist();
   Resultado r;
   r.separador = DecimalSeparator();
   r.fracciones = o.fracciones;

@@ -11,6 +11,7 @@
 #include "exact/LectorExacto.h"
 #include "lexer/CAnaLex.h"
 #include "platform/Cancel.h"
+#include "platform/Checked.h"
 #include "platform/Error.h"
 #include "platform/Text1252.h"
 #include "solver/CSistLinComponentes.h"
@@ -83,6 +84,13 @@ void FormaAFila(FormaExacta& forma, CAlmaNomb& incognitas, std::vector<std::int1
   OrdenarFila(fila);
 }
 
+// Lines of a checked system (joined by CR LF).
+std::size_t ContarLineas(const std::string& sistema) {
+  std::size_t m = 1;
+  for (std::size_t p = sistema.find("\r\n"); p != std::string::npos; p = sistema.find("\r\n", p + 2)) ++m;
+  return m;
+}
+
 // Where the pieces of each line start, and one past the last piece (the
 // line ends between them are left out by the reader); empty when the pieces
 // are not those of a text of `largo` characters with `m` lines.
@@ -104,8 +112,19 @@ std::vector<std::size_t> LineasDePiezas(const std::vector<CSintaxExp::Pieza>& pi
 // Kept out of line: its locals must not enlarge the frame under which the
 // calculator's road recurses when the system is not exact.
 [[gnu::noinline]] bool CSistLin::ResolverExacto(const std::string& sistema, Resultado& r) {
-  DividirSistema(sistema);
-  TrasponerMiembros();
+  // The syntax check's pieces of each line, when they are those of this
+  // text: the equations are then read without lexing them again, and
+  // without texts of their own.
+  const std::vector<CSintaxExp::Pieza>& piezas = comp_->sintaxis.Piezas();
+  const std::vector<std::size_t> lineas = LineasDePiezas(piezas, sistema.size(), ContarLineas(sistema));
+  if (lineas.empty()) {
+    DividirSistema(sistema);
+    TrasponerMiembros();
+  } else {
+    ecuaciones_.assign(lineas.size() - 1, Ecuacion());
+    ultEcuacion_ = checked::to16(static_cast<long long>(ecuaciones_.size()) - 1);
+    numIncog_ = 0;
+  }
   const std::size_t m = ecuaciones_.size();
   // Columns by first appearance in the terms, as LeerEcuaciones numbers
   // them from the simplified texts. Each form becomes its row as soon as it
@@ -119,10 +138,6 @@ std::vector<std::size_t> LineasDePiezas(const std::vector<CSintaxExp::Pieza>& pi
   std::vector<std::int16_t> columnaDe;
   FormaExacta forma;
   LectorExacto lector;
-  // The syntax check's pieces of each line, when they are those of this
-  // text: the equations are then read without lexing them again.
-  const std::vector<CSintaxExp::Pieza>& piezas = comp_->sintaxis.Piezas();
-  const std::vector<std::size_t> lineas = LineasDePiezas(piezas, sistema.size(), m);
   for (std::size_t i = 0; i < m; ++i) {
     CheckCancel();
     const LectorExacto::Lectura lectura =
