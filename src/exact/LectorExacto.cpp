@@ -128,54 +128,74 @@ bool LectorExacto::TerminoSimple(TerminoExacto& y, FormaExacta& d) {
     negativo = negativo != (token_ == OPR_MENOS);
     Siguiente();
   }
+  std::int32_t g = -1;
   if (token_ == CAnaLex::TOK_NUM_) {
     if (!LeerRacional(lex_, sep_, y.coef)) throw NoExacto{};
     reglas::ComprobarTamano(y.coef);
     if (negativo) y.coef = -y.coef;
-    Siguiente();
-    if (token_ == OPR_POR) {
-      Siguiente();
-      const std::int32_t g = token_ == CAnaLex::TOK_ID_ ? BuscarGrafia() : -1;
-      if (g < 0) {
-        // Not a known unknown: as Termino reads the product.
-        d = Unica(std::move(y));
-        Paso(d, OPR_POR);
-        d = RestoTermino(std::move(d));
-        return false;
-      }
-      Siguiente();
-      if (token_ == OPR_POT) {
-        // Raised to a power: as Termino reads it.
-        FormaExacta b = Incognita(g);
-        Siguiente();
-        FormaExacta e = Factor();
-        d = RestoTermino(reglas::Producto(Unica(std::move(y)), reglas::Potencia(std::move(b), e)));
-        return false;
-      }
-      if (sgn(y.coef) != 0) {
-        y.clave = grafias_[static_cast<std::size_t>(g)].clave;
-        y.nombre = grafias_[static_cast<std::size_t>(g)].texto;
-      }
-    }
-  } else if (token_ == CAnaLex::TOK_ID_) {
-    const std::int32_t g = BuscarGrafia();
-    if (g < 0) {
-      FormaExacta p = Primario();
-      d = RestoTermino(Potencia(negativo ? reglas::Opuesto(std::move(p)) : std::move(p)));
-      return false;
-    }
+  } else if (token_ == CAnaLex::TOK_ID_ && (g = BuscarGrafia()) >= 0) {
     y.clave = grafias_[static_cast<std::size_t>(g)].clave;
     y.nombre = grafias_[static_cast<std::size_t>(g)].texto;
     y.coef = negativo ? -1 : 1;
-    Siguiente();
   } else {
     FormaExacta p = Primario();
     d = RestoTermino(Potencia(negativo ? reglas::Opuesto(std::move(p)) : std::move(p)));
     return false;
   }
-  if (token_ == OPR_POT || token_ == OPR_POR || token_ == OPR_DIV) {
+  Siguiente();
+  if (token_ == OPR_POT) {
     d = RestoTermino(Potencia(Unica(std::move(y))));
     return false;
+  }
+  while (token_ == OPR_POR) {
+    Siguiente();
+    if (!FactorSimple(y, d)) return false;
+  }
+  if (token_ == OPR_DIV) {
+    d = RestoTermino(Unica(std::move(y)));
+    return false;
+  }
+  return true;
+}
+
+// As Paso reads «y*factor» for a number or a known unknown not raised to a
+// power, in place.
+bool LectorExacto::FactorSimple(TerminoExacto& y, FormaExacta& d) {
+  if (token_ == CAnaLex::TOK_NUM_) {
+    if (!LeerRacional(lex_, sep_, factor_)) throw NoExacto{};
+    reglas::ComprobarTamano(factor_);
+    Siguiente();
+    if (token_ == OPR_POT) {
+      d = Unica(std::move(y));
+      Producto(d, OPR_POR, Potencia(FormaExacta::Numero(factor_)));
+      d = RestoTermino(std::move(d));
+      return false;
+    }
+    reglas::Multiplicar(y.coef, factor_);
+    if (sgn(y.coef) == 0) {
+      y.clave = -1;
+      y.nombre.clear();
+    }
+    return true;
+  }
+  const std::int32_t g = token_ == CAnaLex::TOK_ID_ && y.clave < 0 ? BuscarGrafia() : -1;
+  if (g < 0) {
+    d = Unica(std::move(y));
+    Paso(d, OPR_POR);
+    d = RestoTermino(std::move(d));
+    return false;
+  }
+  Siguiente();
+  if (token_ == OPR_POT) {
+    FormaExacta b = Incognita(g);
+    Siguiente();
+    FormaExacta e = Factor();
+    d = RestoTermino(reglas::Producto(Unica(std::move(y)), reglas::Potencia(std::move(b), e)));
+    return false;
+  }
+  if (sgn(y.coef) != 0) {
+    y.clave = grafias_[static_cast<std::size_t>(g)].clave;
+    y.nombre = grafias_[static_cast<std::size_t>(g)].texto;
   }
   return true;
 }
@@ -217,7 +237,10 @@ void LectorExacto::Paso(FormaExacta& r, std::int32_t op) {
       return;
     }
   }
-  FormaExacta d = Factor();
+  Producto(r, op, Factor());
+}
+
+void LectorExacto::Producto(FormaExacta& r, std::int32_t op, FormaExacta d) {
   if (op == OPR_POR && r.t.size() == 1 && d.t.size() == 1) {
     // A term times a term, in place: one term or "0".
     TerminoExacto& x = r.t[0];

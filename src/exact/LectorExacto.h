@@ -126,8 +126,14 @@ class LectorExacto {
   FormaExacta Termino();
   // The products and quotients that follow the first factor `r` of a term.
   FormaExacta RestoTermino(FormaExacta r);
+  // One more factor of a single term after «*», read in place: false with
+  // the term's whole form in `d` where it is not a number or a known
+  // unknown not raised to a power.
+  bool FactorSimple(TerminoExacto& y, FormaExacta& d);
   // One product or quotient `op` by the factor at the current token.
   void Paso(FormaExacta& r, std::int32_t op);
+  // r = r op d.
+  void Producto(FormaExacta& r, std::int32_t op, FormaExacta d);
   FormaExacta Factor();
   // The power that may follow the base `r`.
   FormaExacta Potencia(FormaExacta r);
@@ -157,6 +163,7 @@ class LectorExacto {
   std::string_view texto_;
   std::int32_t token_ = 0;
   std::string_view lex_;
+  Racional factor_;  // a number read in place
   int nivel_ = 0;  // of the sums being read
   char sep_ = '.';
   std::unordered_map<std::string, std::int32_t> claves_;  // by upper-case name

@@ -28,10 +28,15 @@ void OrdenarFila(FilaExacta& fila) {
     for (std::size_t k = 1; k < fila.size() && !repetida; ++k) repetida = fila[k].first == fila[k - 1].first;
     if (!repetida) return;
   }
-  std::stable_sort(fila.begin(), fila.end(), [](const auto& u, const auto& v) { return u.first < v.first; });
+  // The order of a stable sort by column, found on (column, place) pairs
+  // so that each rational moves once.
+  std::vector<std::pair<std::int32_t, std::int32_t>> orden(fila.size());
+  for (std::size_t k = 0; k < fila.size(); ++k) orden[k] = {fila[k].first, static_cast<std::int32_t>(k)};
+  std::sort(orden.begin(), orden.end());
   FilaExacta unida;
   unida.reserve(fila.size());
-  for (auto& x : fila) {
+  for (const auto& [columna, lugar] : orden) {
+    auto& x = fila[static_cast<std::size_t>(lugar)];
     if (!unida.empty() && unida.back().first == x.first) {
       unida.back().second += x.second;
       if (sgn(unida.back().second) == 0) unida.pop_back();
