@@ -343,10 +343,12 @@ void CSintaxExp::AnalizarPrimario() {
     Consumir(TOK_NUM_);
   } else if (TokenActual == TOK_ID_) {
     const std::string& nombre = Lexico->Lex();
-    if (funConst_->PosConst(nombre) >= 0) {  // constants before functions
+    std::int16_t funcion = -1, constante = -1;
+    funConst_->PosFuncConst(nombre, funcion, constante);
+    if (constante >= 0) {  // constants before functions
       Escribir(CAnaLex::TOK_PC_);
       Consumir(TOK_ID_);
-    } else if (funConst_->PosFunc(nombre) >= 0) {
+    } else if (funcion >= 0) {
       Escribir(CAnaLex::TOK_PC_);
       Consumir(TOK_ID_);
       Escribir(OP_ABRE);

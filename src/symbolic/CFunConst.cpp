@@ -89,6 +89,12 @@ std::int16_t CFunConst::PosFunc(const std::string& nombre) const { return Buscar
 
 std::int16_t CFunConst::PosConst(const std::string& nombre) const { return Buscar(nombre).cons; }
 
+void CFunConst::PosFuncConst(const std::string& nombre, std::int16_t& func, std::int16_t& cons) const {
+  const Posiciones p = Buscar(nombre);
+  func = p.func;
+  cons = p.cons;
+}
+
 std::int16_t CFunConst::IndFunc(const std::string& nombre) const {
   return checked::to16(Funciones.IndNom(nombre));
 }
