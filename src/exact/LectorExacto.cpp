@@ -113,7 +113,7 @@ FormaExacta LectorExacto::Incognita(std::int32_t grafia) {
   FormaExacta r;
   r.t.emplace_back();
   r.t.back().clave = g.clave;
-  r.t.back().nombre = g.texto;
+  r.t.back().grafia = grafia;
   r.t.back().coef = 1;
   return r;
 }
@@ -122,7 +122,7 @@ FormaExacta LectorExacto::Incognita(std::int32_t grafia) {
 // term turns out to be goes on where the general reading would be.
 bool LectorExacto::TerminoSimple(TerminoExacto& y, FormaExacta& d) {
   y.clave = -1;
-  y.nombre.clear();
+  y.grafia = -1;
   bool negativo = false;
   while (token_ == OPR_MAS || token_ == OPR_MENOS) {
     negativo = negativo != (token_ == OPR_MENOS);
@@ -135,7 +135,7 @@ bool LectorExacto::TerminoSimple(TerminoExacto& y, FormaExacta& d) {
     if (negativo) y.coef = -y.coef;
   } else if (token_ == CAnaLex::TOK_ID_ && (g = BuscarGrafia()) >= 0) {
     y.clave = grafias_[static_cast<std::size_t>(g)].clave;
-    y.nombre = grafias_[static_cast<std::size_t>(g)].texto;
+    y.grafia = g;
     y.coef = negativo ? -1 : 1;
   } else {
     FormaExacta p = Primario();
@@ -174,7 +174,7 @@ bool LectorExacto::FactorSimple(TerminoExacto& y, FormaExacta& d) {
     reglas::Multiplicar(y.coef, factor_);
     if (sgn(y.coef) == 0) {
       y.clave = -1;
-      y.nombre.clear();
+      y.grafia = -1;
     }
     return true;
   }
@@ -195,7 +195,7 @@ bool LectorExacto::FactorSimple(TerminoExacto& y, FormaExacta& d) {
   }
   if (sgn(y.coef) != 0) {
     y.clave = grafias_[static_cast<std::size_t>(g)].clave;
-    y.nombre = grafias_[static_cast<std::size_t>(g)].texto;
+    y.grafia = g;
   }
   return true;
 }
@@ -224,7 +224,7 @@ void LectorExacto::Paso(FormaExacta& r, std::int32_t op) {
           r = FormaExacta::Cero();
         } else {
           x.clave = grafias_[static_cast<std::size_t>(g)].clave;
-          x.nombre = grafias_[static_cast<std::size_t>(g)].texto;
+          x.grafia = g;
         }
         r.conIndice = false;
         return;
@@ -253,7 +253,7 @@ void LectorExacto::Producto(FormaExacta& r, std::int32_t op, FormaExacta d) {
     }
     if (x.clave < 0) {
       x.clave = y.clave;
-      x.nombre = std::move(y.nombre);
+      x.grafia = y.grafia;
     }
     r.conIndice = false;
     return;

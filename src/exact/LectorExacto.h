@@ -29,7 +29,7 @@ namespace orvanta {
 // key, the same for every spelling that the calculator takes as one name).
 struct TerminoExacto {
   std::int32_t clave = -1;
-  std::string nombre;  // spelling, for an unknown
+  std::int32_t grafia = -1;  // spelling, for an unknown: see LectorExacto::Nombre
   Racional coef;
 };
 
@@ -91,6 +91,8 @@ class LectorExacto {
   // prepared text, without lexing it again.
   Lectura LeerEcuacion(std::string_view texto, const CSintaxExp::Pieza* desde, const CSintaxExp::Pieza* hasta,
                        char sep, FormaExacta& forma);
+  // The spelling of an unknown's term, as written.
+  const std::string& Nombre(std::int32_t grafia) const { return grafias_[static_cast<std::size_t>(grafia)].texto; }
   // Upper-case key of a name, as the calculator compares names.
   std::int32_t Clave(const std::string& nombre);
   // The keys in the order their names first appeared in the texts read.

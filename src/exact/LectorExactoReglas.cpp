@@ -40,7 +40,7 @@ FormaExacta FormaExacta::Cero() {
 
 FormaExacta FormaExacta::Numero(const Racional& q) {
   FormaExacta f;
-  f.t.push_back(TerminoExacto{-1, std::string(), q});
+  f.t.push_back(TerminoExacto{-1, -1, q});
   return f;
 }
 
@@ -205,7 +205,7 @@ FormaExacta SumaDe(FormaExacta a, B& b) {
     Racional s = a.t[i].coef + b.t[static_cast<std::size_t>(enB[i])].coef;
     if (sgn(s) == 0) continue;
     ComprobarTamano(s);
-    r.t.push_back(TerminoExacto{a.t[i].clave, std::move(a.t[i].nombre), std::move(s)});
+    r.t.push_back(TerminoExacto{a.t[i].clave, a.t[i].grafia, std::move(s)});
   }
   for (std::size_t i = 0; i < na; ++i)
     if (enB[i] < 0 && sgn(a.t[i].coef) != 0) r.t.push_back(std::move(a.t[i]));
@@ -245,7 +245,7 @@ bool PorNumero(const Racional& c, const FormaExacta& f, bool numeroPrimero, Form
     Racional p = Producto(c, x.coef);
     if (sgn(p) == 0) return false;
     if (x.clave < 0) constante = static_cast<long>(r.t.size());
-    r.t.push_back(TerminoExacto{x.clave, x.nombre, std::move(p)});
+    r.t.push_back(TerminoExacto{x.clave, x.grafia, std::move(p)});
   }
   if (numeroPrimero && constante >= 0) {
     ComprobarTamano(r.t[static_cast<std::size_t>(constante)].coef);
@@ -269,7 +269,7 @@ FormaExacta Producto(const FormaExacta& a, const FormaExacta& b) {
     if (sgn(p) == 0) return FormaExacta::Cero();
     const TerminoExacto& nombre = a.t[0].clave >= 0 ? a.t[0] : b.t[0];
     FormaExacta r;
-    r.t.push_back(TerminoExacto{nombre.clave, nombre.nombre, std::move(p)});
+    r.t.push_back(TerminoExacto{nombre.clave, nombre.grafia, std::move(p)});
     return r;
   }
   FormaExacta directo;
@@ -286,7 +286,7 @@ FormaExacta Producto(const FormaExacta& a, const FormaExacta& b) {
       Racional p = Producto(x.coef, y.coef);
       if (sgn(p) == 0) continue;
       const TerminoExacto& nombre = x.clave >= 0 ? x : y;
-      parcial.t.push_back(TerminoExacto{nombre.clave, nombre.nombre, std::move(p)});
+      parcial.t.push_back(TerminoExacto{nombre.clave, nombre.grafia, std::move(p)});
     }
     if (parcial.t.empty()) parcial = FormaExacta::Cero();
     acc = Suma(std::move(acc), std::move(parcial));

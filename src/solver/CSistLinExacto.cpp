@@ -65,7 +65,7 @@ bool EnvolventeCabe(const std::vector<FilaExacta>& filas) {
 // The terms of one exact form as its row and right-hand side, numbering
 // new unknowns in the order their terms come (the store is asked once per
 // key of the reader: one key for all the spellings of a name).
-void FormaAFila(FormaExacta& forma, CAlmaNomb& incognitas, std::vector<std::int16_t>& columnaDe, FilaExacta& fila,
+void FormaAFila(FormaExacta& forma, const LectorExacto& lector, CAlmaNomb& incognitas, std::vector<std::int16_t>& columnaDe, FilaExacta& fila,
                 Racional& termino) {
   fila.reserve(forma.t.size());
   for (TerminoExacto& x : forma.t) {
@@ -77,9 +77,10 @@ void FormaAFila(FormaExacta& forma, CAlmaNomb& incognitas, std::vector<std::int1
     if (k >= columnaDe.size()) columnaDe.resize(k + 1, -1);
     std::int16_t columna = columnaDe[k];
     if (columna < 0) {
-      columna = incognitas.OrdNom(x.nombre);
+      const std::string& nombre = lector.Nombre(x.grafia);
+      columna = incognitas.OrdNom(nombre);
       if (columna == -1) {
-        incognitas.AddNom(x.nombre, 0);
+        incognitas.AddNom(nombre, 0);
         columna = static_cast<std::int16_t>(incognitas.Count() - 1);
       }
       columnaDe[k] = columna;
@@ -158,7 +159,7 @@ std::vector<std::size_t> LineasDePiezas(const std::vector<CSintaxExp::Pieza>& pi
         RaiseEcuacion(i, T("La ecuación n.º ") + std::to_string(i + 1) + T(" da un número de más de ") +
                              std::to_string(reglas::CIFRAS_MAXIMAS) + " cifras");
     }
-    FormaAFila(forma, nombres, columnaDe, sis.filas[i], sis.terminos[i]);
+    FormaAFila(forma, lector, nombres, columnaDe, sis.filas[i], sis.terminos[i]);
     forma = FormaExacta();
   }
   comp_->sintaxis.SoltarPiezas();

@@ -17,9 +17,12 @@
 namespace orvanta {
 namespace {
 
-std::string Describir(const FormaExacta& f) {
+std::string Describir(const FormaExacta& f, const LectorExacto* lector = nullptr) {
   std::string s;
-  for (const TerminoExacto& x : f.t) s += "[" + std::to_string(x.clave) + " " + x.nombre + " " + x.coef.get_str() + "]";
+  for (const TerminoExacto& x : f.t) {
+    const std::string nombre = x.grafia < 0 ? "" : lector ? lector->Nombre(x.grafia) : std::to_string(x.grafia);
+    s += "[" + std::to_string(x.clave) + " " + nombre + " " + x.coef.get_str() + "]";
+  }
   return s;
 }
 
@@ -45,7 +48,7 @@ void CompararLecturas(const std::string& documento) {
     const auto la = porTexto.Leer(ecuacion, '.', a);
     const auto lb = porPiezas.LeerEcuacion(sist, piezas.data() + primera, piezas.data() + ultima, '.', b);
     EXPECT_EQ(static_cast<int>(la), static_cast<int>(lb)) << ecuacion;
-    if (la == LectorExacto::Lectura::Exacta) EXPECT_EQ(Describir(a), Describir(b)) << ecuacion;
+    if (la == LectorExacto::Lectura::Exacta) EXPECT_EQ(Describir(a, &porTexto), Describir(b, &porPiezas)) << ecuacion;
     if (fin >= sist.size()) break;
     inicio = fin + 2;
     primera = ultima + 1;
@@ -124,7 +127,7 @@ TEST(LectorExacto, UnNumeroPorUnGrupoComoLasSumas) {
     const FormaExacta f = Forma(grupo);
     for (const Racional c : {Racional(1, 2), Racional(-3), Racional(7, 3)}) {
       FormaExacta parcial;
-      for (const TerminoExacto& x : f.t) parcial.t.push_back(TerminoExacto{x.clave, x.nombre, c * x.coef});
+      for (const TerminoExacto& x : f.t) parcial.t.push_back(TerminoExacto{x.clave, x.grafia, c * x.coef});
       const FormaExacta juntos = rg::Suma(FormaExacta::Cero(), parcial);
       EXPECT_EQ(Describir(rg::Producto(FormaExacta::Numero(c), f)), Describir(juntos)) << grupo;
       FormaExacta uno = FormaExacta::Cero();
