@@ -227,18 +227,12 @@ void CSintaxExp::IniciarLexico(const std::string& texto) {
   SaltarFinesLinea();
 }
 
-void CSintaxExp::Escribir(std::int16_t tipo) {
-  const std::string& lex = Lexico->Lex();
-  if (piezasActivas_)
-    piezas_.push_back(Pieza{static_cast<std::uint32_t>(TextoAnalizado.size()), static_cast<std::uint16_t>(lex.size()), tipo});
-  TextoAnalizado += lex;
-}
+void CSintaxExp::Escribir(std::int16_t tipo) { Escribir(tipo, Lexico->Lex()); }
 
-void CSintaxExp::Escribir(std::int16_t tipo, const char* texto) {
-  const std::size_t largo = std::char_traits<char>::length(texto);
+void CSintaxExp::Escribir(std::int16_t tipo, std::string_view texto) {
   if (piezasActivas_)
-    piezas_.push_back(Pieza{static_cast<std::uint32_t>(TextoAnalizado.size()), static_cast<std::uint16_t>(largo), tipo});
-  TextoAnalizado.append(texto, largo);
+    piezas_.push_back(Pieza{static_cast<std::uint32_t>(TextoAnalizado.size()), static_cast<std::uint16_t>(texto.size()), tipo});
+  TextoAnalizado += texto;
 }
 
 void CSintaxExp::SaltarFinesLinea() {

@@ -119,7 +119,7 @@ class CSintaxExp {
   // Appends the current token (or `texto`) to the normalised text, and its
   // piece while pieces are recorded.
   void Escribir(std::int16_t tipo);
-  void Escribir(std::int16_t tipo, const char* texto);
+  void Escribir(std::int16_t tipo, std::string_view texto);
   void SaltarFinesLinea();
   void Consumir(std::int32_t token);
   std::int32_t ErrorEsperado(std::int32_t token) const;

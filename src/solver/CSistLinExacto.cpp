@@ -122,6 +122,11 @@ std::vector<std::size_t> LineasDePiezas(const std::vector<CSintaxExp::Pieza>& pi
   // text: the equations are then read without lexing them again, and
   // without texts of their own.
   const std::vector<CSintaxExp::Pieza>& piezas = comp_->sintaxis.Piezas();
+  // Released once read, also when an equation raises an error.
+  struct Soltar {
+    CSintaxExp& s;
+    ~Soltar() { s.SoltarPiezas(); }
+  } soltar{comp_->sintaxis};
   const std::vector<std::size_t> lineas = LineasDePiezas(piezas, sistema.size(), ContarLineas(sistema));
   if (lineas.empty()) {
     DividirSistema(sistema);
