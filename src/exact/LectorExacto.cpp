@@ -76,9 +76,11 @@ LectorExacto::Lectura LectorExacto::LeerPiezas(char sep, FormaExacta& forma) {
 FormaExacta LectorExacto::Expresion() {
   CheckStack();
   const bool exterior = nivel_++ == 0;
+  // A single term is read straight into its place at the end of the sum
+  // (moving a rational costs an allocation), and left there or combined.
   FormaExacta r;
-  TerminoExacto y;
-  if (TerminoSimple(y, r)) r = Unica(std::move(y));
+  r.t.emplace_back();
+  if (FormaExacta d; !TerminoSimple(r.t.back(), d)) r = std::move(d);
   // Room for the terms of a long sum at once (a term is some three
   // pieces): every reallocation would move each rational.
   if (exterior) r.t.reserve(piezas_.size() / 3 + 1);
@@ -88,10 +90,14 @@ FormaExacta LectorExacto::Expresion() {
     const std::int32_t op = token_;
     Siguiente();
     FormaExacta d;
-    if (TerminoSimple(y, d)) {
-      if (op == OPR_MENOS) y.coef = -y.coef;
-      reglas::SumarTermino(r, std::move(y));
-    } else if (d.t.size() == 1) {
+    r.t.emplace_back();
+    if (TerminoSimple(r.t.back(), d)) {
+      if (op == OPR_MENOS) r.t.back().coef = -r.t.back().coef;
+      reglas::SumarUltimo(r);
+      continue;
+    }
+    r.t.pop_back();
+    if (d.t.size() == 1) {
       if (op == OPR_MENOS) d.t[0].coef = -d.t[0].coef;
       reglas::SumarTermino(r, std::move(d.t[0]));
     } else {

@@ -51,8 +51,9 @@ struct FormaExacta {
   // only appended: a sum that grows term by term then costs the added terms.
   mutable std::vector<std::int32_t> indice;
   mutable bool conIndice = false;
-  // Position of the term with key `clave`, or -1.
-  long Buscar(std::int32_t clave) const;
+  // Position of the term with key `clave` among the first n terms, or -1.
+  long Buscar(std::int32_t clave, std::size_t n) const;
+  long Buscar(std::int32_t clave) const { return Buscar(clave, t.size()); }
 };
 
 // The calculator's rules on linear forms, in the calculator's term order.
@@ -65,6 +66,8 @@ namespace reglas {
 constexpr long CIFRAS_MAXIMAS = 100000;
 // a + y for a single term y, in place.
 void SumarTermino(FormaExacta& a, TerminoExacto y);
+// The same for the last term of a (y) and the terms before it.
+void SumarUltimo(FormaExacta& a);
 FormaExacta Suma(FormaExacta a, const FormaExacta& b);
 FormaExacta Suma(FormaExacta a, FormaExacta&& b);
 FormaExacta Opuesto(FormaExacta a);

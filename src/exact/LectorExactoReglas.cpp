@@ -44,8 +44,7 @@ FormaExacta FormaExacta::Numero(const Racional& q) {
   return f;
 }
 
-long FormaExacta::Buscar(std::int32_t clave) const {
-  const std::size_t n = t.size();
+long FormaExacta::Buscar(std::int32_t clave, std::size_t n) const {
   if (n <= 16) {
     for (std::size_t i = 0; i < n; ++i)
       if (t[i].clave == clave) return static_cast<long>(i);
@@ -149,6 +148,36 @@ void SumarTermino(FormaExacta& a, TerminoExacto y) {
   }
   const std::size_t k = static_cast<std::size_t>(i);
   a.t[k].coef += y.coef;
+  a.conIndice = false;
+  if (sgn(a.t[k].coef) == 0) {
+    a.t.erase(a.t.begin() + i);
+  } else {
+    ComprobarTamano(a.t[k].coef);
+    std::rotate(a.t.begin(), a.t.begin() + i, a.t.begin() + i + 1);
+  }
+  if (a.t.empty()) a = FormaExacta::Cero();
+}
+
+void SumarUltimo(FormaExacta& a) {
+  const std::size_t n = a.t.size() - 1;
+  TerminoExacto& y = a.t[n];
+  const long i = a.Buscar(y.clave, n);
+  if (i < 0) {
+    if (n == 1 && a.t[0].clave < 0 && sgn(a.t[0].coef) == 0) {
+      a.t.erase(a.t.begin());
+      a.conIndice = false;
+    }
+    if (sgn(a.t.back().coef) != 0) {
+      Anotar(a, a.t.back().clave, a.t.size() - 1);
+    } else {
+      a.t.pop_back();
+    }
+    if (a.t.empty()) a = FormaExacta::Cero();
+    return;
+  }
+  const std::size_t k = static_cast<std::size_t>(i);
+  a.t[k].coef += y.coef;
+  a.t.pop_back();
   a.conIndice = false;
   if (sgn(a.t[k].coef) == 0) {
     a.t.erase(a.t.begin() + i);
