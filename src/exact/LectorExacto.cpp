@@ -264,6 +264,13 @@ void LectorExacto::Producto(FormaExacta& r, std::int32_t op, FormaExacta d) {
     r.conIndice = false;
     return;
   }
+  // A number times a group or a group times a number: the group's own terms
+  // multiplied where they stand.
+  if (op == OPR_POR && r.t.size() == 1 && r.t[0].clave < 0 && reglas::PorNumeroEnSitio(d, r.t[0].coef, true)) {
+    r = std::move(d);
+    return;
+  }
+  if (op == OPR_POR && d.t.size() == 1 && d.t[0].clave < 0 && reglas::PorNumeroEnSitio(r, d.t[0].coef, false)) return;
   r = op == OPR_POR ? reglas::Producto(r, d) : reglas::Cociente(std::move(r), d);
 }
 

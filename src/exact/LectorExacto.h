@@ -73,6 +73,10 @@ FormaExacta Suma(FormaExacta a, FormaExacta&& b);
 FormaExacta Opuesto(FormaExacta a);
 FormaExacta Resta(FormaExacta a, FormaExacta b);
 FormaExacta Producto(const FormaExacta& a, const FormaExacta& b);
+// Producto of the number c and the form f of several terms (c first or
+// second), in place in f; false, with f unchanged, where c or a term of f
+// is 0 (the general rule then applies).
+bool PorNumeroEnSitio(FormaExacta& f, const Racional& c, bool numeroPrimero);
 FormaExacta Cociente(FormaExacta a, const FormaExacta& b);
 FormaExacta Potencia(FormaExacta b, const FormaExacta& e);
 // x * y in place, after checking that the product fits the budget.

@@ -287,6 +287,28 @@ bool PorNumero(const Racional& c, const FormaExacta& f, bool numeroPrimero, Form
 
 }  // namespace
 
+bool PorNumeroEnSitio(FormaExacta& f, const Racional& c, bool numeroPrimero) {
+  if (f.t.size() < 2 || sgn(c) == 0) return false;
+  for (const TerminoExacto& x : f.t)
+    if (sgn(x.coef) == 0) return false;
+  CheckCancel();
+  long constante = -1;
+  for (std::size_t k = 0; k < f.t.size(); ++k) {
+    Multiplicar(f.t[k].coef, c);
+    if (f.t[k].clave < 0) constante = static_cast<long>(k);
+  }
+  f.conIndice = false;
+  // As PorNumero: where the sums of the general rule combine a constant
+  // with "0", it is checked, and with the number first it comes first.
+  if (numeroPrimero && constante >= 0) {
+    ComprobarTamano(f.t[static_cast<std::size_t>(constante)].coef);
+    std::rotate(f.t.begin(), f.t.begin() + constante, f.t.begin() + constante + 1);
+  } else if (!numeroPrimero && constante == 0) {
+    ComprobarTamano(f.t[0].coef);
+  }
+  return true;
+}
+
 // Term by term of a: the products with every term of b form one partial
 // sum, which is added to the result so far (which starts as "0").
 FormaExacta Producto(const FormaExacta& a, const FormaExacta& b) {

@@ -133,6 +133,11 @@ TEST(LectorExacto, UnNumeroPorUnGrupoComoLasSumas) {
       FormaExacta uno = FormaExacta::Cero();
       for (const TerminoExacto& x : parcial.t) uno = rg::Suma(std::move(uno), FormaExacta{{x}});
       EXPECT_EQ(Describir(rg::Producto(f, FormaExacta::Numero(c))), Describir(uno)) << grupo;
+      FormaExacta g = f, h = f;
+      ASSERT_TRUE(rg::PorNumeroEnSitio(g, c, true));
+      ASSERT_TRUE(rg::PorNumeroEnSitio(h, c, false));
+      EXPECT_EQ(Describir(g), Describir(juntos)) << grupo;
+      EXPECT_EQ(Describir(h), Describir(uno)) << grupo;
     }
   }
 }
