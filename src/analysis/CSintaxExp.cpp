@@ -18,17 +18,17 @@ namespace {
 constexpr const char* kFuente = "CSintaxExp";
 
 // Operator indices registered with the lexer.
-constexpr std::int32_t OP_MAS = 0;
-constexpr std::int32_t OP_MENOS = 1;
-constexpr std::int32_t OP_POR = 2;
-constexpr std::int32_t OP_DIV = 3;
-constexpr std::int32_t OP_POT = 4;
-constexpr std::int32_t OP_ABRE = 5;
-constexpr std::int32_t OP_CIERRA = 6;
+constexpr std::int32_t OP_MAS = CSintaxExp::OP_MAS;
+constexpr std::int32_t OP_MENOS = CSintaxExp::OP_MENOS;
+constexpr std::int32_t OP_POR = CSintaxExp::OP_POR;
+constexpr std::int32_t OP_DIV = CSintaxExp::OP_DIV;
+constexpr std::int32_t OP_POT = CSintaxExp::OP_POT;
+constexpr std::int32_t OP_ABRE = CSintaxExp::OP_ABRE;
+constexpr std::int32_t OP_CIERRA = CSintaxExp::OP_CIERRA;
 constexpr std::int32_t OP_MAYOR_IGUAL = 7;
 constexpr std::int32_t OP_MENOR_IGUAL = 8;
 constexpr std::int32_t OP_DISTINTO = 9;
-constexpr std::int32_t OP_IGUAL = 10;
+constexpr std::int32_t OP_IGUAL = CSintaxExp::OP_IGUAL;
 constexpr std::int32_t OP_MAYOR = 11;
 constexpr std::int32_t OP_MENOR = 12;
 
@@ -167,6 +167,11 @@ bool CSintaxExp::SintaxSist(const std::string& textoOriginal) {
     parametros_.clear();
     posicionesParametros_.clear();
     nombresVistos_.clear();
+    piezas_.clear();
+    piezasActivas_ = grabarPiezas_;
+    // About one piece for every two characters of a plain system (a term
+    // « - 12*x3» makes four); pages never written to are never taken.
+    if (piezasActivas_) piezas_.reserve(textoOriginal.size() / 2 + 16);
     // A copy only for a document that declares parameters: the plain solve
     // of a large document pays nothing for the declaration.
     std::string conDeclaracion;
@@ -176,21 +181,25 @@ bool CSintaxExp::SintaxSist(const std::string& textoOriginal) {
     for (;;) {
       lineasEcuaciones_.push_back(Lexico->Lin());
       AnalizarExpresion();
-      TextoAnalizado += Lexico->Lex();  // the "=" of a correct equation
+      Escribir(OP_IGUAL);  // the "=" of a correct equation
       Consumir(OP_IGUAL);
       AnalizarExpresion();
       if (TokenActual != TOK_FL_) break;
       SaltarFinesLinea();
       if (TokenActual == TOK_FA_) break;
-      TextoAnalizado += "\r\n";
+      Escribir(TOK_FL_, "\r\n");
     }
     Consumir(TOK_FA_);
     recogerNombres_ = false;
+    piezasActivas_ = false;
     ComprobarParametrosUsados();
-    sist_ = TextoAnalizado;
+    sist_ = std::move(TextoAnalizado);
+    TextoAnalizado.clear();
     return true;
   } catch (const Error& e) {
     recogerNombres_ = false;
+    piezasActivas_ = false;
+    piezas_.clear();
     if (!EsErrorPropio(e)) throw;
     // A declaration met among the equations is named as such.
     if (e.Number() < ERROR_BASE + ERR_SE_ESPERABA_PARAMETRO && errLin_ >= 1) {
@@ -216,6 +225,14 @@ void CSintaxExp::IniciarLexico(const std::string& texto) {
   Lexico->Buffer(texto);
   TokenActual = Lexico->Token();
   SaltarFinesLinea();
+}
+
+void CSintaxExp::Escribir(std::int16_t tipo) { Escribir(tipo, Lexico->Lex()); }
+
+void CSintaxExp::Escribir(std::int16_t tipo, std::string_view texto) {
+  if (piezasActivas_)
+    piezas_.push_back(Pieza{static_cast<std::uint32_t>(TextoAnalizado.size()), static_cast<std::uint16_t>(texto.size()), tipo});
+  TextoAnalizado += texto;
 }
 
 void CSintaxExp::SaltarFinesLinea() {
@@ -254,7 +271,7 @@ void CSintaxExp::AnalizarExpresion() {
 
   AnalizarTermino();
   while (TokenActual == OP_MAS || TokenActual == OP_MENOS) {
-    TextoAnalizado += Lexico->Lex();
+    Escribir(static_cast<std::int16_t>(TokenActual));
     Consumir(TokenActual);
     AnalizarTermino();
   }
@@ -263,7 +280,7 @@ void CSintaxExp::AnalizarExpresion() {
 void CSintaxExp::AnalizarTermino() {
   AnalizarFactor();
   while (TokenActual == OP_POR || TokenActual == OP_DIV) {
-    TextoAnalizado += Lexico->Lex();
+    Escribir(static_cast<std::int16_t>(TokenActual));
     Consumir(TokenActual);
     AnalizarFactor();
   }
@@ -272,7 +289,7 @@ void CSintaxExp::AnalizarTermino() {
 void CSintaxExp::AnalizarFactor() {
   AnalizarSigno();
   while (TokenActual == OP_POT) {
-    TextoAnalizado += Lexico->Lex();
+    Escribir(OP_POT);
     Consumir(OP_POT);
     AnalizarSigno();
   }
@@ -286,12 +303,16 @@ void CSintaxExp::AnalizarSigno() {
     if (TokenActual == OP_MAS) {
       Consumir(OP_MAS);
     } else if (TokenActual == OP_MENOS) {
-      if (!TextoAnalizado.empty() && TextoAnalizado.back() == '+')
+      // A sign at the end of the text is the last piece, an operator.
+      if (!TextoAnalizado.empty() && TextoAnalizado.back() == '+') {
         TextoAnalizado.back() = '-';
-      else if (!TextoAnalizado.empty() && TextoAnalizado.back() == '-')
+        if (piezasActivas_) piezas_.back().tipo = OP_MENOS;
+      } else if (!TextoAnalizado.empty() && TextoAnalizado.back() == '-') {
         TextoAnalizado.back() = '+';
-      else
-        TextoAnalizado += '-';
+        if (piezasActivas_) piezas_.back().tipo = OP_MAS;
+      } else {
+        Escribir(OP_MENOS, "-");
+      }
       Consumir(OP_MENOS);
     } else {
       break;
@@ -302,34 +323,36 @@ void CSintaxExp::AnalizarSigno() {
 
 void CSintaxExp::AnalizarPrimario() {
   if (TokenActual == OP_ABRE) {
-    TextoAnalizado += '(';
+    Escribir(OP_ABRE, "(");
     Consumir(OP_ABRE);
     AnalizarExpresion();
-    TextoAnalizado += Lexico->Lex();
+    Escribir(OP_CIERRA);
     Consumir(OP_CIERRA);
   } else if (TokenActual == TOK_NUM_) {
     if (!numero_->EsDouble(Lexico->Lex())) {
       if (numero_->CodError() == CNumero::DESBORDAMIENTO_()) RaiseErr(ERR_DESBORDAMIENTO);
       RaiseErr(ERR_SE_ESPERABA_EXPRESION);  // malformed number (and any other refusal)
     }
-    TextoAnalizado += Lexico->Lex();
+    Escribir(TOK_NUM_);
     Consumir(TOK_NUM_);
   } else if (TokenActual == TOK_ID_) {
     const std::string& nombre = Lexico->Lex();
-    if (funConst_->PosConst(nombre) >= 0) {  // constants before functions
-      TextoAnalizado += nombre;
+    std::int16_t funcion = -1, constante = -1;
+    funConst_->PosFuncConst(nombre, funcion, constante);
+    if (constante >= 0) {  // constants before functions
+      Escribir(CAnaLex::TOK_PC_);
       Consumir(TOK_ID_);
-    } else if (funConst_->PosFunc(nombre) >= 0) {
-      TextoAnalizado += nombre;
+    } else if (funcion >= 0) {
+      Escribir(CAnaLex::TOK_PC_);
       Consumir(TOK_ID_);
-      TextoAnalizado += Lexico->Lex();
+      Escribir(OP_ABRE);
       Consumir(OP_ABRE);
       AnalizarExpresion();
-      TextoAnalizado += Lexico->Lex();
+      Escribir(OP_CIERRA);
       Consumir(OP_CIERRA);
     } else {  // the name of an unknown
       if (recogerNombres_) nombresVistos_.push_back(MayusculasNombre(nombre));
-      TextoAnalizado += nombre;
+      Escribir(TOK_ID_);
       Consumir(TOK_ID_);
     }
   } else {

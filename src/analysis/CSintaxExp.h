@@ -57,6 +57,24 @@ class CSintaxExp {
     return i >= 1 && i <= lineasEcuaciones_.size() ? lineasEcuaciones_[i - 1] : 0;
   }
 
+  // The tokens of Sist() as a successful SintaxSist wrote them, so that a
+  // reader need not lex the normalised text again. Each has its place in
+  // Sist() and its kind: an operator's index (OP_* below: + - * / ^ ( ) and
+  // =), CAnaLex::TOK_NUM_ for a number, CAnaLex::TOK_ID_ for the name of an
+  // unknown, CAnaLex::TOK_PC_ for the name of a function or a constant and
+  // CAnaLex::TOK_FL_ for the line end between two equations. Kept only
+  // while GrabarPiezas is on (off by default).
+  struct Pieza {
+    std::uint32_t inicio;
+    std::uint16_t largo;
+    std::int16_t tipo;
+  };
+  void GrabarPiezas(bool valor) { grabarPiezas_ = valor; }
+  const std::vector<Pieza>& Piezas() const { return piezas_; }
+  void SoltarPiezas() { std::vector<Pieza>().swap(piezas_); }
+  static constexpr std::int16_t OP_MAS = 0, OP_MENOS = 1, OP_POR = 2, OP_DIV = 3, OP_POT = 4, OP_ABRE = 5,
+                                OP_CIERRA = 6, OP_IGUAL = 10;
+
   // Relational sign codes held by SignoRel.
   static constexpr std::int32_t REL_IGUAL = 0;        // =
   static constexpr std::int32_t REL_MENOR = 1;        // <
@@ -98,6 +116,10 @@ class CSintaxExp {
   friend struct CSintaxExpPrueba;  // tests reach the message table
 
   void IniciarLexico(const std::string& texto);
+  // Appends the current token (or `texto`) to the normalised text, and its
+  // piece while pieces are recorded.
+  void Escribir(std::int16_t tipo);
+  void Escribir(std::int16_t tipo, std::string_view texto);
   void SaltarFinesLinea();
   void Consumir(std::int32_t token);
   std::int32_t ErrorEsperado(std::int32_t token) const;
@@ -128,6 +150,9 @@ class CSintaxExp {
 
   std::int32_t TokenActual = 0;
   std::string TextoAnalizado;
+  bool grabarPiezas_ = false;
+  bool piezasActivas_ = false;  // during a SintaxSist that records them
+  std::vector<Pieza> piezas_;
   int anidamiento_ = 0;  // current depth of the recursive routines
 
   std::int32_t errLin_ = 0;

@@ -14,9 +14,11 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "analysis/CSintaxExp.h"
 #include "exact/Racional.h"
 #include "lexer/CAnaLex.h"
 #include "symbolic/CFunConst.h"
@@ -27,7 +29,7 @@ namespace orvanta {
 // key, the same for every spelling that the calculator takes as one name).
 struct TerminoExacto {
   std::int32_t clave = -1;
-  std::string nombre;  // spelling, for an unknown
+  std::int32_t grafia = -1;  // spelling, for an unknown: see LectorExacto::Nombre
   Racional coef;
 };
 
@@ -49,8 +51,9 @@ struct FormaExacta {
   // only appended: a sum that grows term by term then costs the added terms.
   mutable std::vector<std::int32_t> indice;
   mutable bool conIndice = false;
-  // Position of the term with key `clave`, or -1.
-  long Buscar(std::int32_t clave) const;
+  // Position of the term with key `clave` among the first n terms, or -1.
+  long Buscar(std::int32_t clave, std::size_t n) const;
+  long Buscar(std::int32_t clave) const { return Buscar(clave, t.size()); }
 };
 
 // The calculator's rules on linear forms, in the calculator's term order.
@@ -63,10 +66,17 @@ namespace reglas {
 constexpr long CIFRAS_MAXIMAS = 100000;
 // a + y for a single term y, in place.
 void SumarTermino(FormaExacta& a, TerminoExacto y);
+// The same for the last term of a (y) and the terms before it.
+void SumarUltimo(FormaExacta& a);
 FormaExacta Suma(FormaExacta a, const FormaExacta& b);
+FormaExacta Suma(FormaExacta a, FormaExacta&& b);
 FormaExacta Opuesto(FormaExacta a);
 FormaExacta Resta(FormaExacta a, FormaExacta b);
 FormaExacta Producto(const FormaExacta& a, const FormaExacta& b);
+// Producto of the number c and the form f of several terms (c first or
+// second), in place in f; false, with f unchanged, where c or a term of f
+// is 0 (the general rule then applies).
+bool PorNumeroEnSitio(FormaExacta& f, const Racional& c, bool numeroPrimero);
 FormaExacta Cociente(FormaExacta a, const FormaExacta& b);
 FormaExacta Potencia(FormaExacta b, const FormaExacta& e);
 // x * y in place, after checking that the product fits the budget.
@@ -80,30 +90,96 @@ class LectorExacto {
   enum class Lectura { Exacta, NoExacta, Enorme };
 
   LectorExacto();
-  // Reads one prepared equation with the separator `sep`.
+  // Reads one prepared equation «A-(B)» with the separator `sep`.
   Lectura Leer(const std::string& texto, char sep, FormaExacta& forma);
+  // Reads the equation «A=B» of a checked system as «A-(B)» from its
+  // pieces (those of one line of CSintaxExp::Piezas, without its line end)
+  // over the text they were taken from: the same form as Leer gives for the
+  // prepared text, without lexing it again.
+  Lectura LeerEcuacion(std::string_view texto, const CSintaxExp::Pieza* desde, const CSintaxExp::Pieza* hasta,
+                       char sep, FormaExacta& forma);
+  // The spelling of an unknown's term, as written.
+  const std::string& Nombre(std::int32_t grafia) const { return grafias_[static_cast<std::size_t>(grafia)].texto; }
   // Upper-case key of a name, as the calculator compares names.
   std::int32_t Clave(const std::string& nombre);
   // The keys in the order their names first appeared in the texts read.
   const std::vector<std::int32_t>& Aparicion() const { return aparicion_; }
 
  private:
+  // A token to read: its kind (an operator's index, or CAnaLex's token
+  // kinds) and its place in the text being read.
+  struct Pieza {
+    std::uint32_t inicio;
+    std::uint32_t largo;
+    std::int32_t tipo;
+  };
+  // A spelling of an unknown met before: its key and the spelling that
+  // followed it the last time, which the next lookup tries first (the terms
+  // of a large system mostly come in the same order in every equation).
+  struct Grafia {
+    std::string texto;
+    std::int32_t clave;
+    std::int32_t siguiente = -1;
+  };
+  struct HashTexto {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+
+  Lectura LeerPiezas(char sep, FormaExacta& forma);
   FormaExacta Expresion();
+  // One term of a sum: true when it is a single term (a number, an unknown
+  // or a number times an unknown, with its signs), read into `y`; false with
+  // the term's whole form in `d` otherwise.
+  bool TerminoSimple(TerminoExacto& y, FormaExacta& d);
   FormaExacta Termino();
+  // The products and quotients that follow the first factor `r` of a term.
+  FormaExacta RestoTermino(FormaExacta r);
+  // One more factor of a single term after «*», read in place: false with
+  // the term's whole form in `d` where it is not a number or a known
+  // unknown not raised to a power.
+  bool FactorSimple(TerminoExacto& y, FormaExacta& d);
+  // One product or quotient `op` by the factor at the current token.
+  void Paso(FormaExacta& r, std::int32_t op);
+  // r = r op d.
+  void Producto(FormaExacta& r, std::int32_t op, FormaExacta d);
   FormaExacta Factor();
+  // The power that may follow the base `r`.
+  FormaExacta Potencia(FormaExacta r);
   FormaExacta Signo();
   FormaExacta Primario();
-  FormaExacta Incognita(std::int32_t clave, std::string nombre);
-  void Siguiente() { token_ = lexico_.Token(); }
+  FormaExacta Incognita(std::int32_t grafia);
+  static FormaExacta Unica(TerminoExacto&& y);
+  // The spelling at the current token: its index, or -1 for a name not met.
+  std::int32_t BuscarGrafia();
+  // The index of a spelling not met before (false: a function or a constant).
+  std::int32_t NuevaGrafia();
+  void Siguiente() {
+    if (siguiente_ < piezas_.size()) {
+      const Pieza& p = piezas_[siguiente_++];
+      token_ = p.tipo;
+      lex_ = std::string_view(texto_.data() + p.inicio, p.largo);
+    } else {
+      token_ = CAnaLex::TOK_FA_;
+      lex_ = std::string_view();
+    }
+  }
 
   CAnaLex lexico_;
   CFunConst funConst_;
+  std::vector<Pieza> piezas_;  // of the text being read
+  std::size_t siguiente_ = 0;
+  std::string_view texto_;
   std::int32_t token_ = 0;
-  std::size_t longitud_ = 0;  // of the text being read
-  int nivel_ = 0;             // of the sums being read
+  std::string_view lex_;
+  Racional factor_;  // a number read in place
+  int nivel_ = 0;  // of the sums being read
   char sep_ = '.';
-  std::unordered_map<std::string, std::int32_t> claves_;      // by upper-case name
-  std::unordered_map<std::string, std::int32_t> incognitas_;  // by spelling
+  std::unordered_map<std::string, std::int32_t> claves_;  // by upper-case name
+  std::vector<Grafia> grafias_;
+  std::unordered_map<std::string, std::int32_t, HashTexto, std::equal_to<>> indiceGrafias_;
+  std::int32_t anterior_ = -1;  // the spelling looked up last
+  std::int32_t primera_ = -1;   // the one looked up first
   std::vector<std::int32_t> aparicion_;
 };
 

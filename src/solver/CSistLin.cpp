@@ -63,6 +63,8 @@ CSistLin::CSistLin() : comp_(std::make_unique<Componentes>()) {
   comp_->lexico.Operador_Add(2, "\xB7");
   comp_->calculadora.CalcExpNum(true);
   comp_->lexico.SepDecLocal(true);
+  // The exact road reads the equations from the syntax check's tokens.
+  comp_->sintaxis.GrabarPiezas(true);
 }
 
 CSistLin::~CSistLin() = default;
@@ -126,7 +128,8 @@ Resultado CSistLin::Calcular(std::string_view texto, const Opciones& o) {
                         errCol_, errLen_);
   }
   ComprobarSistema(sintaxis);
-  const std::string sistema = sintaxis.Sist();
+  // The checked text stays in the syntax check until the next solve.
+  const std::string& sistema = sintaxis.Sist();
   Resultado r;
   r.separador = DecimalSeparator();
   r.fracciones = o.fracciones;
@@ -142,12 +145,14 @@ Resultado CSistLin::Calcular(std::string_view texto, const Opciones& o) {
     if (!repetido) parametros.push_back(p);
   }
   if (!parametros.empty()) {
+    sintaxis.SoltarPiezas();
     ResolverParametrico(sistema, parametros, declarados && parametros.size() == sintaxis.Parametros().size(), r);
     r.ecuaciones = TextosDeEcuaciones(sistema);
     return r;
   }
   // Exact systems take the exact road; every other one the calculator's.
   if (!(o.rutaExacta && ResolverExacto(sistema, r))) {
+    sintaxis.SoltarPiezas();
     r = Resultado();
     r.separador = DecimalSeparator();
     r.fracciones = o.fracciones;

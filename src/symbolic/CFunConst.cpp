@@ -135,6 +135,12 @@ std::int16_t CFunConst::PosFunc(const std::string& nombre) const { return Buscar
 
 std::int16_t CFunConst::PosConst(const std::string& nombre) const { return Buscar(nombre).cons; }
 
+void CFunConst::PosFuncConst(const std::string& nombre, std::int16_t& func, std::int16_t& cons) const {
+  const Posiciones p = Buscar(nombre);
+  func = p.func;
+  cons = p.cons;
+}
+
 // A name of the table comes from the memory; any other raises the store's
 // own error.
 std::int16_t CFunConst::IndFunc(const std::string& nombre) const {

@@ -24,6 +24,8 @@ class CFunConst {
   std::int16_t PosFunc(const std::string& nombre) const;
   // Position among the constants, or -1 when it is not a constant name.
   std::int16_t PosConst(const std::string& nombre) const;
+  // Both at once, for a caller that asks for both of every name.
+  void PosFuncConst(const std::string& nombre, std::int16_t& func, std::int16_t& cons) const;
   // Number stored with a function / constant name; a name that is not in
   // the table raises the name store's error 514.
   std::int16_t IndFunc(const std::string& nombre) const;
