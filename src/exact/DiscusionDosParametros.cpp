@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "exact/DiscusionCurva.h"
 #include "exact/GaussJordan.h"
 #include "platform/Cancel.h"
 #include "platform/Text1252.h"
@@ -14,22 +15,7 @@ namespace orvanta {
 
 using namespace eliminacion;
 
-namespace {
-
-// f = f1(t)*x + f0(t), x the variable `despejada`, t the other.
-void Coeficientes(const PoliDos& f, int despejada, Poli& f0, Poli& f1) {
-  const auto* ctx = ContextoDos();
-  const slong n = fmpz_mpoly_length(f.get(), ctx);
-  for (slong i = 0; i < n; ++i) {
-    slong e[2];
-    fmpz_mpoly_get_term_exp_si(e, f.get(), i, ctx);
-    Poli& destino = e[despejada] == 1 ? f1 : f0;
-    // One term c * t^k at a time, added with FLINT's own sum.
-    Poli termino;
-    fmpz_poly_set_coeff_fmpz(termino.get(), e[1 - despejada], f.get()->coeffs + i);
-    fmpz_poly_add(destino.get(), destino.get(), termino.get());
-  }
-}
+namespace dos {
 
 std::string Enumerar(const std::vector<std::string>& v, const std::string& enlace) {
   std::string t;
@@ -56,6 +42,71 @@ std::string ValoresDe(const Poli& q, const std::vector<Racional>& raices, const 
   }
   return t + (raices.size() == 1 ? T(" es la raíz real de ") : T(" es una de las raíces reales de ")) + p +
          " = 0 (aproximadamente " + Aproximaciones(raices, sep) + ")";
+}
+
+CasoDos Copiar(const CasoParametro& c) {
+  CasoDos d;
+  d.indefinidas = c.indefinidas;
+  d.incompatible = c.incompatible;
+  d.rangoCoeficientes = c.rangoCoeficientes;
+  d.rangoAmpliada = c.rangoAmpliada;
+  d.pivote = c.pivote;
+  d.solucion = c.solucion;
+  return d;
+}
+
+// The system with x = g(t): its rows and divisors in t; answers the
+// equations that are not defined anywhere on the curve.
+std::vector<std::int32_t> SistemaEnCurva(const SistemaDosParametros& s, int libre, const Fraccion& g,
+                                         SistemaParametrico& sub) {
+  std::vector<std::int32_t> indefinidas;
+  sub.n = s.n;
+  for (std::size_t i = 0; i < s.filas.size(); ++i) {
+    std::vector<Fraccion> fila;
+    bool indefinida = false;
+    for (const FraccionDos& e : s.filas[i]) {
+      Fraccion den = Sustituir(e.den, libre, g);
+      Fraccion v = Sustituir(e.num, libre, g);
+      if (den.EsCero())
+        indefinida = true;
+      else
+        fmpz_poly_q_div(v.get(), v.get(), den.get());
+      fila.push_back(std::move(v));
+    }
+    sub.divisores.emplace_back();
+    for (const PoliDos& d : s.divisores[i]) {
+      Fraccion v = Sustituir(d, libre, g);
+      if (v.EsCero()) indefinida = true;
+      if (fmpz_poly_degree(v.Num()) > 0) {
+        sub.divisores.back().emplace_back();
+        fmpz_poly_set(sub.divisores.back().back().get(), v.Num());
+      }
+    }
+    if (indefinida) indefinidas.push_back(static_cast<std::int32_t>(i));
+    sub.filas.push_back(std::move(fila));
+  }
+  return indefinidas;
+}
+
+}  // namespace dos
+
+using namespace dos;
+
+namespace {
+
+// f = f1(t)*x + f0(t), x the variable `despejada`, t the other.
+void Coeficientes(const PoliDos& f, int despejada, Poli& f0, Poli& f1) {
+  const auto* ctx = ContextoDos();
+  const slong n = fmpz_mpoly_length(f.get(), ctx);
+  for (slong i = 0; i < n; ++i) {
+    slong e[2];
+    fmpz_mpoly_get_term_exp_si(e, f.get(), i, ctx);
+    Poli& destino = e[despejada] == 1 ? f1 : f0;
+    // One term c * t^k at a time, added with FLINT's own sum.
+    Poli termino;
+    fmpz_poly_set_coeff_fmpz(termino.get(), e[1 - despejada], f.get()->coeffs + i);
+    fmpz_poly_add(destino.get(), destino.get(), termino.get());
+  }
 }
 
 // The polynomial of q(t) as one in the two parameters.
@@ -92,17 +143,6 @@ bool IgualQueGeneral(const Matriz<FraccionDos>& G, const Forma& fg, int libre, c
          restringido.pivote == sub.pivote && restringido.solucion == sub.solucion && sub.indefinidas.empty();
 }
 
-CasoDos Copiar(const CasoParametro& c) {
-  CasoDos d;
-  d.indefinidas = c.indefinidas;
-  d.incompatible = c.incompatible;
-  d.rangoCoeficientes = c.rangoCoeficientes;
-  d.rangoAmpliada = c.rangoAmpliada;
-  d.pivote = c.pivote;
-  d.solucion = c.solucion;
-  return d;
-}
-
 // The other parameter on the curve f = 0, x = -f0(t)/f1(t), with f1.
 Fraccion Despejar(const PoliDos& f, int despejada, Poli& f1) {
   Poli f0;
@@ -112,39 +152,6 @@ Fraccion Despejar(const PoliDos& f, int despejada, Poli& f1) {
   fmpz_poly_set(fmpz_poly_q_denref(g.get()), f1.get());
   fmpz_poly_q_canonicalise(g.get());
   return g;
-}
-
-// The system with x = g(t): its rows and divisors in t; answers the
-// equations that are not defined anywhere on the curve.
-std::vector<std::int32_t> SistemaEnCurva(const SistemaDosParametros& s, int libre, const Fraccion& g,
-                                         SistemaParametrico& sub) {
-  std::vector<std::int32_t> indefinidas;
-  sub.n = s.n;
-  for (std::size_t i = 0; i < s.filas.size(); ++i) {
-    std::vector<Fraccion> fila;
-    bool indefinida = false;
-    for (const FraccionDos& e : s.filas[i]) {
-      Fraccion den = Sustituir(e.den, libre, g);
-      Fraccion v = Sustituir(e.num, libre, g);
-      if (den.EsCero())
-        indefinida = true;
-      else
-        fmpz_poly_q_div(v.get(), v.get(), den.get());
-      fila.push_back(std::move(v));
-    }
-    sub.divisores.emplace_back();
-    for (const PoliDos& d : s.divisores[i]) {
-      Fraccion v = Sustituir(d, libre, g);
-      if (v.EsCero()) indefinida = true;
-      if (fmpz_poly_degree(v.Num()) > 0) {
-        sub.divisores.back().emplace_back();
-        fmpz_poly_set(sub.divisores.back().back().get(), v.Num());
-      }
-    }
-    if (indefinida) indefinidas.push_back(static_cast<std::int32_t>(i));
-    sub.filas.push_back(std::move(fila));
-  }
-  return indefinidas;
 }
 
 // The general case's condition: off every kept curve.
@@ -193,13 +200,18 @@ std::vector<CasoDos> DiscutirDos(const SistemaDosParametros& s, const std::strin
   std::sort(factores.begin(), factores.end(), [&](const PoliDos& x, const PoliDos& y) {
     return TextoPoliDos(x, parametros) < TextoPoliDos(y, parametros);
   });
-  for (const PoliDos& f : factores)
-    if (f.Grado(0) != 1 && f.Grado(1) != 1) throw CurvaNoDiscutible{TextoPoliDos(f, parametros)};
-
   std::vector<CasoDos> casos(1);
   std::vector<const PoliDos*> curvas;  // the kept ones
+  const Discusion discusion{s, parametros, nombres, orden, sep, G, fg};
   for (const PoliDos& f : factores) {
     CheckCancel();
+    if (f.Grado(0) != 1 && f.Grado(1) != 1) {
+      std::vector<CasoDos> rama;
+      if (!CasosEnCurva(discusion, f, curvas, rama)) continue;
+      curvas.push_back(&f);
+      for (CasoDos& d : rama) casos.push_back(std::move(d));
+      continue;
+    }
     // x = g(t) on the curve.
     const int despejada = f.Grado(0) == 1 ? 0 : 1, libre = 1 - despejada;
     const std::string& t = parametros[libre];

@@ -1,0 +1,478 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The discussion on a curve of degree above 1 in both parameters: the
+// elimination in the curve's function field, then the points of the curve
+// where it does not carry over, each examined over a rational coordinate.
+#include "exact/DiscusionCurva.h"
+
+#include <algorithm>
+
+#include "exact/PolinomiosCurva.h"
+#include "platform/Cancel.h"
+#include "platform/Text1252.h"
+
+namespace orvanta::dos {
+
+using namespace eliminacion;
+
+namespace {
+
+// The largest degree of the number field of a group of conjugate points.
+constexpr long kGradoMaximo = 48;
+
+// Q(t)[u]/(f): quotients kept reduced modulo f in u, so that an element is
+// zero exactly when its numerator is.
+struct CampoCurva {
+  using E = FraccionDos;
+  const PoliDos* f = nullptr;
+  int u = 1;
+  std::string nombres[2];
+  std::vector<PoliDos> candidatos;
+  bool Cero(const E& a) const { return a.EsCero(); }
+  void Dividir(E& a, const E& p) const {
+    a.Dividir(p);
+    a = ReducidaEnCurva(a, *f, u);
+  }
+  void RestarProducto(E& a, const E& x, const E& b) const {
+    E t = x.Copia();
+    t.Multiplicar(b);
+    a.Restar(t);
+    a = ReducidaEnCurva(a, *f, u);
+  }
+  int Signo(const E& a) const { return a.Signo(); }
+  void Negar(E& a) const { a.Negar(); }
+  std::string Texto(const E& a, const std::string&) const { return TextoFraccionDos(a, nombres); }
+  void Anotar(const PoliDos& p) {
+    if (p.Constante()) return;
+    for (const PoliDos& c : candidatos)
+      if (fmpz_mpoly_equal(c.get(), p.get(), ContextoDos())) return;
+    candidatos.push_back(p.Copia());
+  }
+  void Observar(const E& a, bool pivote) {
+    if (pivote) Anotar(a.num);
+    Anotar(a.den);
+  }
+};
+
+// The parameter in which f is simplest: monic in it if possible, then of
+// the lower degree.
+int Algebraica(const PoliDos& f) {
+  auto monico = [&](int v) {
+    PoliDos c;
+    const slong vars[1] = {v};
+    const ulong exps[1] = {static_cast<ulong>(f.Grado(v))};
+    fmpz_mpoly_get_coeff_vars_ui(c.get(), f.get(), vars, exps, 1, ContextoDos());
+    return c.Constante();
+  };
+  if (monico(0) != monico(1)) return monico(0) ? 0 : 1;
+  return f.Grado(0) < f.Grado(1) ? 0 : 1;
+}
+
+std::string Texto(const PoliDos& p, const Discusion& d) { return TextoPoliDos(p, d.parametros); }
+
+// A group of points of the curve: the coordinate `fija` at a rational
+// value, the other at the real roots of the irreducible h.
+struct Grupo {
+  int fija = 0;
+  Racional valor;
+  Poli h;
+};
+
+// The condition of a group as one atom that holds off it:
+// (fija - valor)^2 + h^2 distinto de 0.
+AtomoDos FueraDe(const Grupo& g, const Discusion& d) {
+  PoliDos x = PoliDeValor(g.fija, g.valor), y = PoliDeUnivariado(g.h, 1 - g.fija);
+  fmpz_mpoly_mul(x.get(), x.get(), x.get(), ContextoDos());
+  fmpz_mpoly_mul(y.get(), y.get(), y.get(), ContextoDos());
+  fmpz_mpoly_add(x.get(), x.get(), y.get(), ContextoDos());
+  return AtomoDos{Texto(x, d), false};
+}
+
+// A point «(1; 2)», or the points over a rational coordinate in words.
+std::string TextoFueraDe(const Grupo& g, const Discusion& d) {
+  const std::string* P = d.parametros;
+  const int otra = 1 - g.fija;
+  if (g.h.Grado() == 1) {
+    const Racional w = RaicesReales(g.h.get()).front();
+    const std::string x = TextoRacionalExacto(g.fija == 0 ? g.valor : w);
+    const std::string y = TextoRacionalExacto(g.fija == 0 ? w : g.valor);
+    return "(" + x + "; " + y + ")";
+  }
+  return T("fuera de los puntos con ") + P[g.fija] + " = " + TextoRacionalExacto(g.valor) + " y " +
+         TextoPolinomio(g.h.get(), P[otra]) + " = 0";
+}
+
+// The curve's reduced form with one coordinate at a value, as quotients in
+// the other; false where a denominator vanishes on that whole line.
+bool EnRecta(const Matriz<FraccionDos>& M, int fija, const Racional& v, Matriz<Fraccion>& R) {
+  const Fraccion valor = Fraccion::Numero(v);
+  for (const auto& fila : M) {
+    R.emplace_back();
+    for (const FraccionDos& e : fila) {
+      const Fraccion den = Sustituir(e.den, 1 - fija, valor);
+      if (den.EsCero()) return false;
+      Fraccion x = Sustituir(e.num, 1 - fija, valor);
+      fmpz_poly_q_div(x.get(), x.get(), den.get());
+      R.back().push_back(std::move(x));
+    }
+  }
+  return true;
+}
+
+// Whether the general reduced form over Q(a,b) is, on the curve, the one
+// found in its function field.
+bool IgualQueGeneral(const Discusion& d, const Matriz<FraccionDos>& M, const Forma& fk, const PoliDos& f) {
+  if (d.fg.incompatible != fk.incompatible || d.fg.columnas.size() != fk.columnas.size()) return false;
+  if (fk.incompatible) return true;
+  if (d.fg.columnas != fk.columnas) return false;
+  for (std::size_t k = 0; k < fk.columnas.size(); ++k)
+    for (std::size_t j = 0; j < M[k].size(); ++j) {
+      const FraccionDos& g = d.G[k][j];
+      if (DivideDos(f, g.den)) return false;
+      PoliDos x, y;
+      fmpz_mpoly_mul(x.get(), g.num.get(), M[k][j].den.get(), ContextoDos());
+      fmpz_mpoly_mul(y.get(), M[k][j].num.get(), g.den.get(), ContextoDos());
+      fmpz_mpoly_sub(x.get(), x.get(), y.get(), ContextoDos());
+      if (!DivideDos(f, x)) return false;
+    }
+  return true;
+}
+
+// The values of one coordinate over which the curve meets the zeros of the
+// candidates: rational ones; `irracional` when some are not.
+void Valores(const Poli& r, std::vector<Racional>& valores, std::vector<Poli>& irracionales) {
+  std::vector<Poli> factores;
+  AnadirFactores(r.get(), factores);
+  for (Poli& q : factores) {
+    const std::vector<Racional> raices = RaicesReales(q.get());
+    if (raices.empty()) continue;
+    if (q.Grado() > 1) {
+      irracionales.push_back(std::move(q));
+    } else if (std::find(valores.begin(), valores.end(), raices.front()) == valores.end()) {
+      valores.push_back(raices.front());
+    }
+  }
+}
+
+class Curva {
+ public:
+  Curva(const Discusion& d, const PoliDos& f, const std::vector<const PoliDos*>& anteriores)
+      : d_(d), f_(f), anteriores_(anteriores), u_(Algebraica(f)) {}
+
+  bool Casos(std::vector<CasoDos>& rama);
+
+ private:
+  bool Sistema(std::vector<std::int32_t>& indefinidas);
+  void Puntos(int fija, const Racional& v, bool soloIrracionales, std::vector<CasoDos>& puntos);
+  CasoDos Punto(const Grupo& g, const CasoParametro& c) const;
+  void Condicion(CasoDos& general) const;
+  void Conjugados(const Poli& q, const Poli& s, std::vector<CasoDos>& puntos);
+  CasoDos PuntoConjugado(const Poli& q, const Poli& s, const PuntosConjugados& g, const CasoParametro& c,
+                         const PoliDos& zeta);
+  std::vector<std::int32_t> SistemaEnPuntos(const PuntosConjugados& g, SistemaParametrico& sub, Matriz<Fraccion>& R,
+                                            bool& comparable);
+
+  const Discusion& d_;
+  const PoliDos& f_;
+  const std::vector<const PoliDos*>& anteriores_;
+  const int u_;
+  CampoCurva K_;
+  Matriz<FraccionDos> M_;
+  Forma fk_;
+  std::vector<Grupo> excluidos_;   // listed points, or points of earlier curves
+  std::vector<Racional> rectas_;   // values of t whose every real point is excluded
+  std::vector<std::pair<AtomoDos, std::string>> conjugados_;  // listed points, both coordinates irrational
+};
+
+// The system's rows reduced on the curve; the equations not defined on it.
+bool Curva::Sistema(std::vector<std::int32_t>& indefinidas) {
+  K_.f = &f_;
+  K_.u = u_;
+  K_.nombres[0] = d_.parametros[0];
+  K_.nombres[1] = d_.parametros[1];
+  for (std::size_t i = 0; i < d_.s.filas.size(); ++i) {
+    bool indefinida = false;
+    for (const PoliDos& x : d_.s.divisores[i]) {
+      indefinida = indefinida || DivideDos(f_, x);
+      K_.Anotar(x);
+    }
+    M_.emplace_back();
+    for (const FraccionDos& e : d_.s.filas[i]) {
+      indefinida = indefinida || DivideDos(f_, e.den);
+      M_.back().push_back(indefinida ? FraccionDos() : ReducidaEnCurva(e, f_, u_));
+      K_.Observar(M_.back().back(), false);
+    }
+    if (indefinida) indefinidas.push_back(static_cast<std::int32_t>(i));
+  }
+  return indefinidas.empty();
+}
+
+CasoDos Curva::Punto(const Grupo& g, const CasoParametro& c) const {
+  const std::string* P = d_.parametros;
+  const int otra = 1 - g.fija;
+  CasoDos caso = Copiar(c);
+  caso.condicion.push_back(AtomoDos{Texto(f_, d_), true});
+  caso.condicion.push_back(AtomoDos{Texto(PoliDeValor(g.fija, g.valor), d_), true});
+  caso.condicion.push_back(AtomoDos{Texto(PoliDeUnivariado(g.h, otra), d_), true});
+  const std::string fijo = P[g.fija] + " = " + TextoRacionalExacto(g.valor);
+  const std::vector<Racional> raices = RaicesReales(g.h.get());
+  if (g.h.Grado() == 1) {
+    const std::string otro = P[otra] + " = " + TextoRacionalExacto(raices.front());
+    caso.texto = "Si " + (g.fija == 0 ? fijo + " y " + otro : otro + " y " + fijo);
+  } else {
+    caso.texto = "Si " + fijo + " y " + ValoresDe(g.h, raices, P[otra], d_.sep);
+    caso.modulo = TextoPolinomio(g.h.get(), P[otra]);
+  }
+  return caso;
+}
+
+// The points of the curve with coordinate `fija` at v, each real factor of
+// the curve's polynomial there examined; those that differ from the
+// curve's general case are cases.
+void Curva::Puntos(int fija, const Racional& v, bool soloIrracionales, std::vector<CasoDos>& puntos) {
+  CheckCancel();
+  const int otra = 1 - fija;
+  SistemaParametrico sub;
+  const std::vector<std::int32_t> indefinidas = SistemaEnCurva(d_.s, otra, Fraccion::Numero(v), sub);
+  Matriz<Fraccion> R;
+  const bool comparable = EnRecta(M_, fija, v, R);
+  std::vector<Poli> factores;
+  const Poli fibra = EnValor(f_, fija, v);
+  AnadirFactores(fibra.get(), factores);
+  bool todos = true, alguno = false;
+  for (Poli& h : factores) {
+    if (RaicesReales(h.get()).empty() || (soloIrracionales && h.Grado() == 1)) continue;
+    Grupo g{fija, v, std::move(h)};
+    const bool ajeno = std::any_of(anteriores_.begin(), anteriores_.end(), [&](const PoliDos* c) {
+      const Poli enRecta = EnValor(*c, fija, v);
+      return Divide(g.h.get(), enRecta.get());
+    });
+    CasoParametro c;
+    c.indefinidas = indefinidas;
+    const bool distinto = !ajeno && (!indefinidas.empty() ||
+                                     ExaminarFactor(sub, g.h, comparable ? &R : nullptr, fk_, d_.parametros[otra],
+                                                    d_.nombres, d_.orden, c));
+    if (distinto) puntos.push_back(Punto(g, c));
+    todos = todos && (ajeno || distinto);
+    alguno = alguno || distinto;
+    if (!ajeno && distinto) excluidos_.push_back(std::move(g));
+  }
+  if (todos && alguno && fija == 1 - u_ && !soloIrracionales) {
+    rectas_.push_back(v);
+    excluidos_.erase(std::remove_if(excluidos_.begin(), excluidos_.end(),
+                                    [&](const Grupo& g) { return g.fija == fija && g.valor == v; }),
+                     excluidos_.end());
+  }
+}
+
+// The quotient n/d of two elements of a number field, as integer polynomials.
+Fraccion Cociente(const PoliRac& n, const PoliRac& d) {
+  Fraccion r;
+  fmpq_poly_get_numerator(fmpz_poly_q_numref(r.get()), n.get());
+  fmpz_poly_scalar_mul_fmpz(fmpz_poly_q_numref(r.get()), fmpz_poly_q_numref(r.get()), fmpq_poly_denref(d.get()));
+  fmpq_poly_get_numerator(fmpz_poly_q_denref(r.get()), d.get());
+  fmpz_poly_scalar_mul_fmpz(fmpz_poly_q_denref(r.get()), fmpz_poly_q_denref(r.get()), fmpq_poly_denref(n.get()));
+  fmpz_poly_q_canonicalise(r.get());
+  return r;
+}
+
+// The system at conjugate points, in z, and the equations not defined
+// there. R: the curve's reduced form there, when defined.
+std::vector<std::int32_t> Curva::SistemaEnPuntos(const PuntosConjugados& g, SistemaParametrico& sub,
+                                                 Matriz<Fraccion>& R, bool& comparable) {
+  const int t = 1 - u_;
+  std::vector<std::int32_t> indefinidas;
+  sub.n = d_.s.n;
+  for (std::size_t i = 0; i < d_.s.filas.size(); ++i) {
+    sub.filas.emplace_back();
+    sub.divisores.emplace_back();
+    bool definida = true;
+    for (const PoliDos& x : d_.s.divisores[i]) definida = definida && !fmpq_poly_is_zero(EnPuntos(x, t, g).get());
+    for (const FraccionDos& e : d_.s.filas[i]) {
+      const PoliRac den = EnPuntos(e.den, t, g);
+      definida = definida && !fmpq_poly_is_zero(den.get());
+      sub.filas.back().push_back(definida ? Cociente(EnPuntos(e.num, t, g), den) : Fraccion());
+    }
+    if (!definida) indefinidas.push_back(static_cast<std::int32_t>(i));
+  }
+  comparable = true;
+  for (const auto& fila : M_) {
+    R.emplace_back();
+    for (const FraccionDos& e : fila) {
+      const PoliRac den = EnPuntos(e.den, t, g);
+      comparable = comparable && !fmpq_poly_is_zero(den.get());
+      R.back().push_back(comparable ? Cociente(EnPuntos(e.num, t, g), den) : Fraccion());
+    }
+  }
+  return indefinidas;
+}
+
+CasoDos Curva::PuntoConjugado(const Poli& q, const Poli& s, const PuntosConjugados& g, const CasoParametro& c,
+                              const PoliDos& zeta) {
+  const int t = 1 - u_;
+  const std::string* P = d_.parametros;
+  CasoDos caso = Copiar(c);
+  const PoliDos pq = PoliDeUnivariado(q, t), ps = PoliDeUnivariado(s, u_);
+  const PoliDos pm = Componer(g.m, zeta);
+  for (const PoliDos* x : {&f_, &pq, &ps, &pm}) caso.condicion.push_back(AtomoDos{Texto(*x, d_), true});
+  const std::vector<std::string> ecuaciones{Texto(pq, d_) + " = 0", Texto(ps, d_) + " = 0", Texto(pm, d_) + " = 0"};
+  std::vector<std::string> aproximados;
+  for (const Racional& r : RaicesReales(g.m.get())) {
+    Racional x[2];
+    fmpq_poly_evaluate_mpq(x[t].get_mpq_t(), g.t.get(), r.get_mpq_t());
+    fmpq_poly_evaluate_mpq(x[u_].get_mpq_t(), g.u.get(), r.get_mpq_t());
+    aproximados.push_back("(" + TextoRacional(x[0], d_.sep) + "; " + TextoRacional(x[1], d_.sep) + ")");
+  }
+  caso.texto = "Si (" + P[0] + "; " + P[1] + ") es " + (aproximados.size() == 1 ? "el punto" : "uno de los puntos") +
+               " de la curva con " + Enumerar(ecuaciones, "") + " (aproximadamente " + Enumerar(aproximados, "") +
+               ")";
+  caso.modulo = TextoPolinomio(g.m.get(), "(" + Texto(zeta, d_) + ")");
+  // Off them: the sum of the squares is not 0.
+  PoliDos e;
+  for (const PoliDos* x : {&pq, &ps, &pm}) {
+    PoliDos c2;
+    fmpz_mpoly_mul(c2.get(), x->get(), x->get(), ContextoDos());
+    fmpz_mpoly_add(e.get(), e.get(), c2.get(), ContextoDos());
+  }
+  conjugados_.emplace_back(AtomoDos{Texto(e, d_), false}, T("fuera de los puntos con ") + Enumerar(ecuaciones, ""));
+  return caso;
+}
+
+// The points with both coordinates irrational over the roots of q(t) and
+// s(u), each group of conjugates examined in its number field.
+void Curva::Conjugados(const Poli& q, const Poli& s, std::vector<CasoDos>& puntos) {
+  const int t = 1 - u_;
+  std::vector<PuntosConjugados> grupos;
+  if (!PuntosDePar(f_, q, t, s, grupos)) throw CurvaNoDiscutible{Texto(f_, d_)};
+  for (const PuntosConjugados& g : grupos) {
+    CheckCancel();
+    const bool ajeno = std::any_of(anteriores_.begin(), anteriores_.end(),
+                                   [&](const PoliDos* c) { return fmpq_poly_is_zero(EnPuntos(*c, t, g).get()); });
+    if (ajeno) continue;
+    // z = u + k*t, the name of the elements of the number field.
+    PoliDos zeta = PoliDeValor(u_, Racional(0)), kt = PoliDeValor(t, Racional(0));
+    fmpz_mpoly_scalar_mul_si(kt.get(), kt.get(), g.k, ContextoDos());
+    fmpz_mpoly_add(zeta.get(), zeta.get(), kt.get(), ContextoDos());
+    const std::string z = "(" + Texto(zeta, d_) + ")";
+    SistemaParametrico sub;
+    Matriz<Fraccion> R;
+    bool comparable = false;
+    CasoParametro c;
+    c.indefinidas = SistemaEnPuntos(g, sub, R, comparable);
+    if (c.indefinidas.empty() && !ExaminarFactor(sub, g.m, comparable ? &R : nullptr, fk_, z, d_.nombres, d_.orden, c))
+      continue;
+    puntos.push_back(PuntoConjugado(q, s, g, c, zeta));
+  }
+}
+
+// On the curve, off the earlier curves it meets and off the listed points.
+void Curva::Condicion(CasoDos& general) const {
+  std::vector<std::string> partes{Texto(f_, d_) + " = 0"};
+  general.condicion.push_back(AtomoDos{Texto(f_, d_), true});
+  for (const PoliDos* c : anteriores_) {
+    Poli r = Resultante(f_, *c, u_);
+    std::vector<Racional> racionales;
+    std::vector<Poli> irracionales;
+    Valores(r, racionales, irracionales);
+    if (racionales.empty() && irracionales.empty()) continue;
+    general.condicion.push_back(AtomoDos{Texto(*c, d_), false});
+    partes.push_back(Texto(*c, d_) + " distinto de 0");
+  }
+  const int t = 1 - u_;
+  std::vector<Racional> valores = rectas_;
+  std::sort(valores.begin(), valores.end());
+  std::vector<std::string> textos;
+  for (const Racional& v : valores) {
+    general.condicion.push_back(AtomoDos{Texto(PoliDeValor(t, v), d_), false});
+    textos.push_back(TextoRacionalExacto(v));
+  }
+  if (!textos.empty()) partes.push_back(d_.parametros[t] + " distinto de " + Enumerar(textos, "de "));
+  std::vector<std::string> racionales;
+  for (const Grupo& g : excluidos_) {
+    general.condicion.push_back(FueraDe(g, d_));
+    (g.h.Grado() == 1 ? racionales : partes).push_back(TextoFueraDe(g, d_));
+  }
+  if (!racionales.empty())
+    partes.push_back("(" + d_.parametros[0] + "; " + d_.parametros[1] + ") distinto de " + Enumerar(racionales, "de "));
+  for (const auto& [atomo, texto] : conjugados_) {
+    general.condicion.push_back(atomo);
+    partes.push_back(texto);
+  }
+  general.texto = "Si " + Enumerar(partes, "");
+}
+
+bool Curva::Casos(std::vector<CasoDos>& rama) {
+  switch (TienePuntosReales(f_, u_)) {
+    case PuntosReales::Ninguno:
+      return false;
+    case PuntosReales::Indeciso:
+      throw CurvaNoDiscutible{Texto(f_, d_)};
+    case PuntosReales::Alguno:
+      break;
+  }
+  std::vector<std::int32_t> indefinidas;
+  CasoDos general;
+  if (!Sistema(indefinidas)) {
+    general.indefinidas = indefinidas;
+    Condicion(general);
+    rama.push_back(std::move(general));
+    return true;
+  }
+  fk_ = GaussJordan(K_, M_, d_.s.n);
+  CasoParametro c;
+  Clasificar(K_, M_, fk_, d_.s.n, std::string(), d_.nombres, d_.orden, c);
+  for (const auto& fila : M_)
+    for (const FraccionDos& e : fila) K_.Anotar(e.den);
+  // The values of each coordinate over which a candidate vanishes on the curve.
+  const int t = 1 - u_;
+  std::vector<Racional> valoresT, valoresU;
+  std::vector<std::pair<Poli, Poli>> pares;
+  for (const PoliDos& p : K_.candidatos) {
+    CheckCancel();
+    const Poli rt = Resultante(f_, p, u_), ru = Resultante(f_, p, t);
+    if (fmpz_poly_is_zero(rt.get()) || fmpz_poly_is_zero(ru.get())) throw CurvaNoDiscutible{Texto(f_, d_)};
+    std::vector<Poli> irracionalesT, irracionalesU;
+    Valores(rt, valoresT, irracionalesT);
+    Valores(ru, valoresU, irracionalesU);
+    // Points whose two coordinates may both be irrational: over each
+    // irrational t, the u of the common points are roots of the gcd of the
+    // resultants in t of q with f and with p.
+    for (const Poli& q : irracionalesT) {
+      const PoliDos pq = PoliDeUnivariado(q, t);
+      Poli g;
+      fmpz_poly_gcd(g.get(), Resultante(pq, f_, t).get(), Resultante(pq, p, t).get());
+      std::vector<Racional> racionales;
+      std::vector<Poli> comunes;
+      Valores(g, racionales, comunes);
+      for (const Poli& r : comunes) {
+        // Beyond this, the number field of the points is too large.
+        if (q.Grado() * r.Grado() > kGradoMaximo) throw CurvaNoDiscutible{Texto(f_, d_)};
+        const bool visto = std::any_of(pares.begin(), pares.end(), [&](const auto& x) {
+          return fmpz_poly_equal(x.first.get(), q.get()) && fmpz_poly_equal(x.second.get(), r.get());
+        });
+        if (!visto) pares.emplace_back(q.Copia(), r.Copia());
+      }
+    }
+  }
+  std::sort(valoresT.begin(), valoresT.end());
+  std::sort(valoresU.begin(), valoresU.end());
+  std::vector<CasoDos> puntos;
+  for (const Racional& v : valoresT) Puntos(t, v, false, puntos);
+  for (const Racional& v : valoresU) Puntos(u_, v, true, puntos);
+  for (const auto& [q, r] : pares) Conjugados(q, r, puntos);
+  if (puntos.empty() && IgualQueGeneral(d_, M_, fk_, f_)) return false;
+  general = Copiar(c);
+  Condicion(general);
+  rama.push_back(std::move(general));
+  for (CasoDos& p : puntos) rama.push_back(std::move(p));
+  return true;
+}
+
+}  // namespace
+
+bool CasosEnCurva(const Discusion& d, const PoliDos& f, const std::vector<const PoliDos*>& anteriores,
+                  std::vector<CasoDos>& rama) {
+  Curva curva(d, f, anteriores);
+  return curva.Casos(rama);
+}
+
+}  // namespace orvanta::dos
