@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "exact/CurvaExaminada.h"
 #include "exact/PolinomiosCurva.h"
 #include "platform/Cancel.h"
 #include "platform/Text1252.h"
@@ -15,43 +16,6 @@ namespace orvanta::dos {
 using namespace eliminacion;
 
 namespace {
-
-// The largest degree of the number field of a group of conjugate points.
-constexpr long kGradoMaximo = 48;
-
-// Q(t)[u]/(f): quotients kept reduced modulo f in u, so that an element is
-// zero exactly when its numerator is.
-struct CampoCurva {
-  using E = FraccionDos;
-  const PoliDos* f = nullptr;
-  int u = 1;
-  std::string nombres[2];
-  std::vector<PoliDos> candidatos;
-  bool Cero(const E& a) const { return a.EsCero(); }
-  void Dividir(E& a, const E& p) const {
-    a.Dividir(p);
-    a = ReducidaEnCurva(a, *f, u);
-  }
-  void RestarProducto(E& a, const E& x, const E& b) const {
-    E t = x.Copia();
-    t.Multiplicar(b);
-    a.Restar(t);
-    a = ReducidaEnCurva(a, *f, u);
-  }
-  int Signo(const E& a) const { return a.Signo(); }
-  void Negar(E& a) const { a.Negar(); }
-  std::string Texto(const E& a, const std::string&) const { return TextoFraccionDos(a, nombres); }
-  void Anotar(const PoliDos& p) {
-    if (p.Constante()) return;
-    for (const PoliDos& c : candidatos)
-      if (fmpz_mpoly_equal(c.get(), p.get(), ContextoDos())) return;
-    candidatos.push_back(p.Copia());
-  }
-  void Observar(const E& a, bool pivote) {
-    if (pivote) Anotar(a.num);
-    Anotar(a.den);
-  }
-};
 
 // The parameter in which f is simplest: monic in it if possible, then of
 // the lower degree.
@@ -66,16 +30,6 @@ int Algebraica(const PoliDos& f) {
   if (monico(0) != monico(1)) return monico(0) ? 0 : 1;
   return f.Grado(0) < f.Grado(1) ? 0 : 1;
 }
-
-std::string Texto(const PoliDos& p, const Discusion& d) { return TextoPoliDos(p, d.parametros); }
-
-// A group of points of the curve: the coordinate `fija` at a rational
-// value, the other at the real roots of the irreducible h.
-struct Grupo {
-  int fija = 0;
-  Racional valor;
-  Poli h;
-};
 
 // The condition of a group as one atom that holds off it:
 // (fija - valor)^2 + h^2 distinto de 0.
@@ -153,35 +107,12 @@ void Valores(const Poli& r, std::vector<Racional>& valores, std::vector<Poli>& i
   }
 }
 
-class Curva {
- public:
-  Curva(const Discusion& d, const PoliDos& f, const std::vector<const PoliDos*>& anteriores)
-      : d_(d), f_(f), anteriores_(anteriores), u_(Algebraica(f)) {}
+}  // namespace
 
-  bool Casos(std::vector<CasoDos>& rama);
+std::string Texto(const PoliDos& p, const Discusion& d) { return TextoPoliDos(p, d.parametros); }
 
- private:
-  bool Sistema(std::vector<std::int32_t>& indefinidas);
-  void Puntos(int fija, const Racional& v, bool soloIrracionales, std::vector<CasoDos>& puntos);
-  CasoDos Punto(const Grupo& g, const CasoParametro& c) const;
-  void Condicion(CasoDos& general) const;
-  void Conjugados(const Poli& q, const Poli& s, std::vector<CasoDos>& puntos);
-  CasoDos PuntoConjugado(const Poli& q, const Poli& s, const PuntosConjugados& g, const CasoParametro& c,
-                         const PoliDos& zeta);
-  std::vector<std::int32_t> SistemaEnPuntos(const PuntosConjugados& g, SistemaParametrico& sub, Matriz<Fraccion>& R,
-                                            bool& comparable);
-
-  const Discusion& d_;
-  const PoliDos& f_;
-  const std::vector<const PoliDos*>& anteriores_;
-  const int u_;
-  CampoCurva K_;
-  Matriz<FraccionDos> M_;
-  Forma fk_;
-  std::vector<Grupo> excluidos_;   // listed points, or points of earlier curves
-  std::vector<Racional> rectas_;   // values of t whose every real point is excluded
-  std::vector<std::pair<AtomoDos, std::string>> conjugados_;  // listed points, both coordinates irrational
-};
+Curva::Curva(const Discusion& d, const PoliDos& f, const std::vector<const PoliDos*>& anteriores)
+    : d_(d), f_(f), anteriores_(anteriores), u_(Algebraica(f)) {}
 
 // The system's rows reduced on the curve; the equations not defined on it.
 bool Curva::Sistema(std::vector<std::int32_t>& indefinidas) {
@@ -261,106 +192,6 @@ void Curva::Puntos(int fija, const Racional& v, bool soloIrracionales, std::vect
     excluidos_.erase(std::remove_if(excluidos_.begin(), excluidos_.end(),
                                     [&](const Grupo& g) { return g.fija == fija && g.valor == v; }),
                      excluidos_.end());
-  }
-}
-
-// The quotient n/d of two elements of a number field, as integer polynomials.
-Fraccion Cociente(const PoliRac& n, const PoliRac& d) {
-  Fraccion r;
-  fmpq_poly_get_numerator(fmpz_poly_q_numref(r.get()), n.get());
-  fmpz_poly_scalar_mul_fmpz(fmpz_poly_q_numref(r.get()), fmpz_poly_q_numref(r.get()), fmpq_poly_denref(d.get()));
-  fmpq_poly_get_numerator(fmpz_poly_q_denref(r.get()), d.get());
-  fmpz_poly_scalar_mul_fmpz(fmpz_poly_q_denref(r.get()), fmpz_poly_q_denref(r.get()), fmpq_poly_denref(n.get()));
-  fmpz_poly_q_canonicalise(r.get());
-  return r;
-}
-
-// The system at conjugate points, in z, and the equations not defined
-// there. R: the curve's reduced form there, when defined.
-std::vector<std::int32_t> Curva::SistemaEnPuntos(const PuntosConjugados& g, SistemaParametrico& sub,
-                                                 Matriz<Fraccion>& R, bool& comparable) {
-  const int t = 1 - u_;
-  std::vector<std::int32_t> indefinidas;
-  sub.n = d_.s.n;
-  for (std::size_t i = 0; i < d_.s.filas.size(); ++i) {
-    sub.filas.emplace_back();
-    sub.divisores.emplace_back();
-    bool definida = true;
-    for (const PoliDos& x : d_.s.divisores[i]) definida = definida && !fmpq_poly_is_zero(EnPuntos(x, t, g).get());
-    for (const FraccionDos& e : d_.s.filas[i]) {
-      const PoliRac den = EnPuntos(e.den, t, g);
-      definida = definida && !fmpq_poly_is_zero(den.get());
-      sub.filas.back().push_back(definida ? Cociente(EnPuntos(e.num, t, g), den) : Fraccion());
-    }
-    if (!definida) indefinidas.push_back(static_cast<std::int32_t>(i));
-  }
-  comparable = true;
-  for (const auto& fila : M_) {
-    R.emplace_back();
-    for (const FraccionDos& e : fila) {
-      const PoliRac den = EnPuntos(e.den, t, g);
-      comparable = comparable && !fmpq_poly_is_zero(den.get());
-      R.back().push_back(comparable ? Cociente(EnPuntos(e.num, t, g), den) : Fraccion());
-    }
-  }
-  return indefinidas;
-}
-
-CasoDos Curva::PuntoConjugado(const Poli& q, const Poli& s, const PuntosConjugados& g, const CasoParametro& c,
-                              const PoliDos& zeta) {
-  const int t = 1 - u_;
-  const std::string* P = d_.parametros;
-  CasoDos caso = Copiar(c);
-  const PoliDos pq = PoliDeUnivariado(q, t), ps = PoliDeUnivariado(s, u_);
-  const PoliDos pm = Componer(g.m, zeta);
-  for (const PoliDos* x : {&f_, &pq, &ps, &pm}) caso.condicion.push_back(AtomoDos{Texto(*x, d_), true});
-  const std::vector<std::string> ecuaciones{Texto(pq, d_) + " = 0", Texto(ps, d_) + " = 0", Texto(pm, d_) + " = 0"};
-  std::vector<std::string> aproximados;
-  for (const Racional& r : RaicesReales(g.m.get())) {
-    Racional x[2];
-    fmpq_poly_evaluate_mpq(x[t].get_mpq_t(), g.t.get(), r.get_mpq_t());
-    fmpq_poly_evaluate_mpq(x[u_].get_mpq_t(), g.u.get(), r.get_mpq_t());
-    aproximados.push_back("(" + TextoRacional(x[0], d_.sep) + "; " + TextoRacional(x[1], d_.sep) + ")");
-  }
-  caso.texto = "Si (" + P[0] + "; " + P[1] + ") es " + (aproximados.size() == 1 ? "el punto" : "uno de los puntos") +
-               " de la curva con " + Enumerar(ecuaciones, "") + " (aproximadamente " + Enumerar(aproximados, "") +
-               ")";
-  caso.modulo = TextoPolinomio(g.m.get(), "(" + Texto(zeta, d_) + ")");
-  // Off them: the sum of the squares is not 0.
-  PoliDos e;
-  for (const PoliDos* x : {&pq, &ps, &pm}) {
-    PoliDos c2;
-    fmpz_mpoly_mul(c2.get(), x->get(), x->get(), ContextoDos());
-    fmpz_mpoly_add(e.get(), e.get(), c2.get(), ContextoDos());
-  }
-  conjugados_.emplace_back(AtomoDos{Texto(e, d_), false}, T("fuera de los puntos con ") + Enumerar(ecuaciones, ""));
-  return caso;
-}
-
-// The points with both coordinates irrational over the roots of q(t) and
-// s(u), each group of conjugates examined in its number field.
-void Curva::Conjugados(const Poli& q, const Poli& s, std::vector<CasoDos>& puntos) {
-  const int t = 1 - u_;
-  std::vector<PuntosConjugados> grupos;
-  if (!PuntosDePar(f_, q, t, s, grupos)) throw CurvaNoDiscutible{Texto(f_, d_)};
-  for (const PuntosConjugados& g : grupos) {
-    CheckCancel();
-    const bool ajeno = std::any_of(anteriores_.begin(), anteriores_.end(),
-                                   [&](const PoliDos* c) { return fmpq_poly_is_zero(EnPuntos(*c, t, g).get()); });
-    if (ajeno) continue;
-    // z = u + k*t, the name of the elements of the number field.
-    PoliDos zeta = PoliDeValor(u_, Racional(0)), kt = PoliDeValor(t, Racional(0));
-    fmpz_mpoly_scalar_mul_si(kt.get(), kt.get(), g.k, ContextoDos());
-    fmpz_mpoly_add(zeta.get(), zeta.get(), kt.get(), ContextoDos());
-    const std::string z = "(" + Texto(zeta, d_) + ")";
-    SistemaParametrico sub;
-    Matriz<Fraccion> R;
-    bool comparable = false;
-    CasoParametro c;
-    c.indefinidas = SistemaEnPuntos(g, sub, R, comparable);
-    if (c.indefinidas.empty() && !ExaminarFactor(sub, g.m, comparable ? &R : nullptr, fk_, z, d_.nombres, d_.orden, c))
-      continue;
-    puntos.push_back(PuntoConjugado(q, s, g, c, zeta));
   }
 }
 
@@ -466,8 +297,6 @@ bool Curva::Casos(std::vector<CasoDos>& rama) {
   for (CasoDos& p : puntos) rama.push_back(std::move(p));
   return true;
 }
-
-}  // namespace
 
 bool CasosEnCurva(const Discusion& d, const PoliDos& f, const std::vector<const PoliDos*>& anteriores,
                   std::vector<CasoDos>& rama) {
