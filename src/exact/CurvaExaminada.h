@@ -68,13 +68,16 @@ class Curva {
  public:
   Curva(const Discusion& d, const PoliDos& f, const std::vector<const PoliDos*>& anteriores);
 
-  bool Casos(std::vector<CasoDos>& rama);
+  Rama Casos(std::vector<CasoDos>& rama, std::vector<Exclusion>& exclusiones);
 
  private:
   bool Sistema(std::vector<std::int32_t>& indefinidas);
   void Puntos(int fija, const Racional& v, bool soloIrracionales, std::vector<CasoDos>& puntos);
   CasoDos Punto(const Grupo& g, const CasoParametro& c) const;
   void Condicion(CasoDos& general) const;
+  void Candidatos(std::vector<Racional>& valoresT, std::vector<Racional>& valoresU,
+                  std::vector<std::pair<Poli, Poli>>& pares) const;
+  void Exclusiones(std::vector<Exclusion>& puntos) const;
   void Conjugados(const Poli& q, const Poli& s, std::vector<CasoDos>& puntos);
   CasoDos PuntoConjugado(const Poli& q, const Poli& s, const PuntosConjugados& g, const CasoParametro& c,
                          const PoliDos& zeta);
@@ -88,9 +91,13 @@ class Curva {
   CampoCurva K_;
   Matriz<FraccionDos> M_;
   Forma fk_;
+  // Whether the general case holds on the curve: then its points are
+  // compared with the general case itself.
+  bool igual_ = false;
+  const Matriz<FraccionDos>& Comparada() const { return igual_ ? d_.G : M_; }
   std::vector<Grupo> excluidos_;   // listed points, or points of earlier curves
   std::vector<Racional> rectas_;   // values of t whose every real point is excluded
-  std::vector<std::pair<AtomoDos, std::string>> conjugados_;  // listed points, both coordinates irrational
+  std::vector<Exclusion> conjugados_;  // listed points, both coordinates irrational
 };
 
 }  // namespace orvanta::dos

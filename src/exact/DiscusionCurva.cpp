@@ -31,14 +31,18 @@ int Algebraica(const PoliDos& f) {
   return f.Grado(0) < f.Grado(1) ? 0 : 1;
 }
 
-// The condition of a group as one atom that holds off it:
-// (fija - valor)^2 + h^2 distinto de 0.
-AtomoDos FueraDe(const Grupo& g, const Discusion& d) {
-  PoliDos x = PoliDeValor(g.fija, g.valor), y = PoliDeUnivariado(g.h, 1 - g.fija);
+// x^2 + y^2, which vanishes for real values exactly where both do.
+PoliDos SumaDeCuadrados(PoliDos x, PoliDos y) {
   fmpz_mpoly_mul(x.get(), x.get(), x.get(), ContextoDos());
   fmpz_mpoly_mul(y.get(), y.get(), y.get(), ContextoDos());
   fmpz_mpoly_add(x.get(), x.get(), y.get(), ContextoDos());
-  return AtomoDos{Texto(x, d), false};
+  return x;
+}
+
+// The polynomial of a group that vanishes exactly at it:
+// (fija - valor)^2 + h^2.
+PoliDos FueraDe(const Grupo& g) {
+  return SumaDeCuadrados(PoliDeValor(g.fija, g.valor), PoliDeUnivariado(g.h, 1 - g.fija));
 }
 
 // A point «(1; 2)», or the points over a rational coordinate in words.
@@ -165,7 +169,7 @@ void Curva::Puntos(int fija, const Racional& v, bool soloIrracionales, std::vect
   SistemaParametrico sub;
   const std::vector<std::int32_t> indefinidas = SistemaEnCurva(d_.s, otra, Fraccion::Numero(v), sub);
   Matriz<Fraccion> R;
-  const bool comparable = EnRecta(M_, fija, v, R);
+  const bool comparable = EnRecta(Comparada(), fija, v, R);
   std::vector<Poli> factores;
   const Poli fibra = EnValor(f_, fija, v);
   AnadirFactores(fibra.get(), factores);
@@ -219,44 +223,24 @@ void Curva::Condicion(CasoDos& general) const {
   if (!textos.empty()) partes.push_back(d_.parametros[t] + " distinto de " + Enumerar(textos, "de "));
   std::vector<std::string> racionales;
   for (const Grupo& g : excluidos_) {
-    general.condicion.push_back(FueraDe(g, d_));
+    general.condicion.push_back(AtomoDos{Texto(FueraDe(g), d_), false});
     (g.h.Grado() == 1 ? racionales : partes).push_back(TextoFueraDe(g, d_));
   }
   if (!racionales.empty())
     partes.push_back("(" + d_.parametros[0] + "; " + d_.parametros[1] + ") distinto de " + Enumerar(racionales, "de "));
-  for (const auto& [atomo, texto] : conjugados_) {
-    general.condicion.push_back(atomo);
-    partes.push_back(texto);
+  for (const Exclusion& e : conjugados_) {
+    general.condicion.push_back(AtomoDos{Texto(e.p, d_), false});
+    partes.push_back(e.texto);
   }
   general.texto = "Si " + Enumerar(partes, "");
 }
 
-bool Curva::Casos(std::vector<CasoDos>& rama) {
-  switch (TienePuntosReales(f_, u_)) {
-    case PuntosReales::Ninguno:
-      return false;
-    case PuntosReales::Indeciso:
-      throw CurvaNoDiscutible{Texto(f_, d_)};
-    case PuntosReales::Alguno:
-      break;
-  }
-  std::vector<std::int32_t> indefinidas;
-  CasoDos general;
-  if (!Sistema(indefinidas)) {
-    general.indefinidas = indefinidas;
-    Condicion(general);
-    rama.push_back(std::move(general));
-    return true;
-  }
-  fk_ = GaussJordan(K_, M_, d_.s.n);
-  CasoParametro c;
-  Clasificar(K_, M_, fk_, d_.s.n, std::string(), d_.nombres, d_.orden, c);
-  for (const auto& fila : M_)
-    for (const FraccionDos& e : fila) K_.Anotar(e.den);
-  // The values of each coordinate over which a candidate vanishes on the curve.
+// The values of each coordinate over which a candidate vanishes on the
+// curve, rational ones, and the pairs of irreducible polynomials of points
+// with both coordinates irrational.
+void Curva::Candidatos(std::vector<Racional>& valoresT, std::vector<Racional>& valoresU,
+                       std::vector<std::pair<Poli, Poli>>& pares) const {
   const int t = 1 - u_;
-  std::vector<Racional> valoresT, valoresU;
-  std::vector<std::pair<Poli, Poli>> pares;
   for (const PoliDos& p : K_.candidatos) {
     CheckCancel();
     const Poli rt = Resultante(f_, p, u_), ru = Resultante(f_, p, t);
@@ -286,22 +270,70 @@ bool Curva::Casos(std::vector<CasoDos>& rama) {
   }
   std::sort(valoresT.begin(), valoresT.end());
   std::sort(valoresU.begin(), valoresU.end());
-  std::vector<CasoDos> puntos;
-  for (const Racional& v : valoresT) Puntos(t, v, false, puntos);
-  for (const Racional& v : valoresU) Puntos(u_, v, true, puntos);
-  for (const auto& [q, r] : pares) Conjugados(q, r, puntos);
-  if (puntos.empty() && IgualQueGeneral(d_, M_, fk_, f_)) return false;
-  general = Copiar(c);
-  Condicion(general);
-  rama.push_back(std::move(general));
-  for (CasoDos& p : puntos) rama.push_back(std::move(p));
-  return true;
 }
 
-bool CasosEnCurva(const Discusion& d, const PoliDos& f, const std::vector<const PoliDos*>& anteriores,
-                  std::vector<CasoDos>& rama) {
+// The listed points as polynomials that vanish exactly at them.
+void Curva::Exclusiones(std::vector<Exclusion>& puntos) const {
+  const int t = 1 - u_;
+  const std::string* P = d_.parametros;
+  for (const Grupo& g : excluidos_) {
+    const std::string texto = TextoFueraDe(g, d_);
+    puntos.push_back(Exclusion{FueraDe(g), g.h.Grado() == 1 ? "(" + P[0] + "; " + P[1] + ") distinto de " + texto
+                                                            : texto});
+  }
+  for (const Racional& v : rectas_)
+    puntos.push_back(Exclusion{SumaDeCuadrados(f_.Copia(), PoliDeValor(t, v)),
+                               T("fuera de los puntos de ") + Texto(f_, d_) + " = 0 con " + P[t] + " = " +
+                                   TextoRacionalExacto(v)});
+  for (const Exclusion& e : conjugados_) puntos.push_back(Exclusion{e.p.Copia(), e.texto});
+}
+
+Rama Curva::Casos(std::vector<CasoDos>& rama, std::vector<Exclusion>& exclusiones) {
+  switch (TienePuntosReales(f_, u_)) {
+    case PuntosReales::Ninguno:
+      return Rama::Ninguna;
+    case PuntosReales::Indeciso:
+      throw CurvaNoDiscutible{Texto(f_, d_)};
+    case PuntosReales::Alguno:
+      break;
+  }
+  std::vector<std::int32_t> indefinidas;
+  CasoDos general;
+  if (!Sistema(indefinidas)) {
+    general.indefinidas = indefinidas;
+    Condicion(general);
+    rama.push_back(std::move(general));
+    return Rama::Curva;
+  }
+  fk_ = GaussJordan(K_, M_, d_.s.n);
+  CasoParametro c;
+  Clasificar(K_, M_, fk_, d_.s.n, std::string(), d_.nombres, d_.orden, c);
+  for (const auto& fila : M_)
+    for (const FraccionDos& e : fila) K_.Anotar(e.den);
+  std::vector<Racional> valoresT, valoresU;
+  std::vector<std::pair<Poli, Poli>> pares;
+  Candidatos(valoresT, valoresU, pares);
+  igual_ = IgualQueGeneral(d_, M_, fk_, f_);
+  std::vector<CasoDos> puntos;
+  for (const Racional& v : valoresT) Puntos(1 - u_, v, false, puntos);
+  for (const Racional& v : valoresU) Puntos(u_, v, true, puntos);
+  for (const auto& [q, r] : pares) Conjugados(q, r, puntos);
+  const bool igual = igual_;
+  if (!igual) {
+    general = Copiar(c);
+    Condicion(general);
+    rama.push_back(std::move(general));
+  } else {
+    Exclusiones(exclusiones);
+  }
+  for (CasoDos& p : puntos) rama.push_back(std::move(p));
+  return !igual ? Rama::Curva : puntos.empty() ? Rama::Ninguna : Rama::Puntos;
+}
+
+Rama CasosEnCurva(const Discusion& d, const PoliDos& f, const std::vector<const PoliDos*>& anteriores,
+                  std::vector<CasoDos>& rama, std::vector<Exclusion>& puntos) {
   Curva curva(d, f, anteriores);
-  return curva.Casos(rama);
+  return curva.Casos(rama, puntos);
 }
 
 }  // namespace orvanta::dos

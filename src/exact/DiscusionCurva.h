@@ -44,10 +44,22 @@ struct Discusion {
   const eliminacion::Forma& fg;
 };
 
-// The cases on the curve f = 0, its general case first; points on the
-// curves `anteriores` are theirs. False when the curve is no case: it has no
-// real points, or the general case over Q(a,b) holds on all of it.
-bool CasosEnCurva(const Discusion& d, const PoliDos& f, const std::vector<const PoliDos*>& anteriores,
-                  std::vector<CasoDos>& rama);
+// Points that belong to a listed case: p vanishes (for real values) exactly
+// at them; `texto` says «off them» in words.
+struct Exclusion {
+  PoliDos p;
+  std::string texto;
+};
+
+// What a curve is: no case (no real points, or the general case over
+// Q(a,b) holds on all of it), a case of its own with its points, or only
+// its listed points (the general case holds on the rest).
+enum class Rama { Ninguna, Curva, Puntos };
+
+// The cases on the curve f = 0, its general case first when it is listed;
+// points where the polynomials `anteriores` vanish belong to earlier cases.
+// `puntos`: for Rama::Puntos, the listed points.
+Rama CasosEnCurva(const Discusion& d, const PoliDos& f, const std::vector<const PoliDos*>& anteriores,
+                  std::vector<CasoDos>& rama, std::vector<Exclusion>& puntos);
 
 }  // namespace orvanta::dos

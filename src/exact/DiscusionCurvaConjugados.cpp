@@ -46,7 +46,7 @@ std::vector<std::int32_t> Curva::SistemaEnPuntos(const PuntosConjugados& g, Sist
     if (!definida) indefinidas.push_back(static_cast<std::int32_t>(i));
   }
   comparable = true;
-  for (const auto& fila : M_) {
+  for (const auto& fila : Comparada()) {
     R.emplace_back();
     for (const FraccionDos& e : fila) {
       const PoliRac den = EnPuntos(e.den, t, g);
@@ -84,7 +84,7 @@ CasoDos Curva::PuntoConjugado(const Poli& q, const Poli& s, const PuntosConjugad
     fmpz_mpoly_mul(c2.get(), x->get(), x->get(), ContextoDos());
     fmpz_mpoly_add(e.get(), e.get(), c2.get(), ContextoDos());
   }
-  conjugados_.emplace_back(AtomoDos{Texto(e, d_), false}, T("fuera de los puntos con ") + Enumerar(ecuaciones, ""));
+  conjugados_.push_back(Exclusion{std::move(e), T("fuera de los puntos con ") + Enumerar(ecuaciones, "")});
   return caso;
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "exact/DiscusionCurva.h"
+#include "exact/PolinomiosCurva.h"
 #include "exact/GaussJordan.h"
 #include "platform/Cancel.h"
 #include "platform/Text1252.h"
@@ -120,14 +121,9 @@ bool DivideAlguno(const Poli& q, const std::vector<Poli>& lista) {
   return false;
 }
 
-// Whether the general reduced form, with x = g(t), is the one that the
-// discussion of the curve found for its general case.
-bool IgualQueGeneral(const Matriz<FraccionDos>& G, const Forma& fg, int libre, const Fraccion& g,
-                     const std::vector<std::string>& nombres, const std::vector<std::int32_t>& orden,
-                     const std::string& t, std::int32_t n, const CasoParametro& sub) {
-  CasoParametro restringido;
-  CampoFunciones Q;
-  Matriz<Fraccion> M;
+// The general reduced form's pivot rows with x = g(t); false where a
+// denominator vanishes on the whole curve.
+bool Restringida(const Matriz<FraccionDos>& G, const Forma& fg, int libre, const Fraccion& g, Matriz<Fraccion>& M) {
   for (std::size_t k = 0; k < fg.columnas.size(); ++k) {
     M.emplace_back();
     for (const FraccionDos& e : G[k]) {
@@ -138,7 +134,22 @@ bool IgualQueGeneral(const Matriz<FraccionDos>& G, const Forma& fg, int libre, c
       M.back().push_back(std::move(v));
     }
   }
-  Clasificar(Q, M, fg, n, t, nombres, orden, restringido);
+  return true;
+}
+
+// Whether the general reduced form, restricted to the curve (M, when
+// defined there), is the one that the discussion of the curve found for
+// its general case.
+bool IgualQueGeneral(const Matriz<Fraccion>* M, const Forma& fg, const std::vector<std::string>& nombres,
+                     const std::vector<std::int32_t>& orden, const std::string& t, std::int32_t n,
+                     const CasoParametro& sub) {
+  // Incompatible alike: only the ranks tell, whatever the entries there.
+  if (fg.incompatible && sub.incompatible && sub.indefinidas.empty())
+    return static_cast<std::int32_t>(fg.columnas.size()) == sub.rangoCoeficientes;
+  if (M == nullptr) return false;
+  CasoParametro restringido;
+  CampoFunciones Q;
+  Clasificar(Q, *M, fg, n, t, nombres, orden, restringido);
   return restringido.incompatible == sub.incompatible && restringido.rangoCoeficientes == sub.rangoCoeficientes &&
          restringido.pivote == sub.pivote && restringido.solucion == sub.solucion && sub.indefinidas.empty();
 }
@@ -154,22 +165,37 @@ Fraccion Despejar(const PoliDos& f, int despejada, Poli& f1) {
   return g;
 }
 
-// The general case's condition: off every kept curve.
-void CondicionGeneralDos(const std::vector<const PoliDos*>& curvas, const std::string parametros[2], CasoDos& d) {
+// «a distinto de 1» for the line a = 1, «a*b-1 distinto de 0» otherwise.
+std::string TextoDistinto(const PoliDos& c, const std::string parametros[2]) {
+  // A value of one parameter is written as such: «a distinto de 1».
+  const int sola = c.Grado(1) == 0 ? 0 : c.Grado(0) == 0 ? 1 : -1;
+  if (sola >= 0 && c.Grado(sola) == 1) {
+    const Poli u = Univariado(c, sola);
+    return parametros[sola] + " distinto de " + TextoRacionalExacto(RaicesReales(u.get()).front());
+  }
+  return TextoPoliDos(c, parametros) + " distinto de 0";
+}
+
+// The general case's condition: off every kept curve and listed point.
+void CondicionGeneralDos(const std::vector<Exclusion>& previos, const std::string parametros[2], CasoDos& d) {
   std::vector<std::string> partes;
-  for (const PoliDos* c : curvas) {
-    d.condicion.push_back(AtomoDos{TextoPoliDos(*c, parametros), false});
-    // A value of one parameter is written as such: «a distinto de 1».
-    const int sola = c->Grado(1) == 0 ? 0 : c->Grado(0) == 0 ? 1 : -1;
-    if (sola >= 0 && c->Grado(sola) == 1) {
-      const Poli u = Univariado(*c, sola);
-      partes.push_back(parametros[sola] + " distinto de " + TextoRacionalExacto(RaicesReales(u.get()).front()));
-    } else {
-      partes.push_back(TextoPoliDos(*c, parametros) + " distinto de 0");
-    }
+  for (const Exclusion& c : previos) {
+    d.condicion.push_back(AtomoDos{TextoPoliDos(c.p, parametros), false});
+    partes.push_back(c.texto);
   }
   d.texto = partes.empty() ? "Para todo valor de " + parametros[0] + " y de " + parametros[1]
                            : "Si " + Enumerar(partes, "");
+}
+
+// Points of the curve f = 0 where q(t) = 0, as the one polynomial
+// f^2 + q^2 that vanishes exactly there.
+Exclusion PuntosDeRecta(const PoliDos& f, const Poli& q, int libre, const std::string& texto) {
+  Exclusion e{PoliDeUnivariado(q, libre), texto};
+  PoliDos f2;
+  fmpz_mpoly_mul(f2.get(), f.get(), f.get(), ContextoDos());
+  fmpz_mpoly_mul(e.p.get(), e.p.get(), e.p.get(), ContextoDos());
+  fmpz_mpoly_add(e.p.get(), e.p.get(), f2.get(), ContextoDos());
+  return e;
 }
 
 }  // namespace
@@ -201,14 +227,20 @@ std::vector<CasoDos> DiscutirDos(const SistemaDosParametros& s, const std::strin
     return TextoPoliDos(x, parametros) < TextoPoliDos(y, parametros);
   });
   std::vector<CasoDos> casos(1);
-  std::vector<const PoliDos*> curvas;  // the kept ones
+  // The kept curves and the listed points of the curves that are not kept:
+  // their points belong to their cases.
+  std::vector<Exclusion> previos;
   const Discusion discusion{s, parametros, nombres, orden, sep, G, fg};
   for (const PoliDos& f : factores) {
     CheckCancel();
+    std::vector<const PoliDos*> curvas;
+    for (const Exclusion& e : previos) curvas.push_back(&e.p);
     if (f.Grado(0) != 1 && f.Grado(1) != 1) {
       std::vector<CasoDos> rama;
-      if (!CasosEnCurva(discusion, f, curvas, rama)) continue;
-      curvas.push_back(&f);
+      std::vector<Exclusion> puntos;
+      const Rama r = CasosEnCurva(discusion, f, curvas, rama, puntos);
+      if (r == Rama::Curva) previos.push_back(Exclusion{f.Copia(), TextoPoliDos(f, parametros) + " distinto de 0"});
+      for (Exclusion& e : puntos) previos.push_back(std::move(e));
       for (CasoDos& d : rama) casos.push_back(std::move(d));
       continue;
     }
@@ -238,16 +270,27 @@ std::vector<CasoDos> DiscutirDos(const SistemaDosParametros& s, const std::strin
       rama.push_back(std::move(d));
     } else {
       std::vector<CasoParametro> subcasos = Discutir(sub, t, nombres, orden);
+      // When the general case holds on the curve, its points are compared
+      // with the general case itself.
+      Matriz<Fraccion> restringida;
+      const bool definida = Restringida(G, fg, libre, g, restringida);
+      const Matriz<Fraccion>* R = definida ? &restringida : nullptr;
+      const bool igual = IgualQueGeneral(R, fg, nombres, orden, t, n, subcasos[0]);
       // Leave out the values off the curve and those of earlier curves.
       std::vector<Poli> excluir;
+      std::vector<Exclusion> puntos;
       for (std::size_t k = 1; k < subcasos.size(); ++k) {
         const Poli& q = subcasos[k].factor;
         if (DivideAlguno(q, ajenos)) continue;
         if (DivideAlguno(q, anteriores)) continue;
+        CasoParametro visto;
+        if (igual && !ExaminarFactor(sub, q, R, fg, t, nombres, orden, visto)) continue;
         excluir.push_back(q.Copia());
         CasoDos d = Copiar(subcasos[k]);
         d.condicion.push_back(AtomoDos{TextoPoliDos(f, parametros), true});
         d.condicion.push_back(AtomoDos{PolinomioDos(q, libre, parametros), true});
+        // Off these points, when the curve's general case is not listed.
+        std::string fuera;
         if (q.Grado() == 1) {
           // A point: both values.
           Racional t0 = subcasos[k].raices.front(), x0;
@@ -255,10 +298,15 @@ std::vector<CasoDos> DiscutirDos(const SistemaDosParametros& s, const std::strin
           const std::string a = parametros[despejada] + " = " + TextoRacionalExacto(x0);
           const std::string b = t + " = " + TextoRacionalExacto(t0);
           d.texto = "Si " + (despejada == 0 ? a + " y " + b : b + " y " + a);
+          const std::string x = TextoRacionalExacto(despejada == 0 ? x0 : t0);
+          const std::string y = TextoRacionalExacto(despejada == 0 ? t0 : x0);
+          fuera = "(" + parametros[0] + "; " + parametros[1] + ") distinto de (" + x + "; " + y + ")";
         } else {
           d.texto = "Si " + prefijo + " y " + ValoresDe(q, subcasos[k].raices, t, sep);
           d.modulo = TextoPolinomio(q.get(), t);
+          fuera = T("fuera de los puntos con ") + prefijo + " y " + TextoPolinomio(q.get(), t) + " = 0";
         }
+        puntos.push_back(PuntosDeRecta(f, q, libre, fuera));
         rama.push_back(std::move(d));
       }
       // Values of earlier curves are not this curve's general case either.
@@ -288,19 +336,23 @@ std::vector<CasoDos> DiscutirDos(const SistemaDosParametros& s, const std::strin
       }
       std::sort(lista.begin(), lista.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
       for (auto& [v, texto] : lista) valores.push_back(texto);
-      const bool igual = rama.empty() && IgualQueGeneral(G, fg, libre, g, nombres, orden, t, n, subcasos[0]);
-      if (igual) continue;  // the general case holds on the whole curve
+      // The general case holds on the whole curve but at its listed points.
+      if (igual) {
+        for (Exclusion& e : puntos) previos.push_back(std::move(e));
+        for (CasoDos& d : rama) casos.push_back(std::move(d));
+        continue;
+      }
       CasoDos d = Copiar(subcasos[0]);
       d.condicion.push_back(AtomoDos{TextoPoliDos(f, parametros), true});
       for (AtomoDos& x : atomos) d.condicion.push_back(std::move(x));
       d.texto = "Si " + prefijo + (valores.empty() ? "" : " y " + t + " distinto de " + Enumerar(valores, "de "));
       rama.insert(rama.begin(), std::move(d));
     }
-    curvas.push_back(&f);
+    previos.push_back(Exclusion{f.Copia(), TextoDistinto(f, parametros)});
     for (CasoDos& d : rama) casos.push_back(std::move(d));
   }
   casos.front() = Copiar(general);
-  CondicionGeneralDos(curvas, parametros, casos.front());
+  CondicionGeneralDos(previos, parametros, casos.front());
   return casos;
 }
 

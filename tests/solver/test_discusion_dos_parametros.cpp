@@ -5,6 +5,7 @@
 // case's ranks and the case's solutions satisfy it identically.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -187,20 +188,13 @@ std::vector<std::pair<Racional, Racional>> Puntos(const CasoDiscusion& c, std::m
   return r;
 }
 
-// The degree of a polynomial's text in the parameter x.
-int Grado(const std::string& p, char x) {
-  int g = 0;
-  for (std::size_t i = 0; i < p.size(); ++i)
-    if (p[i] == x) g = std::max(g, i + 2 < p.size() && p[i + 1] == '^' ? p[i + 2] - '0' : 1);
-  return g;
-}
-
-// The case that a listed case leaves out of: the general case of its curve,
-// or for the curve's own general case, the general case.
+// The case that a listed case leaves out of: the general case of its curve
+// (its only atom «=» is the curve), or else the general case.
 const CasoDiscusion& Padre(const Resultado& r, const CasoDiscusion& c) {
   for (const CasoDiscusion& d : r.casos) {
     if (&d == &c) break;
-    if (&d != &r.casos.front() && d.condicion[0].polinomio == c.condicion[0].polinomio && d.condicion[0].igual)
+    const auto iguales = std::count_if(d.condicion.begin(), d.condicion.end(), [](const auto& x) { return x.igual; });
+    if (&d != &r.casos.front() && iguales == 1 && d.condicion[0].polinomio == c.condicion[0].polinomio)
       return d;
   }
   return r.casos.front();
@@ -256,9 +250,7 @@ Cuenta Comprobar(std::uint32_t semilla, int sistemas, const char* const (&factor
         if (!Cumple(c, a, b)) continue;
         ++cuenta.puntos;
         if (curva) ++cuenta.enCurvas;
-        const std::string& f = c.condicion.empty() ? std::string() : c.condicion[0].polinomio;
-        if (&c != &r.casos.front() && Grado(f, 'a') > 1 && Grado(f, 'b') > 1)
-          EXPECT_TRUE(ConMotivo(g, r, c, Padre(r, c), a, b));
+        if (&c != &r.casos.front()) EXPECT_TRUE(ConMotivo(g, r, c, Padre(r, c), a, b));
         if (c.tipo == CasoDiscusion::NO_DEFINIDO) continue;
         const Rangos num = RangosNumericos(g.Numerico(a, b));
         EXPECT_EQ(num.a, c.rangoCoeficientes);
