@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "platform/Cancel.h"
+
 namespace orvanta {
 
 namespace {
@@ -147,6 +149,7 @@ PoliDos Componer(const Poli& q, const PoliDos& w) {
 
 bool PuntosDePar(const PoliDos& f, const Poli& q, int t, const Poli& s, std::vector<PuntosConjugados>& grupos) {
   for (long k = 1; k <= 12; ++k) {
+    CheckCancel();
     Poli R, Rk, Rz;
     if (!Separadora(q, s, k, R, Rk, Rz) || R.Grado() <= 0 || !fmpz_poly_is_squarefree(R.get())) continue;
     std::vector<Poli> factores;
@@ -285,8 +288,10 @@ PuntosReales TienePuntosReales(const PoliDos& f, int u) {
     else
       muestras.emplace_back(raices[i] + 1);
   }
-  for (const Racional& s : muestras)
+  for (const Racional& s : muestras) {
+    CheckCancel();
     if (TieneRaizReal(EnValor(f, t, s))) return PuntosReales::Alguno;
+  }
   // No branch: isolated points, over the roots.
   for (const Racional& t0 : racionales)
     if (TieneRaizReal(EnValor(f, t, t0))) return PuntosReales::Alguno;

@@ -61,7 +61,8 @@ enum class PuntosReales { Ninguno, Alguno, Indeciso };
 
 // Whether the curve f = 0 has real points. Between consecutive real roots
 // of lc·disc of f in u the number of real roots in u is constant, so one
-// rational sample in each interval decides the curve's one-dimensional
+// rational sample in each interval (placed between the roots' isolating
+// approximations, within 2^-60) decides the curve's one-dimensional
 // branches; isolated points lie over the roots themselves and are checked
 // exactly when one of their coordinates is rational. Indeciso: there may be
 // an isolated point with both coordinates irrational.
