@@ -66,7 +66,7 @@ using eliminacion::Matriz;
 // The cases on one curve: its general case, and its points that differ.
 class Curva {
  public:
-  Curva(const Discusion& d, const PoliDos& f, const std::vector<const PoliDos*>& anteriores);
+  Curva(const Discusion& d, const PoliDos& f, const std::vector<Exclusion>& anteriores);
 
   Rama Casos(std::vector<CasoDos>& rama, std::vector<Exclusion>& exclusiones);
 
@@ -86,7 +86,7 @@ class Curva {
 
   const Discusion& d_;
   const PoliDos& f_;
-  const std::vector<const PoliDos*>& anteriores_;
+  const std::vector<Exclusion>& anteriores_;
   const int u_;
   CampoCurva K_;
   Matriz<FraccionDos> M_;
@@ -95,8 +95,8 @@ class Curva {
   // compared with the general case itself.
   bool igual_ = false;
   const Matriz<FraccionDos>& Comparada() const { return igual_ ? d_.G : M_; }
-  std::vector<Grupo> excluidos_;   // listed points, or points of earlier curves
-  std::vector<Racional> rectas_;   // values of t whose every real point is excluded
+  std::vector<Grupo> excluidos_;       // listed points, or points of earlier curves
+  std::vector<Racional> rectas_;       // values of t whose every real point is excluded
   std::vector<Exclusion> conjugados_;  // listed points, both coordinates irrational
 };
 

@@ -55,8 +55,8 @@ std::string TextoFueraDe(const Grupo& g, const Discusion& d) {
     const std::string y = TextoRacionalExacto(g.fija == 0 ? w : g.valor);
     return "(" + x + "; " + y + ")";
   }
-  return T("fuera de los puntos con ") + P[g.fija] + " = " + TextoRacionalExacto(g.valor) + " y " +
-         TextoPolinomio(g.h.get(), P[otra]) + " = 0";
+  return "(" + P[0] + "; " + P[1] + T(") no es uno de los puntos con ") + P[g.fija] + " = " +
+         TextoRacionalExacto(g.valor) + " y " + TextoPolinomio(g.h.get(), P[otra]) + " = 0";
 }
 
 // The curve's reduced form with one coordinate at a value, as quotients in
@@ -115,7 +115,7 @@ void Valores(const Poli& r, std::vector<Racional>& valores, std::vector<Poli>& i
 
 std::string Texto(const PoliDos& p, const Discusion& d) { return TextoPoliDos(p, d.parametros); }
 
-Curva::Curva(const Discusion& d, const PoliDos& f, const std::vector<const PoliDos*>& anteriores)
+Curva::Curva(const Discusion& d, const PoliDos& f, const std::vector<Exclusion>& anteriores)
     : d_(d), f_(f), anteriores_(anteriores), u_(Algebraica(f)) {}
 
 // The system's rows reduced on the curve; the equations not defined on it.
@@ -177,15 +177,15 @@ void Curva::Puntos(int fija, const Racional& v, bool soloIrracionales, std::vect
   for (Poli& h : factores) {
     if (RaicesReales(h.get()).empty() || (soloIrracionales && h.Grado() == 1)) continue;
     Grupo g{fija, v, std::move(h)};
-    const bool ajeno = std::any_of(anteriores_.begin(), anteriores_.end(), [&](const PoliDos* c) {
-      const Poli enRecta = EnValor(*c, fija, v);
+    const bool ajeno = std::any_of(anteriores_.begin(), anteriores_.end(), [&](const Exclusion& c) {
+      const Poli enRecta = EnValor(c.p, fija, v);
       return Divide(g.h.get(), enRecta.get());
     });
     CasoParametro c;
     c.indefinidas = indefinidas;
-    const bool distinto = !ajeno && (!indefinidas.empty() ||
-                                     ExaminarFactor(sub, g.h, comparable ? &R : nullptr, fk_, d_.parametros[otra],
-                                                    d_.nombres, d_.orden, c));
+    const bool distinto =
+        !ajeno && (!indefinidas.empty() || ExaminarFactor(sub, g.h, comparable ? &R : nullptr, fk_, d_.parametros[otra],
+                                                          d_.nombres, d_.orden, c));
     if (distinto) puntos.push_back(Punto(g, c));
     todos = todos && (ajeno || distinto);
     alguno = alguno || distinto;
@@ -203,14 +203,14 @@ void Curva::Puntos(int fija, const Racional& v, bool soloIrracionales, std::vect
 void Curva::Condicion(CasoDos& general) const {
   std::vector<std::string> partes{Texto(f_, d_) + " = 0"};
   general.condicion.push_back(AtomoDos{Texto(f_, d_), true});
-  for (const PoliDos* c : anteriores_) {
-    Poli r = Resultante(f_, *c, u_);
+  for (const Exclusion& c : anteriores_) {
+    Poli r = Resultante(f_, c.p, u_);
     std::vector<Racional> racionales;
     std::vector<Poli> irracionales;
     Valores(r, racionales, irracionales);
     if (racionales.empty() && irracionales.empty()) continue;
-    general.condicion.push_back(AtomoDos{Texto(*c, d_), false});
-    partes.push_back(Texto(*c, d_) + " distinto de 0");
+    general.condicion.push_back(AtomoDos{Texto(c.p, d_), false});
+    partes.push_back(c.texto);
   }
   const int t = 1 - u_;
   std::vector<Racional> valores = rectas_;
@@ -278,13 +278,13 @@ void Curva::Exclusiones(std::vector<Exclusion>& puntos) const {
   const std::string* P = d_.parametros;
   for (const Grupo& g : excluidos_) {
     const std::string texto = TextoFueraDe(g, d_);
-    puntos.push_back(Exclusion{FueraDe(g), g.h.Grado() == 1 ? "(" + P[0] + "; " + P[1] + ") distinto de " + texto
-                                                            : texto});
+    puntos.push_back(
+        Exclusion{FueraDe(g), g.h.Grado() == 1 ? "(" + P[0] + "; " + P[1] + ") distinto de " + texto : texto});
   }
   for (const Racional& v : rectas_)
     puntos.push_back(Exclusion{SumaDeCuadrados(f_.Copia(), PoliDeValor(t, v)),
-                               T("fuera de los puntos de ") + Texto(f_, d_) + " = 0 con " + P[t] + " = " +
-                                   TextoRacionalExacto(v)});
+                               "(" + P[0] + "; " + P[1] + T(") no es uno de los puntos de ") + Texto(f_, d_) +
+                                   " = 0 con " + P[t] + " = " + TextoRacionalExacto(v)});
   for (const Exclusion& e : conjugados_) puntos.push_back(Exclusion{e.p.Copia(), e.texto});
 }
 
@@ -330,7 +330,7 @@ Rama Curva::Casos(std::vector<CasoDos>& rama, std::vector<Exclusion>& exclusione
   return !igual ? Rama::Curva : puntos.empty() ? Rama::Ninguna : Rama::Puntos;
 }
 
-Rama CasosEnCurva(const Discusion& d, const PoliDos& f, const std::vector<const PoliDos*>& anteriores,
+Rama CasosEnCurva(const Discusion& d, const PoliDos& f, const std::vector<Exclusion>& anteriores,
                   std::vector<CasoDos>& rama, std::vector<Exclusion>& puntos) {
   Curva curva(d, f, anteriores);
   return curva.Casos(rama, puntos);

@@ -57,9 +57,9 @@ struct Exclusion {
 enum class Rama { Ninguna, Curva, Puntos };
 
 // The cases on the curve f = 0, its general case first when it is listed;
-// points where the polynomials `anteriores` vanish belong to earlier cases.
+// points where the polynomials of `anteriores` vanish belong to their cases.
 // `puntos`: for Rama::Puntos, the listed points.
-Rama CasosEnCurva(const Discusion& d, const PoliDos& f, const std::vector<const PoliDos*>& anteriores,
+Rama CasosEnCurva(const Discusion& d, const PoliDos& f, const std::vector<Exclusion>& anteriores,
                   std::vector<CasoDos>& rama, std::vector<Exclusion>& puntos);
 
 }  // namespace orvanta::dos

@@ -74,8 +74,7 @@ CasoDos Curva::PuntoConjugado(const Poli& q, const Poli& s, const PuntosConjugad
     aproximados.push_back("(" + TextoRacional(x[0], d_.sep) + "; " + TextoRacional(x[1], d_.sep) + ")");
   }
   caso.texto = "Si (" + P[0] + "; " + P[1] + ") es " + (aproximados.size() == 1 ? "el punto" : "uno de los puntos") +
-               " de la curva con " + Enumerar(ecuaciones, "") + " (aproximadamente " + Enumerar(aproximados, "") +
-               ")";
+               " de la curva con " + Enumerar(ecuaciones, "") + " (aproximadamente " + Enumerar(aproximados, "") + ")";
   caso.modulo = TextoPolinomio(g.m.get(), "(" + Texto(zeta, d_) + ")");
   // Off them: the sum of the squares is not 0.
   PoliDos e;
@@ -84,7 +83,8 @@ CasoDos Curva::PuntoConjugado(const Poli& q, const Poli& s, const PuntosConjugad
     fmpz_mpoly_mul(c2.get(), x->get(), x->get(), ContextoDos());
     fmpz_mpoly_add(e.get(), e.get(), c2.get(), ContextoDos());
   }
-  conjugados_.push_back(Exclusion{std::move(e), T("fuera de los puntos con ") + Enumerar(ecuaciones, "")});
+  conjugados_.push_back(Exclusion{
+      std::move(e), "(" + P[0] + "; " + P[1] + T(") no es uno de los puntos con ") + Enumerar(ecuaciones, "")});
   return caso;
 }
 
@@ -97,7 +97,7 @@ void Curva::Conjugados(const Poli& q, const Poli& s, std::vector<CasoDos>& punto
   for (const PuntosConjugados& g : grupos) {
     CheckCancel();
     const bool ajeno = std::any_of(anteriores_.begin(), anteriores_.end(),
-                                   [&](const PoliDos* c) { return fmpq_poly_is_zero(EnPuntos(*c, t, g).get()); });
+                                   [&](const Exclusion& c) { return fmpq_poly_is_zero(EnPuntos(c.p, t, g).get()); });
     if (ajeno) continue;
     // z = u + k*t, the name of the elements of the number field.
     PoliDos zeta = PoliDeValor(u_, Racional(0)), kt = PoliDeValor(t, Racional(0));

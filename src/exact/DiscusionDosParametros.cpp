@@ -233,13 +233,11 @@ std::vector<CasoDos> DiscutirDos(const SistemaDosParametros& s, const std::strin
   const Discusion discusion{s, parametros, nombres, orden, sep, G, fg};
   for (const PoliDos& f : factores) {
     CheckCancel();
-    std::vector<const PoliDos*> curvas;
-    for (const Exclusion& e : previos) curvas.push_back(&e.p);
     if (f.Grado(0) != 1 && f.Grado(1) != 1) {
       std::vector<CasoDos> rama;
       std::vector<Exclusion> puntos;
-      const Rama r = CasosEnCurva(discusion, f, curvas, rama, puntos);
-      if (r == Rama::Curva) previos.push_back(Exclusion{f.Copia(), TextoPoliDos(f, parametros) + " distinto de 0"});
+      const Rama r = CasosEnCurva(discusion, f, previos, rama, puntos);
+      if (r == Rama::Curva) previos.push_back(Exclusion{f.Copia(), TextoDistinto(f, parametros)});
       for (Exclusion& e : puntos) previos.push_back(std::move(e));
       for (CasoDos& d : rama) casos.push_back(std::move(d));
       continue;
@@ -254,8 +252,8 @@ std::vector<CasoDos> DiscutirDos(const SistemaDosParametros& s, const std::strin
     std::vector<Poli> ajenos;
     ajenos.push_back(f1.Copia());
     std::vector<Poli> anteriores;
-    for (const PoliDos* c : curvas) {
-      Fraccion h = Sustituir(*c, libre, g);
+    for (const Exclusion& c : previos) {
+      Fraccion h = Sustituir(c.p, libre, g);
       anteriores.emplace_back();
       fmpz_poly_set(anteriores.back().get(), h.Num());
     }
@@ -304,7 +302,8 @@ std::vector<CasoDos> DiscutirDos(const SistemaDosParametros& s, const std::strin
         } else {
           d.texto = "Si " + prefijo + " y " + ValoresDe(q, subcasos[k].raices, t, sep);
           d.modulo = TextoPolinomio(q.get(), t);
-          fuera = T("fuera de los puntos con ") + prefijo + " y " + TextoPolinomio(q.get(), t) + " = 0";
+          fuera = "(" + parametros[0] + "; " + parametros[1] + T(") no es uno de los puntos con ") + prefijo + " y " +
+                  TextoPolinomio(q.get(), t) + " = 0";
         }
         puntos.push_back(PuntosDeRecta(f, q, libre, fuera));
         rama.push_back(std::move(d));

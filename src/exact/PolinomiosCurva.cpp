@@ -54,8 +54,7 @@ std::vector<Poli> FactoresCriticos(const PoliDos& f, int u) {
 
 // The real roots of the factors (rational ones exact, the others within
 // 2^-60), ascending; `irracional` tells whether an irrational one is there.
-std::vector<Racional> Raices(const std::vector<Poli>& factores, std::vector<Racional>& racionales,
-                             bool& irracional) {
+std::vector<Racional> Raices(const std::vector<Poli>& factores, std::vector<Racional>& racionales, bool& irracional) {
   std::vector<Racional> todas;
   irracional = false;
   for (const Poli& q : factores) {

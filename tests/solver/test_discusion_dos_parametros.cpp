@@ -239,7 +239,8 @@ Cuenta Comprobar(std::uint32_t semilla, int sistemas, const char* const (&factor
     const auto n = static_cast<std::int32_t>(r.incognitas.size());
     for (const CasoDiscusion& c : r.casos) {
       if (!c.modulo.empty()) continue;  // irrational values: no rational point
-      const bool curva = !c.condicion.empty() && c.condicion[0].igual && EnCurva(c.condicion[0].polinomio, 1).first != 0;
+      const bool curva =
+          !c.condicion.empty() && c.condicion[0].igual && EnCurva(c.condicion[0].polinomio, 1).first != 0;
       if (&c != &r.casos.front()) ++cuenta.ramas;
       for (const auto& [a, b] : Puntos(c, rng)) {
         SCOPED_TRACE(c.texto + " en a = " + a.get_str() + ", b = " + b.get_str());
