@@ -78,8 +78,9 @@ class Curva {
   void Candidatos(std::vector<Racional>& valoresT, std::vector<Racional>& valoresU,
                   std::vector<std::pair<Poli, Poli>>& pares) const;
   void Exclusiones(std::vector<Exclusion>& puntos) const;
-  void Conjugados(const Poli& q, const Poli& s, std::vector<CasoDos>& puntos);
-  CasoDos PuntoConjugado(const Poli& q, const Poli& s, const PuntosConjugados& g, const CasoParametro& c,
+  void Conjugados(const std::vector<std::pair<Poli, Poli>>& pares, std::vector<CasoDos>& puntos);
+  void Examinar(const Poli& q, const Poli* s, const PuntosConjugados& g, std::vector<CasoDos>& puntos);
+  CasoDos PuntoConjugado(const Poli& q, const Poli* s, const PuntosConjugados& g, const CasoParametro& c,
                          const PoliDos& zeta);
   std::vector<std::int32_t> SistemaEnPuntos(const PuntosConjugados& g, SistemaParametrico& sub, Matriz<Fraccion>& R,
                                             bool& comparable);

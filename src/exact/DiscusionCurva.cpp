@@ -259,8 +259,6 @@ void Curva::Candidatos(std::vector<Racional>& valoresT, std::vector<Racional>& v
       std::vector<Poli> comunes;
       Valores(g, racionales, comunes);
       for (const Poli& r : comunes) {
-        // Beyond this, the number field of the points is too large.
-        if (q.Grado() * r.Grado() > kGradoMaximo) throw CurvaNoDiscutible{Texto(f_, d_)};
         const bool visto = std::any_of(pares.begin(), pares.end(), [&](const auto& x) {
           return fmpz_poly_equal(x.first.get(), q.get()) && fmpz_poly_equal(x.second.get(), r.get());
         });
@@ -317,7 +315,7 @@ Rama Curva::Casos(std::vector<CasoDos>& rama, std::vector<Exclusion>& exclusione
   std::vector<CasoDos> puntos;
   for (const Racional& v : valoresT) Puntos(1 - u_, v, false, puntos);
   for (const Racional& v : valoresU) Puntos(u_, v, true, puntos);
-  for (const auto& [q, r] : pares) Conjugados(q, r, puntos);
+  Conjugados(pares, puntos);
   const bool igual = igual_;
   if (!igual) {
     general = Copiar(c);

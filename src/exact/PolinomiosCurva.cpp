@@ -99,24 +99,25 @@ void MulMod(PoliRac& a, const PoliRac& b, const PoliRac& m) {
   fmpq_poly_rem(a.get(), a.get(), m.get());
 }
 
-// R(z) = Res_t(q(t), s(z - k*t)) at k = k0 and -R_k/R_z there; false when
-// a polynomial comes out of a form it cannot have.
-bool Separadora(const Poli& q, const Poli& s, long k0, Poli& R, Poli& Rk, Poli& Rz) {
+// R(z) = Res_t(q(t), B(t, z - k*t)) at k = k0 and its derivatives in k
+// and z there; false when a polynomial comes out of a form it cannot have.
+bool Separadora(const Poli& q, const PoliDos& B, int t, long k0, Poli& R, Poli& Rk, Poli& Rz) {
   Contexto3 c;
   const auto* ctx = c.ctx;
-  Poli3 q3(ctx), w(ctx), s3(ctx), r3(ctx), d(ctx), e(ctx);
+  Poli3 q3(ctx), tt(ctx), w(ctx), s3(ctx), r3(ctx), d(ctx), e(ctx);
   for (slong i = 0; i <= q.Grado(); ++i) {
     const ulong exps[3] = {static_cast<ulong>(i), 0, 0};
     fmpz_mpoly_set_coeff_fmpz_ui(q3.get(), q.get()->coeffs + i, exps, ctx);
   }
-  // w = z - k*t, and s(w) by Horner's rule.
-  const ulong ez[3] = {0, 1, 0}, ekt[3] = {1, 0, 1};
+  // B with t -> t and u -> w = z - k*t.
+  const ulong et[3] = {1, 0, 0}, ez[3] = {0, 1, 0}, ekt[3] = {1, 0, 1};
+  fmpz_mpoly_set_coeff_si_ui(tt.get(), 1, et, ctx);
   fmpz_mpoly_set_coeff_si_ui(w.get(), 1, ez, ctx);
   fmpz_mpoly_set_coeff_si_ui(w.get(), -1, ekt, ctx);
-  for (slong i = s.Grado(); i >= 0; --i) {
-    fmpz_mpoly_mul(s3.get(), s3.get(), w.get(), ctx);
-    fmpz_mpoly_add_fmpz(s3.get(), s3.get(), s.get()->coeffs + i, ctx);
-  }
+  fmpz_mpoly_struct* valores[2];
+  valores[t] = tt.get();
+  valores[1 - t] = w.get();
+  if (!fmpz_mpoly_compose_fmpz_mpoly(s3.get(), B.get(), valores, ContextoDos(), ctx)) return false;
   if (!fmpz_mpoly_resultant(r3.get(), q3.get(), s3.get(), 0, ctx)) return false;
   fmpz_t k;
   fmpz_init_set_si(k, k0);
@@ -134,23 +135,12 @@ bool Separadora(const Poli& q, const Poli& s, long k0, Poli& R, Poli& Rk, Poli& 
   return bien;
 }
 
-}  // namespace
-
-PoliDos Componer(const Poli& q, const PoliDos& w) {
-  const auto* ctx = ContextoDos();
-  PoliDos r;
-  for (slong i = q.Grado(); i >= 0; --i) {
-    fmpz_mpoly_mul(r.get(), r.get(), w.get(), ctx);
-    fmpz_mpoly_add_fmpz(r.get(), r.get(), q.get()->coeffs + i, ctx);
-  }
-  return r;
-}
-
-bool PuntosDePar(const PoliDos& f, const Poli& q, int t, const Poli& s, std::vector<PuntosConjugados>& grupos) {
+// The groups of real points of f = 0 with q(t) = 0 and B(t, u) = 0.
+bool Separar(const PoliDos& f, const Poli& q, int t, const PoliDos& B, std::vector<PuntosConjugados>& grupos) {
   for (long k = 1; k <= 12; ++k) {
     CheckCancel();
     Poli R, Rk, Rz;
-    if (!Separadora(q, s, k, R, Rk, Rz) || R.Grado() <= 0 || !fmpz_poly_is_squarefree(R.get())) continue;
+    if (!Separadora(q, B, t, k, R, Rk, Rz) || R.Grado() <= 0 || !fmpz_poly_is_squarefree(R.get())) continue;
     std::vector<Poli> factores;
     AnadirFactores(R.get(), factores);
     for (Poli& m : factores) {
@@ -179,21 +169,49 @@ bool PuntosDePar(const PoliDos& f, const Poli& q, int t, const Poli& s, std::vec
   return false;
 }
 
+}  // namespace
+
+PoliDos Componer(const Poli& q, const PoliDos& w) {
+  const auto* ctx = ContextoDos();
+  PoliDos r;
+  for (slong i = q.Grado(); i >= 0; --i) {
+    fmpz_mpoly_mul(r.get(), r.get(), w.get(), ctx);
+    fmpz_mpoly_add_fmpz(r.get(), r.get(), q.get()->coeffs + i, ctx);
+  }
+  return r;
+}
+
+bool PuntosDePar(const PoliDos& f, const Poli& q, int t, const Poli& s, std::vector<PuntosConjugados>& grupos) {
+  return Separar(f, q, t, PoliDeUnivariado(s, 1 - t), grupos);
+}
+
+bool PuntosSobre(const PoliDos& f, const Poli& q, int t, std::vector<PuntosConjugados>& grupos) {
+  return Separar(f, q, t, f, grupos);
+}
+
 PoliRac EnPuntos(const PoliDos& p, int t, const PuntosConjugados& g) {
   const auto* ctx = ContextoDos();
   PoliRac M;
   fmpq_poly_set_fmpz_poly(M.get(), g.m.get());
+  // The powers of both coordinates, each once.
+  std::vector<PoliRac> potencias[2];
+  for (int v = 0; v < 2; ++v) {
+    const PoliRac& x = v == t ? g.t : g.u;
+    potencias[v].emplace_back();
+    fmpq_poly_one(potencias[v].back().get());
+    for (long k = 0; k < std::max(p.Grado(v), 0L); ++k) {
+      potencias[v].push_back(potencias[v].back().Copia());
+      MulMod(potencias[v].back(), x, M);
+    }
+  }
   PoliRac r;
   const slong n = fmpz_mpoly_length(p.get(), ctx);
   for (slong i = 0; i < n; ++i) {
     slong e[2];
     fmpz_mpoly_get_term_exp_si(e, p.get(), i, ctx);
-    PoliRac termino;
-    fmpq_poly_set_fmpz(termino.get(), p.get()->coeffs + i);
-    for (int v = 0; v < 2; ++v) {
-      const PoliRac& x = v == t ? g.t : g.u;
-      for (slong j = 0; j < e[v]; ++j) MulMod(termino, x, M);
-    }
+    PoliRac termino = potencias[0][static_cast<std::size_t>(e[0])].Copia();
+    MulMod(termino, potencias[1][static_cast<std::size_t>(e[1])], M);
+    fmpq_poly_scalar_mul_fmpz(termino.get(), termino.get(), p.get()->coeffs + i);
     fmpq_poly_add(r.get(), r.get(), termino.get());
   }
   return r;

@@ -54,6 +54,11 @@ struct PuntosConjugados {
 // and at a simple root t = -R_k/R_z. False when no k up to 12 does.
 bool PuntosDePar(const PoliDos& f, const Poli& q, int t, const Poli& s, std::vector<PuntosConjugados>& grupos);
 
+// The same for all the points of f = 0 over the roots of q(t), from the
+// resultant of q(t) and f(t, z - k*t); false also when f has a multiple
+// root in u over a root of q.
+bool PuntosSobre(const PoliDos& f, const Poli& q, int t, std::vector<PuntosConjugados>& grupos);
+
 // p at the points, as an element of Q[z]/(m) (t the variable of g.t).
 PoliRac EnPuntos(const PoliDos& p, int t, const PuntosConjugados& g);
 
