@@ -15,6 +15,8 @@ namespace orvanta::dos {
 
 // The largest degree of the number field of a group of conjugate points.
 inline constexpr long kGradoMaximo = 48;
+// The largest degree of the resultant of the curve and a candidate.
+inline constexpr long kGradoResultante = 200;
 
 // Q(t)[u]/(f): quotients kept reduced modulo f in u, so that an element is
 // zero exactly when its numerator is.

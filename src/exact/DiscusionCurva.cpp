@@ -244,7 +244,10 @@ void Curva::Candidatos(std::vector<Racional>& valoresT, std::vector<Racional>& v
   for (const PoliDos& p : K_.candidatos) {
     CheckCancel();
     const Poli rt = Resultante(f_, p, u_), ru = Resultante(f_, p, t);
-    if (fmpz_poly_is_zero(rt.get()) || fmpz_poly_is_zero(ru.get())) throw CurvaNoDiscutible{Texto(f_, d_)};
+    // Beyond kGradoResultante, the values are too many to examine.
+    if (fmpz_poly_is_zero(rt.get()) || fmpz_poly_is_zero(ru.get()) || rt.Grado() > kGradoResultante ||
+        ru.Grado() > kGradoResultante)
+      throw CurvaNoDiscutible{Texto(f_, d_), true};
     std::vector<Poli> irracionalesT, irracionalesU;
     Valores(rt, valoresT, irracionalesT);
     Valores(ru, valoresU, irracionalesU);

@@ -47,9 +47,12 @@ struct CasoDos {
 };
 
 // A curve of degree above 1 in both parameters with points to examine
-// whose two coordinates may both be irrational: its polynomial's text.
+// whose two coordinates may both be irrational (isolated, or in too large a
+// number field): its polynomial's text.
 struct CurvaNoDiscutible {
   std::string polinomio;
+  // Or: too many values of a parameter where the curve meets the others.
+  bool demasiados = false;
 };
 
 // The cases, general first. `sep`: the separator of the approximations.

@@ -3,6 +3,8 @@
 // FLINT's multivariate arithmetic.
 #include "exact/PolinomiosCurva.h"
 
+#include <flint/fmpz_vec.h>
+
 #include <algorithm>
 
 #include "platform/Cancel.h"
@@ -93,6 +95,16 @@ class Poli3 {
   fmpz_mpoly_t p_;
 };
 
+// The size of the coordinates of conjugate points worth computing with.
+constexpr slong kBitsMaximos = 2048;
+
+// The bits of the largest numerator coefficient, and of the denominator.
+slong Bits(const PoliRac& x) {
+  const slong n = fmpq_poly_length(x.get());
+  const slong b = n == 0 ? 0 : FLINT_ABS(_fmpz_vec_max_bits(fmpq_poly_numref(x.get()), n));
+  return b + static_cast<slong>(fmpz_bits(fmpq_poly_denref(x.get())));
+}
+
 // a * b mod m in Q[z].
 void MulMod(PoliRac& a, const PoliRac& b, const PoliRac& m) {
   fmpq_poly_mul(a.get(), a.get(), b.get());
@@ -162,6 +174,8 @@ bool Separar(const PoliDos& f, const Poli& q, int t, const PoliDos& B, std::vect
       fmpq_poly_add(g.u.get(), g.u.get(), kt.get());
       fmpq_poly_rem(g.u.get(), g.u.get(), M.get());
       g.m = std::move(m);
+      // Coordinates too long to compute with in reasonable time.
+      if (Bits(g.t) > kBitsMaximos || Bits(g.u) > kBitsMaximos) return false;
       if (fmpq_poly_is_zero(EnPuntos(f, t, g).get())) grupos.push_back(std::move(g));
     }
     return true;

@@ -275,9 +275,9 @@ TEST(DiscusionDosParametros, GeneratedSystemsAgreeWithThePlainSolve) {
 
 TEST(DiscusionDosParametros, CurvesOfHigherDegreeAgreeWithThePlainSolve) {
   const Cuenta c = Comprobar(25042027, 120, kCurvas);
-  EXPECT_LT(c.rehusados, 12);
+  EXPECT_LT(c.rehusados, 8);
   EXPECT_GT(c.puntos, 500);
-  EXPECT_GT(c.enCurvas, 100);
+  EXPECT_GT(c.enCurvas, 80);
 }
 
 TEST(DiscusionDosParametros, TextbookCasesAndRefusals) {
