@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The discussion by two parameters against the plain solve: on generated
-// systems, the cases' conditions (their atoms) split the plane, each point
-// tried falls in exactly one case, and there the numeric system has the
-// case's ranks and the case's solutions satisfy it identically.
+// systems (lines, and curves of degree 2 in both parameters such as the
+// circle, tried at their rational points), the cases' conditions (their
+// atoms) split the plane, each point tried falls in exactly one case, there
+// the numeric system has the case's ranks and the case's solutions satisfy
+// it identically, and every listed case differs from the one it leaves.
+// Then the textbook cases, the curves without or with isolated real
+// points, conjugate irrational points, and the remaining refusal.
 #include <gtest/gtest.h>
 
 #include <algorithm>
