@@ -294,16 +294,19 @@ void BM_Parametro(benchmark::State& state) {
 }
 BENCHMARK(BM_Parametro)->Arg(4)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);
 
+const char* const kRectas[] = {"(a-1)", "(b+1)", "(a-b)", "a", "b", "(a+b)"};
+// Two conics and lines: curves of degree 2 in both parameters.
+const char* const kConicas[] = {"(a^2+b^2-1)", "(b+1)", "(a-b)", "a", "(a^2-b^2-1)", "(a+b)"};
+
 // The same with two parameters a and b: L * D * U with unit triangular
 // integer L and U and D = diag(a-1, b+1, a-b, a, b, ...), so that every
-// curve of the discussion is a line.
-std::string DosParametros(int n) {
+// curve of the discussion is a line (or the curves of `diagonal`).
+std::string DosParametros(int n, const char* const (&diagonal)[6] = kRectas) {
   std::uint32_t semilla = 777;
   auto azar = [&] {
     semilla = semilla * 1103515245u + 12345u;
     return static_cast<int>((semilla >> 16) % 5) - 2;
   };
-  const char* const diagonal[] = {"(a-1)", "(b+1)", "(a-b)", "a", "b", "(a+b)"};
   std::vector<std::vector<int>> L(static_cast<std::size_t>(n), std::vector<int>(static_cast<std::size_t>(n), 0));
   std::vector<std::vector<int>> U = L;
   for (int i = 0; i < n; ++i) {
@@ -333,5 +336,10 @@ void BM_DosParametros(benchmark::State& state) {
   Resolver(state, DosParametros(static_cast<int>(state.range(0))), -1);
 }
 BENCHMARK(BM_DosParametros)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond);
+
+void BM_DosParametrosCurvas(benchmark::State& state) {
+  Resolver(state, DosParametros(static_cast<int>(state.range(0)), kConicas), CSistLin::SIS_DETERMINADO);
+}
+BENCHMARK(BM_DosParametrosCurvas)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond);
 
 

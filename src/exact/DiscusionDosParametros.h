@@ -7,9 +7,11 @@
 // elimination may not carry over. A factor of degree 1 in one parameter
 // gives it as a quotient in the other on the curve (a = g(b)); the system
 // with a = g(b) is then discussed exactly by the other parameter, as with
-// one parameter. Points of a curve that lie on an earlier curve belong to
-// the earlier one; a curve whose discussion is the general case throughout
-// is no case of its own.
+// one parameter. Any other factor is discussed in its function field, and
+// its exceptional points over rational coordinates (see DiscusionCurva.h).
+// Points of a curve that lie on an earlier curve belong to the earlier one;
+// a curve whose discussion is the general case throughout, or that has no
+// real points, is no case of its own.
 #pragma once
 
 #include <cstdint>
@@ -44,9 +46,13 @@ struct CasoDos {
   std::string modulo;
 };
 
-// A factor of degree above 1 in both parameters: its polynomial's text.
+// A curve of degree above 1 in both parameters with points to examine
+// whose two coordinates may both be irrational (isolated, or in too large a
+// number field): its polynomial's text.
 struct CurvaNoDiscutible {
   std::string polinomio;
+  // Or: too many values of a parameter where the curve meets the others.
+  bool demasiados = false;
 };
 
 // The cases, general first. `sep`: the separator of the approximations.

@@ -50,6 +50,37 @@ bool Coincide(const Matriz<Fraccion>& G, const Forma& fg, const Matriz<PoliRac>&
 
 }  // namespace
 
+bool eliminacion::ExaminarFactor(const SistemaParametrico& s, const Poli& q, const Matriz<Fraccion>* G,
+                                 const Forma& fg,
+                    const std::string& parametro, const std::vector<std::string>& nombres,
+                    const std::vector<std::int32_t>& orden, CasoParametro& caso) {
+  const std::int32_t n = s.n;
+  for (std::size_t i = 0; i < s.divisores.size(); ++i)
+    for (const Poli& d : s.divisores[i])
+      if (Divide(q.get(), d.get())) {
+        caso.indefinidas.push_back(static_cast<std::int32_t>(i));
+        break;
+      }
+  if (!caso.indefinidas.empty()) return true;
+  CampoNumeros K;
+  fmpq_poly_set_fmpz_poly(K.modulo.get(), q.get());
+  Matriz<PoliRac> E;
+  for (const auto& fila : s.filas) {
+    E.emplace_back();
+    for (const Fraccion& a : fila) {
+      E.back().emplace_back();
+      // Every denominator is a product of divisors, none of which q divides.
+      Reducir(a, K, E.back().back());
+    }
+  }
+  const Forma fe = GaussJordan(K, E, n);
+  if (G != nullptr && Coincide(*G, fg, E, fe, K, n)) return false;
+  // Without a reduced form there, only an incompatible one can carry over.
+  if (G == nullptr && fg.incompatible && fe.incompatible && fg.columnas.size() == fe.columnas.size()) return false;
+  Clasificar(K, E, fe, n, parametro, nombres, orden, caso);
+  return true;
+}
+
 std::vector<CasoParametro> Discutir(const SistemaParametrico& s, const std::string& parametro,
                                     const std::vector<std::string>& nombres, const std::vector<std::int32_t>& orden) {
   const std::int32_t n = s.n;
@@ -77,28 +108,7 @@ std::vector<CasoParametro> Discutir(const SistemaParametrico& s, const std::stri
     std::vector<Racional> raices = RaicesReales(q.get());
     if (raices.empty()) continue;
     CasoParametro caso;
-    for (std::size_t i = 0; i < s.divisores.size(); ++i)
-      for (const Poli& d : s.divisores[i])
-        if (Divide(q.get(), d.get())) {
-          caso.indefinidas.push_back(static_cast<std::int32_t>(i));
-          break;
-        }
-    if (caso.indefinidas.empty()) {
-      CampoNumeros K;
-      fmpq_poly_set_fmpz_poly(K.modulo.get(), q.get());
-      Matriz<PoliRac> E;
-      for (const auto& fila : s.filas) {
-        E.emplace_back();
-        for (const Fraccion& a : fila) {
-          E.back().emplace_back();
-          // Every denominator is a product of divisors, none of which q divides.
-          Reducir(a, K, E.back().back());
-        }
-      }
-      const Forma fe = GaussJordan(K, E, n);
-      if (Coincide(G, fg, E, fe, K, n)) continue;
-      Clasificar(K, E, fe, n, parametro, nombres, orden, caso);
-    }
+    if (!ExaminarFactor(s, q, &G, fg, parametro, nombres, orden, caso)) continue;
     caso.factor = std::move(q);
     caso.raices = std::move(raices);
     casos.push_back(std::move(caso));

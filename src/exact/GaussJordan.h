@@ -177,4 +177,14 @@ struct CampoDos {
   }
 };
 
+// The case of the one-parameter system s at the real roots of the
+// irreducible q, by elimination in Q[m]/(q). False when the reduced form G
+// over Q(m) (when given) carries over to those roots unchanged: same ranks,
+// pivots and entries, so that they are no case of their own. Without G
+// (not defined at those roots) only the ranks of an incompatible system
+// can carry over.
+bool ExaminarFactor(const SistemaParametrico& s, const Poli& q, const Matriz<Fraccion>* G, const Forma& fg,
+                    const std::string& parametro, const std::vector<std::string>& nombres,
+                    const std::vector<std::int32_t>& orden, CasoParametro& caso);
+
 }  // namespace orvanta::eliminacion

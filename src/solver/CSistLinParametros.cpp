@@ -223,9 +223,12 @@ void CSistLin::ResolverParametrico(const std::string& sistema, const std::vector
     try {
       casos = DiscutirDos(sis, dos, r.incognitas, r.ordenBloque, r.separador);
     } catch (const CurvaNoDiscutible& c) {
-      RaiseMsg(T("La discusión según ") + dos[0] + " y " + dos[1] + T(" necesita la condición ") + c.polinomio +
-               T(" = 0, que no es de primer grado en ninguno de los dos parámetros, y Orvanta no sabe "
-                 "discutirla todavía"));
+      RaiseMsg(T("La discusión según ") + dos[0] + " y " + dos[1] +
+               (c.demasiados ? T(" necesita examinar demasiados puntos de la curva ") + c.polinomio +
+                                   T(" = 0, y Orvanta no sabe discutirlos todavía")
+                             : T(" necesita examinar puntos de la curva ") + c.polinomio +
+                                   T(" = 0 con las dos coordenadas irracionales, y Orvanta no sabe discutirlos "
+                                     "todavía")));
     }
     for (CasoDos& c : casos) {
       CheckCancel();

@@ -304,9 +304,10 @@ TEST(DiscusionParametro, BadInputsGetAClearAnswer) {
       // Two parameters: a tree of cases.
       {"Parámetros: a, b\na*x + b*y = 1",
        "Si a distinto de 0:2;x=1/a-b/a*y;y=y;Si a = 0 y b distinto de 0:2;x=x;y=1/b;Si a = 0 y b = 0:0;"},
-      {"Parámetros: a, b\n(a^2+b^2)*x = 1",
-       "La discusión según a y b necesita la condición a^2+b^2 = 0, que no es de primer grado en ninguno de los dos "
-       "parámetros, y Orvanta no sabe discutirla todavía"},
+      {"Parámetros: a, b\n(a^2+b^2)*x = 1", "Si a^2+b^2 distinto de 0:1;x=1/(a^2+b^2);Si a^2+b^2 = 0:0;"},
+      {"Parámetros: a, b\n((a^2-2)^2+(b^2-3)^2)*x = 1",
+       "La discusión según a y b necesita examinar puntos de la curva a^4-4*a^2+b^4-6*b^2+13 = 0 con las dos "
+       "coordenadas irracionales, y Orvanta no sabe discutirlos todavía"},
   };
   for (const Caso& c : casos) EXPECT_EQ(Respuesta(c.texto), T(c.respuesta)) << c.texto;
 }
