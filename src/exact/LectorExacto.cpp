@@ -6,6 +6,7 @@
 #include "exact/LectorExacto.h"
 
 #include "platform/Cancel.h"
+#include "platform/Error.h"
 #include "platform/StackGuard.h"
 #include "symbolic/CCalcSimb.h"
 
@@ -70,6 +71,11 @@ LectorExacto::Lectura LectorExacto::LeerPiezas(char sep, FormaExacta& forma) {
     return Lectura::NoExacta;
   } catch (const NumeroEnorme&) {
     return Lectura::Enorme;
+  } catch (const Error& e) {
+    // Nesting deeper than the stack allows here is left to the calculator's
+    // road, which reports what it can do with it in its own words.
+    if (e.Number() == ERR_PILA) return Lectura::NoExacta;
+    throw;
   }
 }
 
