@@ -1,0 +1,331 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The modular sparse method: a sparse LU modulo a prime below 2^31 picks n
+// independent equations, Dixon's p-adic lifting solves them with residues
+// that stay in machine words, each value is reconstructed as a fraction
+// and the answer is checked exactly against every equation.
+#include <flint/fmpq.h>
+#include <flint/fmpz.h>
+#include <flint/ulong_extras.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "exact/EliminacionDensa.h"
+#include "exact/EliminacionExacta.h"
+#include "exact/LuDispersa.h"
+#include "exact/MemoriaGmp.h"
+#include "platform/Cancel.h"
+
+namespace orvanta {
+
+namespace {
+
+// The integer rows in compressed form: row i at [inicio[i], inicio[i+1]).
+struct FilasCompactas {
+  std::vector<std::size_t> inicio;
+  std::vector<std::int32_t> columna;
+  std::vector<std::int32_t> valor;
+  std::vector<std::int64_t> termino;
+};
+
+// The rows as machine integers, when every row's absolute sum stays below
+// 2^31 (its product with a digit then fits in 63 bits) and every term
+// below 2^40; false otherwise.
+bool Compactar(const SistemaEntero& e, FilasCompactas& c) {
+  c.inicio.assign(1, 0);
+  for (std::size_t i = 0; i < e.filas.size(); ++i) {
+    std::int64_t suma = 0;
+    for (const auto& x : e.filas[i]) {
+      if (!fmpz_fits_si(x.second)) return false;
+      const slong v = fmpz_get_si(x.second);
+      suma += std::min<std::int64_t>(std::labs(v), std::int64_t{1} << 31);
+      if (suma >= (std::int64_t{1} << 31)) return false;
+      c.columna.push_back(x.first);
+      c.valor.push_back(static_cast<std::int32_t>(v));
+    }
+    c.inicio.push_back(c.columna.size());
+    if (fmpz_bits(e.terminos[i]) >= 40) return false;
+    c.termino.push_back(fmpz_get_si(e.terminos[i]));
+  }
+  return true;
+}
+
+std::vector<FilaModular> Modulares(const FilasCompactas& c, std::uint32_t p) {
+  std::vector<FilaModular> filas(c.termino.size());
+  const std::int64_t ps = p;
+  for (std::size_t i = 0; i < filas.size(); ++i) {
+    filas[i].reserve(c.inicio[i + 1] - c.inicio[i]);
+    for (std::size_t k = c.inicio[i]; k < c.inicio[i + 1]; ++k) {
+      std::int64_t v = c.valor[k] % ps;
+      if (v < 0) v += ps;
+      if (v != 0) filas[i].emplace_back(c.columna[k], static_cast<std::uint32_t>(v));
+    }
+  }
+  return filas;
+}
+
+// Bits of Hadamard's bounds over the pivot rows, by rows or by columns
+// whichever is smaller: |det| <= 2^bitsD and every numerator of Cramer's
+// rule (the column of terms in place of one of the matrix's) <= 2^bitsN.
+void Cotas(const FilasCompactas& c, const std::vector<std::int32_t>& pivotes, long& bitsN, long& bitsD) {
+  long double porFilasN = 0, porFilasD = 0, terminos = 0;
+  std::vector<long double> columnas(pivotes.size(), 0);
+  for (std::int32_t f : pivotes) {
+    long double s = 0;
+    for (std::size_t k = c.inicio[static_cast<std::size_t>(f)]; k < c.inicio[static_cast<std::size_t>(f) + 1]; ++k) {
+      const long double a = static_cast<long double>(c.valor[k]) * c.valor[k];
+      s += a;
+      columnas[static_cast<std::size_t>(c.columna[k])] += a;
+    }
+    const long double b = static_cast<long double>(c.termino[static_cast<std::size_t>(f)]);
+    terminos += b * b;
+    porFilasD += std::log2(s) / 2;
+    porFilasN += std::log2(s + b * b) / 2;
+  }
+  long double porColumnasD = 0, menor = 0;
+  for (std::size_t j = 0; j < columnas.size(); ++j) {
+    const long double l = std::log2(columnas[j]) / 2;
+    porColumnasD += l;
+    menor = j == 0 ? l : std::min(menor, l);
+  }
+  const long double porColumnasN = porColumnasD - menor + std::log2(std::max<long double>(terminos, 1)) / 2;
+  bitsN = static_cast<long>(std::ceil(std::min(porFilasN, porColumnasN))) + 2;
+  bitsD = static_cast<long>(std::ceil(std::min(porFilasD, porColumnasD))) + 2;
+}
+
+// The p-adic digits of the solution of the pivot rows, component by
+// component: digitos[i·k + t] is digit t of x(i). False when a residue does
+// not divide by p (which a correct decomposition never gives).
+class Lifting {
+ public:
+  Lifting(const FilasCompactas& c, const LuDispersa& lu, std::size_t pasos)
+      : c_(c), lu_(lu), pasos_(pasos), n_(lu.FilasPivote().size()) {}
+
+  bool Digitos(std::vector<std::uint32_t>& digitos) {
+    const std::uint32_t p = lu_.Primo();
+    const std::vector<std::int32_t>& piv = lu_.FilasPivote();
+    std::vector<std::int64_t> r(c_.termino.size(), 0);
+    for (std::int32_t f : piv) r[static_cast<std::size_t>(f)] = c_.termino[static_cast<std::size_t>(f)];
+    std::vector<std::uint32_t> t(c_.termino.size(), 0), bloque(kBloque * n_);
+    digitos.assign(n_ * pasos_, 0);
+    nmod_t mod;
+    nmod_init(&mod, p);
+    // An offset that makes every residue non-negative before its reduction.
+    const std::uint64_t desplazamiento = ((std::uint64_t{1} << 41) / p + 1) * p;
+    // p^-1 modulo 2^64, for the exact divisions.
+    std::uint64_t inversa = p;
+    for (int k = 0; k < 5; ++k) inversa *= 2 - static_cast<std::uint64_t>(p) * inversa;
+    for (std::size_t paso = 0; paso < pasos_; ++paso) {
+      CheckCancel();
+      for (std::int32_t f : piv) {
+        std::uint64_t u = static_cast<std::uint64_t>(r[static_cast<std::size_t>(f)]) + desplazamiento;
+        NMOD_RED(u, u, mod);
+        t[static_cast<std::size_t>(f)] = static_cast<std::uint32_t>(u);
+      }
+      std::uint32_t* y = &bloque[(paso % kBloque) * n_];
+      lu_.Resolver(t, y);
+      for (std::int32_t f : piv) {
+        const std::size_t i = static_cast<std::size_t>(f);
+        std::int64_t s = 0;
+        for (std::size_t k = c_.inicio[i]; k < c_.inicio[i + 1]; ++k)
+          s += static_cast<std::int64_t>(c_.valor[k]) * y[c_.columna[k]];
+        const std::uint64_t d = static_cast<std::uint64_t>(r[i] - s);
+        const std::int64_t q = static_cast<std::int64_t>(d * inversa);
+        if (static_cast<std::uint64_t>(q) * p != d) return false;
+        r[i] = q;
+      }
+      if (paso % kBloque == kBloque - 1 || paso + 1 == pasos_) Volcar(bloque, paso, digitos);
+    }
+    return true;
+  }
+
+ private:
+  static constexpr std::size_t kBloque = 32;
+
+  // The digits of the block that ends at step `paso`, each component's
+  // together.
+  void Volcar(const std::vector<std::uint32_t>& bloque, std::size_t paso, std::vector<std::uint32_t>& digitos) const {
+    const std::size_t primero = paso - paso % kBloque;
+    for (std::size_t i = 0; i < n_; ++i)
+      for (std::size_t t = primero; t <= paso; ++t) digitos[i * pasos_ + t] = bloque[(t - primero) * n_ + i];
+  }
+
+  const FilasCompactas& c_;
+  const LuDispersa& lu_;
+  std::size_t pasos_, n_;
+};
+
+// The integer sum of d[t]·p^t for t < len, halving: potencias[j] = p^(2^j).
+void Juntar(const std::uint32_t* d, std::size_t len, const std::vector<Fmpz>& potencias, std::uint64_t p, fmpz* out) {
+  if (len <= 2) {
+    fmpz_set_ui(out, d[0] + (len == 2 ? static_cast<std::uint64_t>(d[1]) * p : 0));
+    return;
+  }
+  std::size_t h = 2, j = 1;
+  while (2 * h < len) {
+    h *= 2;
+    ++j;
+  }
+  Fmpz alto;
+  Juntar(d + h, len - h, potencias, p, alto);
+  Juntar(d, h, potencias, p, out);
+  fmpz_addmul(out, alto, potencias[j]);
+}
+
+// The numerators over one common denominator from the digits: each
+// component times the denominator so far, modulo p^k in the symmetric
+// range, is its numerator when it is within the bound; otherwise it is
+// reconstructed as a fraction and its denominator joins the common one.
+bool Reconstruir(const std::vector<std::uint32_t>& digitos, std::size_t pasos, std::uint32_t p, long bitsN, long bitsD,
+                 std::vector<Fmpz>& num, Fmpz& den) {
+  const std::size_t n = num.size();
+  std::vector<Fmpz> potencias(2);
+  fmpz_set_ui(potencias[0], p);
+  fmpz_mul_ui(potencias[1], potencias[0], p);
+  while ((std::size_t{1} << (potencias.size() - 1)) < pasos) {
+    potencias.emplace_back();
+    fmpz_mul(potencias.back(), potencias[potencias.size() - 2], potencias[potencias.size() - 2]);
+  }
+  Fmpz M, mitad, cotaN, cotaD, X, y;
+  fmpz_set_ui(M, p);
+  fmpz_pow_ui(M, M, pasos);
+  fmpz_fdiv_q_2exp(mitad, M, 1);
+  fmpz_one(cotaN);
+  fmpz_mul_2exp(cotaN, cotaN, static_cast<ulong>(bitsN));
+  fmpz_one(cotaD);
+  fmpz_mul_2exp(cotaD, cotaD, static_cast<ulong>(bitsD));
+  fmpz_one(den);
+  Fmpq q;
+  std::vector<std::size_t> cambios;  // components whose reconstruction enlarged den
+  std::vector<Fmpz> factores;        // and by how much
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i % 16 == 0) CheckCancel();
+    Juntar(&digitos[i * pasos], pasos, potencias, p, X);
+    fmpz_mul(y, X, den);
+    fmpz_mod(y, y, M);
+    if (fmpz_cmp(y, mitad) > 0) fmpz_sub(y, y, M);
+    if (fmpz_cmpabs(y, cotaN) <= 0) {
+      fmpz_swap(num[i], y);
+      continue;
+    }
+    if (fmpz_sgn(y) < 0) fmpz_add(y, y, M);
+    if (!fmpq_reconstruct_fmpz_2(q, y, M, cotaN, cotaD)) return false;
+    fmpz_set(num[i], fmpq_numref(static_cast<fmpq*>(q)));
+    const fmpz* b = fmpq_denref(static_cast<fmpq*>(q));
+    if (fmpz_is_one(b)) continue;
+    // The components before take the new factor at the end, once each.
+    cambios.push_back(i);
+    factores.emplace_back();
+    fmpz_set(factores.back(), b);
+    fmpz_mul(den, den, b);
+  }
+  // Component i takes the product of the factors found after it.
+  Fmpz f;
+  fmpz_one(f);
+  std::size_t hasta = n;
+  for (std::size_t k = cambios.size(); k-- > 0;) {
+    for (std::size_t i = cambios[k]; i < hasta; ++i)
+      if (!fmpz_is_one(f)) fmpz_mul(num[i], num[i], f);
+    fmpz_mul(f, f, factores[k]);
+    hasta = cambios[k];
+    CheckCancel();
+  }
+  for (std::size_t i = 0; i < hasta; ++i)
+    if (!fmpz_is_one(f)) fmpz_mul(num[i], num[i], f);
+  return true;
+}
+
+// Whether row i holds for x = num/den: A(i)·num = den·b(i).
+bool Cumple(const SistemaEntero& e, std::size_t i, const std::vector<Fmpz>& num, const Fmpz& den, Fmpz& s, Fmpz& t) {
+  fmpz_zero(s);
+  for (const auto& x : e.filas[i]) fmpz_addmul(s, x.second, num[static_cast<std::size_t>(x.first)]);
+  fmpz_mul(t, den, e.terminos[i]);
+  return fmpz_equal(s, t);
+}
+
+// x(i) = num(i)/den in lowest terms: the part of den that any numerator
+// shares with it divides G = gcd(den, product of the numerators).
+std::vector<Racional> EnTerminosMinimos(const std::vector<Fmpz>& num, const Fmpz& den) {
+  Fmpz producto, g;
+  fmpz_one(producto);
+  for (std::size_t i = 0; i < num.size() && !fmpz_is_zero(producto) && !fmpz_is_one(den); ++i) {
+    if (i % 64 == 0) CheckCancel();
+    if (fmpz_is_zero(num[i])) continue;
+    fmpz_mul(producto, producto, num[i]);
+    fmpz_mod(producto, producto, den);
+  }
+  fmpz_gcd(producto, producto, den);
+  std::vector<Racional> x(num.size());
+  for (std::size_t i = 0; i < num.size(); ++i) {
+    if (i % 64 == 0) CheckCancel();
+    Racional& v = x[i];
+    if (fmpz_is_zero(num[i])) continue;
+    fmpz_gcd(g, num[i], producto);
+    Fmpz a, b;
+    fmpz_divexact(a, num[i], g);
+    fmpz_divexact(b, den, g);
+    fmpz_get_mpz(v.get_num_mpz_t(), a);
+    fmpz_get_mpz(v.get_den_mpz_t(), b);
+  }
+  return x;
+}
+
+}  // namespace
+
+bool ResolverModularDisperso(const SistemaExacto& s, SolucionExacta& r, std::size_t limite, std::uint32_t primero) {
+  InstalarMemoriaGmp();
+  const std::size_t n = static_cast<std::size_t>(s.n), m = s.filas.size();
+  if (n == 0 || m < n) return false;
+  const SistemaEntero e = FilasEnteras(s);
+  FilasCompactas c;
+  if (!Compactar(e, c)) return false;
+  // The first prime (a test may choose it), then the two largest below 2^31.
+  std::vector<std::uint32_t> primos;
+  if (primero != 0) primos.push_back(primero);
+  primos.push_back(2147483647u);
+  primos.push_back(2147483629u);
+  for (std::uint32_t p : primos) {
+    LuDispersa lu;
+    const LuDispersa::Estado estado = lu.Descomponer(Modulares(c, p), s.n, p, limite);
+    if (estado == LuDispersa::Estado::Llena) return false;
+    if (estado == LuDispersa::Estado::SinPivote) continue;
+    long bitsN = 0, bitsD = 0;
+    Cotas(c, lu.FilasPivote(), bitsN, bitsD);
+    const long porDigito = static_cast<long>(FLINT_BIT_COUNT(p)) - 1;
+    const std::size_t pasos = static_cast<std::size_t>((bitsN + bitsD + 1) / porDigito + 1);
+    std::vector<std::uint32_t> digitos;
+    if (!Lifting(c, lu, pasos).Digitos(digitos)) return false;
+    std::vector<Fmpz> num(n);
+    Fmpz den;
+    const bool reconstruida = Reconstruir(digitos, pasos, p, bitsN, bitsD, num, den);
+    std::vector<std::uint32_t>().swap(digitos);
+    if (!reconstruida) return false;
+    // Every pivot equation must hold exactly; another one that does not
+    // makes the system incompatible (the pivot rows are independent, so
+    // the rank is n all the same).
+    std::vector<char> esPivote(m, 0);
+    for (std::int32_t f : lu.FilasPivote()) esPivote[static_cast<std::size_t>(f)] = 1;
+    bool compatible = true;
+    Fmpz s1, s2;
+    for (std::size_t i = 0; i < m; ++i) {
+      if (i % 256 == 0) CheckCancel();
+      if (Cumple(e, i, num, den, s1, s2)) continue;
+      if (esPivote[i]) return false;
+      compatible = false;
+    }
+    SolucionExacta sol;
+    sol.rango = s.n;
+    sol.incompatible = !compatible;
+    if (compatible) {
+      sol.pivote.assign(n, 1);
+      sol.valor = EnTerminosMinimos(num, den);
+      sol.libres.assign(n, FilaExacta());
+    }
+    r = std::move(sol);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace orvanta
