@@ -14,20 +14,13 @@
 #include "exact/EliminacionDensa.h"
 #include "exact/EliminacionExacta.h"
 #include "exact/LuDispersa.h"
+#include "exact/ReconstruccionDixon.h"
 #include "exact/MemoriaGmp.h"
 #include "platform/Cancel.h"
 
 namespace orvanta {
 
 namespace {
-
-// The integer rows in compressed form: row i at [inicio[i], inicio[i+1]).
-struct FilasCompactas {
-  std::vector<std::size_t> inicio;
-  std::vector<std::int32_t> columna;
-  std::vector<std::int32_t> valor;
-  std::vector<std::int64_t> termino;
-};
 
 // The rows as machine integers, when every row's absolute sum stays below
 // 2^31 (its product with a digit then fits in 63 bits) and every term
@@ -156,86 +149,6 @@ class Lifting {
   std::size_t pasos_, n_;
 };
 
-// The integer sum of d[t]·p^t for t < len, halving: potencias[j] = p^(2^j).
-void Juntar(const std::uint32_t* d, std::size_t len, const std::vector<Fmpz>& potencias, std::uint64_t p, fmpz* out) {
-  if (len <= 2) {
-    fmpz_set_ui(out, d[0] + (len == 2 ? static_cast<std::uint64_t>(d[1]) * p : 0));
-    return;
-  }
-  std::size_t h = 2, j = 1;
-  while (2 * h < len) {
-    h *= 2;
-    ++j;
-  }
-  Fmpz alto;
-  Juntar(d + h, len - h, potencias, p, alto);
-  Juntar(d, h, potencias, p, out);
-  fmpz_addmul(out, alto, potencias[j]);
-}
-
-// The numerators over one common denominator from the digits: each
-// component times the denominator so far, modulo p^k in the symmetric
-// range, is its numerator when it is within the bound; otherwise it is
-// reconstructed as a fraction and its denominator joins the common one.
-bool Reconstruir(const std::vector<std::uint32_t>& digitos, std::size_t pasos, std::uint32_t p, long bitsN, long bitsD,
-                 std::vector<Fmpz>& num, Fmpz& den) {
-  const std::size_t n = num.size();
-  std::vector<Fmpz> potencias(2);
-  fmpz_set_ui(potencias[0], p);
-  fmpz_mul_ui(potencias[1], potencias[0], p);
-  while ((std::size_t{1} << (potencias.size() - 1)) < pasos) {
-    potencias.emplace_back();
-    fmpz_mul(potencias.back(), potencias[potencias.size() - 2], potencias[potencias.size() - 2]);
-  }
-  Fmpz M, mitad, cotaN, cotaD, X, y;
-  fmpz_set_ui(M, p);
-  fmpz_pow_ui(M, M, pasos);
-  fmpz_fdiv_q_2exp(mitad, M, 1);
-  fmpz_one(cotaN);
-  fmpz_mul_2exp(cotaN, cotaN, static_cast<ulong>(bitsN));
-  fmpz_one(cotaD);
-  fmpz_mul_2exp(cotaD, cotaD, static_cast<ulong>(bitsD));
-  fmpz_one(den);
-  Fmpq q;
-  std::vector<std::size_t> cambios;  // components whose reconstruction enlarged den
-  std::vector<Fmpz> factores;        // and by how much
-  for (std::size_t i = 0; i < n; ++i) {
-    if (i % 16 == 0) CheckCancel();
-    Juntar(&digitos[i * pasos], pasos, potencias, p, X);
-    fmpz_mul(y, X, den);
-    fmpz_mod(y, y, M);
-    if (fmpz_cmp(y, mitad) > 0) fmpz_sub(y, y, M);
-    if (fmpz_cmpabs(y, cotaN) <= 0) {
-      fmpz_swap(num[i], y);
-      continue;
-    }
-    if (fmpz_sgn(y) < 0) fmpz_add(y, y, M);
-    if (!fmpq_reconstruct_fmpz_2(q, y, M, cotaN, cotaD)) return false;
-    fmpz_set(num[i], fmpq_numref(static_cast<fmpq*>(q)));
-    const fmpz* b = fmpq_denref(static_cast<fmpq*>(q));
-    if (fmpz_is_one(b)) continue;
-    // The components before take the new factor at the end, once each.
-    cambios.push_back(i);
-    factores.emplace_back();
-    fmpz_set(factores.back(), b);
-    fmpz_mul(den, den, b);
-  }
-  // Component i takes the product of the factors found after it.
-  Fmpz f;
-  fmpz_one(f);
-  std::size_t hasta = n;
-  for (std::size_t k = cambios.size(); k-- > 0;) {
-    for (std::size_t i = cambios[k]; i < hasta; ++i)
-      if (!fmpz_is_one(f)) fmpz_mul(num[i], num[i], f);
-    fmpz_mul(f, f, factores[k]);
-    hasta = cambios[k];
-    CheckCancel();
-  }
-  for (std::size_t i = 0; i < hasta; ++i)
-    if (!fmpz_is_one(f)) fmpz_mul(num[i], num[i], f);
-  return true;
-}
-
 // Whether row i holds for x = num/den: A(i)·num = den·b(i).
 bool Cumple(const SistemaEntero& e, std::size_t i, const std::vector<Fmpz>& num, const Fmpz& den, Fmpz& s, Fmpz& t) {
   fmpz_zero(s);
@@ -298,7 +211,7 @@ bool ResolverModularDisperso(const SistemaExacto& s, SolucionExacta& r, std::siz
     if (!Lifting(c, lu, pasos).Digitos(digitos)) return false;
     std::vector<Fmpz> num(n);
     Fmpz den;
-    const bool reconstruida = Reconstruir(digitos, pasos, p, bitsN, bitsD, num, den);
+    const bool reconstruida = Numeradores(c, lu.FilasPivote(), Digitos{digitos, pasos, p}, bitsN, bitsD, num, den);
     std::vector<std::uint32_t>().swap(digitos);
     if (!reconstruida) return false;
     // Every pivot equation must hold exactly; another one that does not

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The answer of the modular sparse method from the p-adic digits of its
+// lifting: the values over one common denominator, most of them solved
+// from one equation each once the others in it are known.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "exact/Flint.h"
+
+namespace orvanta {
+
+// The integer rows in compressed form: row i at [inicio[i], inicio[i+1]).
+struct FilasCompactas {
+  std::vector<std::size_t> inicio;
+  std::vector<std::int32_t> columna;
+  std::vector<std::int32_t> valor;
+  std::vector<std::int64_t> termino;
+};
+
+// The digits of the lifting: digito[i·pasos + t] is digit t of x(i), in
+// base p.
+struct Digitos {
+  const std::vector<std::uint32_t>& digito;
+  std::size_t pasos;
+  std::uint32_t p;
+};
+
+// x = num/den with den > 0, for the square system of the pivot rows, from
+// its digits modulo p^pasos > 2·2^bitsN·2^bitsD (Hadamard's bounds of the
+// numerators and of the determinant). False when a value has no fraction
+// within the bounds (the digits cannot be those of the solution).
+bool Numeradores(const FilasCompactas& c, const std::vector<std::int32_t>& pivotes, const Digitos& d, long bitsN,
+                 long bitsD, std::vector<Fmpz>& num, Fmpz& den);
+
+}  // namespace orvanta
