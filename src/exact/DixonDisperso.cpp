@@ -87,13 +87,13 @@ void Cotas(const FilasCompactas& c, const std::vector<std::int32_t>& pivotes, lo
   bitsD = static_cast<long>(std::ceil(std::min(porFilasD, porColumnasD))) + 2;
 }
 
-// The p-adic digits of the solution of the pivot rows, component by
-// component: digitos[i·k + t] is digit t of x(i). False when a residue does
+// The p-adic digits of the solution of the pivot rows, of the values
+// `cuales` only: digitos[k·pasos + t] is digit t of x(cuales[k]). False when a residue does
 // not divide by p (which a correct decomposition never gives).
 class Lifting {
  public:
-  Lifting(const FilasCompactas& c, const LuDispersa& lu, std::size_t pasos)
-      : c_(c), lu_(lu), pasos_(pasos), n_(lu.FilasPivote().size()) {}
+  Lifting(const FilasCompactas& c, const LuDispersa& lu, std::size_t pasos, const std::vector<std::size_t>& cuales)
+      : c_(c), lu_(lu), cuales_(cuales), pasos_(pasos), n_(lu.FilasPivote().size()) {}
 
   bool Digitos(std::vector<std::uint32_t>& digitos) {
     const std::uint32_t p = lu_.Primo();
@@ -101,7 +101,7 @@ class Lifting {
     std::vector<std::int64_t> r(c_.termino.size(), 0);
     for (std::int32_t f : piv) r[static_cast<std::size_t>(f)] = c_.termino[static_cast<std::size_t>(f)];
     std::vector<std::uint32_t> t(c_.termino.size(), 0), bloque(kBloque * n_);
-    digitos.assign(n_ * pasos_, 0);
+    digitos.assign(cuales_.size() * pasos_, 0);
     nmod_t mod;
     nmod_init(&mod, p);
     // An offset that makes every residue non-negative before its reduction.
@@ -140,12 +140,13 @@ class Lifting {
   // together.
   void Volcar(const std::vector<std::uint32_t>& bloque, std::size_t paso, std::vector<std::uint32_t>& digitos) const {
     const std::size_t primero = paso - paso % kBloque;
-    for (std::size_t i = 0; i < n_; ++i)
-      for (std::size_t t = primero; t <= paso; ++t) digitos[i * pasos_ + t] = bloque[(t - primero) * n_ + i];
+    for (std::size_t k = 0; k < cuales_.size(); ++k)
+      for (std::size_t t = primero; t <= paso; ++t) digitos[k * pasos_ + t] = bloque[(t - primero) * n_ + cuales_[k]];
   }
 
   const FilasCompactas& c_;
   const LuDispersa& lu_;
+  const std::vector<std::size_t>& cuales_;  // the values whose digits are kept
   std::size_t pasos_, n_;
 };
 
@@ -208,10 +209,11 @@ bool ResolverModularDisperso(const SistemaExacto& s, SolucionExacta& r, std::siz
     const long porDigito = static_cast<long>(FLINT_BIT_COUNT(p)) - 1;
     const std::size_t pasos = static_cast<std::size_t>((bitsN + bitsD + 1) / porDigito + 1);
     std::vector<std::uint32_t> digitos;
-    if (!Lifting(c, lu, pasos).Digitos(digitos)) return false;
+    const std::vector<std::size_t> cuales = ValoresConDigitos(c, lu.FilasPivote());
+    if (!Lifting(c, lu, pasos, cuales).Digitos(digitos)) return false;
     std::vector<Fmpz> num(n);
     Fmpz den;
-    const bool reconstruida = Numeradores(c, lu.FilasPivote(), Digitos{digitos, pasos, p}, bitsN, bitsD, num, den);
+    const bool reconstruida = Numeradores(c, lu.FilasPivote(), Digitos{digitos, cuales, pasos, p}, bitsN, bitsD, num, den);
     std::vector<std::uint32_t>().swap(digitos);
     if (!reconstruida) return false;
     // Every pivot equation must hold exactly; another one that does not

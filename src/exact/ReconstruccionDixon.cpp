@@ -7,6 +7,7 @@
 
 #include <flint/fmpq.h>
 #include <flint/fmpz.h>
+#include <flint/ulong_extras.h>
 
 #include <cstdlib>
 
@@ -55,10 +56,10 @@ class Reconstructor {
     fmpz_mul_2exp(cotaD_, cotaD_, static_cast<ulong>(bitsD));
   }
 
-  // num = the numerator of x(i) over den·b; false when none is within the
-  // bounds.
-  bool Uno(std::size_t i, const Fmpz& den, Fmpz& num, Fmpz& b) {
-    Juntar(&d_.digito[i * d_.pasos], d_.pasos, potencias_, d_.p, X_);
+  // num = the numerator of x(cuales[k]) over den·b; false when none is
+  // within the bounds.
+  bool Uno(std::size_t k, const Fmpz& den, Fmpz& num, Fmpz& b) {
+    Juntar(&d_.digito[k * d_.pasos], d_.pasos, potencias_, d_.p, X_);
     fmpz_mul(y_, X_, den);
     fmpz_mod(y_, y_, M_);
     if (fmpz_cmp(y_, mitad_) > 0) fmpz_sub(y_, y_, M_);
@@ -81,9 +82,9 @@ class Reconstructor {
   Fmpq q_;
 };
 
-// The numerators of the components `cuales` over one common denominator
-// from their digits; each factor that a reconstruction adds to it, the
-// components before take at the end, once each.
+// The numerators of the values with digits over one common denominator;
+// each factor that a reconstruction adds to it, the values before take at
+// the end, once each.
 bool Reconstruir(Reconstructor& rec, const std::vector<std::size_t>& cuales, std::vector<Fmpz>& num, Fmpz& den) {
   fmpz_one(den);
   std::vector<std::size_t> cambios;  // positions in `cuales` whose reconstruction enlarged den
@@ -91,7 +92,7 @@ bool Reconstruir(Reconstructor& rec, const std::vector<std::size_t>& cuales, std
   Fmpz b;
   for (std::size_t k = 0; k < cuales.size(); ++k) {
     if (k % 16 == 0) CheckCancel();
-    if (!rec.Uno(cuales[k], den, num[cuales[k]], b)) return false;
+    if (!rec.Uno(k, den, num[cuales[k]], b)) return false;
     if (fmpz_is_one(b)) continue;
     cambios.push_back(k);
     factores.push_back(std::move(b));
@@ -130,62 +131,60 @@ std::vector<std::int32_t> FilasQueDespejan(const FilasCompactas& c, const std::v
   return fila;
 }
 
-// num(col) from row f, whose last column it is: (den·b - the other terms)
-// divided by its coefficient; false when that division is not exact (den
-// lacks a factor of that value's denominator).
-bool Despejar(const FilasCompactas& c, std::int32_t f, std::size_t col, const Fmpz& den, std::vector<Fmpz>& num,
-              Fmpz& s) {
+// num(col) from row f, whose last column it is: x(col) = s/(a·den) with
+// s = den·b - the other terms and a its coefficient. When a/gcd(s, a) = g
+// is not 1, den lacks that factor of x(col)'s denominator: den and every
+// other numerator take it.
+void Despejar(const FilasCompactas& c, std::int32_t f, std::size_t col, Fmpz& den, std::vector<Fmpz>& num, Fmpz& s) {
   const std::size_t i = static_cast<std::size_t>(f);
   fmpz_mul_si(s, den, c.termino[i]);
   const std::size_t fin = c.inicio[i + 1] - 1;
   for (std::size_t k = c.inicio[i]; k < fin; ++k)
     fmpz_submul_si(s, num[static_cast<std::size_t>(c.columna[k])], c.valor[k]);
-  const slong a = c.valor[fin];
-  if (a != 1) {
-    if (!fmpz_divisible_si(s, a)) return false;
-    fmpz_divexact_si(s, s, a);
+  slong a = c.valor[fin];
+  if (a != 1 && !fmpz_divisible_si(s, a)) {
+    const ulong g = static_cast<ulong>(std::labs(a)) / n_gcd(fmpz_fdiv_ui(s, static_cast<ulong>(std::labs(a))),
+                                                               static_cast<ulong>(std::labs(a)));
+    for (std::size_t k = 0; k < num.size(); ++k)
+      if (k != col && !fmpz_is_zero(num[k])) fmpz_mul_ui(num[k], num[k], g);
+    fmpz_mul_ui(den, den, g);
+    a /= static_cast<slong>(g);
+    CheckCancel();
   }
+  if (a != 1) fmpz_divexact_si(s, s, a);
   fmpz_swap(num[col], s);
-  return true;
 }
 
 }  // namespace
 
-// The values without an equation that ends in them, and the last, come
-// from their digits; the others, in column order, from their equations.
-// A division that fails takes that value from its digits; should many fail
-// (or too few equations apply), every value comes from its digits.
+std::vector<std::size_t> ValoresConDigitos(const FilasCompactas& c, const std::vector<std::int32_t>& pivotes) {
+  const std::size_t n = pivotes.size();
+  const std::vector<std::int32_t> fila = FilasQueDespejan(c, pivotes);
+  std::vector<std::size_t> cuales;
+  for (std::size_t j = 0; j + 1 < n; ++j)
+    if (fila[j] < 0) cuales.push_back(j);
+  cuales.push_back(n - 1);
+  if (cuales.size() * 2 < n) return cuales;
+  cuales.resize(n);
+  for (std::size_t j = 0; j < n; ++j) cuales[j] = j;
+  return cuales;
+}
+
+// The values with digits come from them; the others, in column order,
+// from their equations.
 bool Numeradores(const FilasCompactas& c, const std::vector<std::int32_t>& pivotes, const Digitos& d, long bitsN,
                  long bitsD, std::vector<Fmpz>& num, Fmpz& den) {
   const std::size_t n = num.size();
-  const std::vector<std::int32_t> fila = FilasQueDespejan(c, pivotes);
-  std::vector<std::size_t> semillas;
-  for (std::size_t j = 0; j + 1 < n; ++j)
-    if (fila[j] < 0) semillas.push_back(j);
-  semillas.push_back(n - 1);
   Reconstructor rec(d, bitsN, bitsD);
-  if (semillas.size() * 2 < n) {
-    if (!Reconstruir(rec, semillas, num, den)) return false;
-    // A division that fails: that value from its digits, and its
-    // denominator's new factor (mostly small) to every value so far.
-    Fmpz s, b;
-    std::size_t cambios = 0;
-    for (std::size_t j = 0; j + 1 < n && cambios < 64; ++j) {
-      if (j % 256 == 0) CheckCancel();
-      if (fila[j] < 0 || Despejar(c, fila[j], j, den, num, s)) continue;
-      if (!rec.Uno(j, den, s, b)) return false;
-      ++cambios;
-      for (std::size_t k = 0; k < n; ++k)
-        if (k != j) fmpz_mul(num[k], num[k], b);
-      fmpz_mul(den, den, b);
-      fmpz_swap(num[j], s);
-      CheckCancel();
-    }
-    if (cambios < 64) return true;
+  if (!Reconstruir(rec, d.cuales, num, den)) return false;
+  if (d.cuales.size() == n) return true;
+  const std::vector<std::int32_t> fila = FilasQueDespejan(c, pivotes);
+  Fmpz s;
+  for (std::size_t j = 0; j + 1 < n; ++j) {
+    if (j % 256 == 0) CheckCancel();
+    if (fila[j] >= 0) Despejar(c, fila[j], j, den, num, s);
   }
-  std::vector<std::size_t> todas(n);
-  for (std::size_t j = 0; j < n; ++j) todas[j] = j;
-  return Reconstruir(rec, todas, num, den);
+  return true;
 }
 
 }  // namespace orvanta

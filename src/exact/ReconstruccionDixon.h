@@ -20,16 +20,22 @@ struct FilasCompactas {
   std::vector<std::int64_t> termino;
 };
 
-// The digits of the lifting: digito[i·pasos + t] is digit t of x(i), in
-// base p.
+// The values whose digits the lifting keeps: those without a pivot
+// equation whose last unknown they are, and the last; all of them when
+// those are not fewer than half.
+std::vector<std::size_t> ValoresConDigitos(const FilasCompactas& c, const std::vector<std::int32_t>& pivotes);
+
+// The digits of the lifting, in base p: digito[k·pasos + t] is digit t of
+// x(cuales[k]).
 struct Digitos {
   const std::vector<std::uint32_t>& digito;
+  const std::vector<std::size_t>& cuales;
   std::size_t pasos;
   std::uint32_t p;
 };
 
 // x = num/den with den > 0, for the square system of the pivot rows, from
-// its digits modulo p^pasos > 2·2^bitsN·2^bitsD (Hadamard's bounds of the
+// the digits modulo p^pasos > 2·2^bitsN·2^bitsD (Hadamard's bounds of the
 // numerators and of the determinant). False when a value has no fraction
 // within the bounds (the digits cannot be those of the solution).
 bool Numeradores(const FilasCompactas& c, const std::vector<std::int32_t>& pivotes, const Digitos& d, long bitsN,
