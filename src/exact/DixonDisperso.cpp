@@ -159,28 +159,34 @@ bool Cumple(const SistemaEntero& e, std::size_t i, const std::vector<Fmpz>& num,
 }
 
 // x(i) = num(i)/den in lowest terms: the part of den that any numerator
-// shares with it divides G = gcd(den, product of the numerators).
-std::vector<Racional> EnTerminosMinimos(const std::vector<Fmpz>& num, const Fmpz& den) {
-  Fmpz producto, g;
-  fmpz_one(producto);
-  for (std::size_t i = 0; i < num.size() && !fmpz_is_zero(producto) && !fmpz_is_one(den); ++i) {
+// shares with it divides G = gcd(den, product of the numerators). Each
+// numerator is freed once its value is made.
+std::vector<Racional> EnTerminosMinimos(std::vector<Fmpz>& num, const Fmpz& den) {
+  Fmpz comun, g;
+  fmpz_one(comun);
+  for (std::size_t i = 0; i < num.size() && !fmpz_is_zero(comun) && !fmpz_is_one(den); ++i) {
     if (i % 64 == 0) CheckCancel();
     if (fmpz_is_zero(num[i])) continue;
-    fmpz_mul(producto, producto, num[i]);
-    fmpz_mod(producto, producto, den);
+    fmpz_mul(comun, comun, num[i]);
+    fmpz_mod(comun, comun, den);
   }
-  fmpz_gcd(producto, producto, den);
+  fmpz_gcd(comun, comun, den);
   std::vector<Racional> x(num.size());
   for (std::size_t i = 0; i < num.size(); ++i) {
     if (i % 64 == 0) CheckCancel();
     Racional& v = x[i];
     if (fmpz_is_zero(num[i])) continue;
-    fmpz_gcd(g, num[i], producto);
-    Fmpz a, b;
-    fmpz_divexact(a, num[i], g);
-    fmpz_divexact(b, den, g);
-    fmpz_get_mpz(v.get_num_mpz_t(), a);
-    fmpz_get_mpz(v.get_den_mpz_t(), b);
+    fmpz_gcd(g, num[i], comun);
+    if (fmpz_is_one(g)) {
+      fmpz_get_mpz(v.get_num_mpz_t(), num[i]);
+      fmpz_get_mpz(v.get_den_mpz_t(), den);
+    } else {
+      fmpz_divexact(num[i], num[i], g);
+      fmpz_get_mpz(v.get_num_mpz_t(), num[i]);
+      fmpz_divexact(g, den, g);
+      fmpz_get_mpz(v.get_den_mpz_t(), g);
+    }
+    fmpz_zero(num[i]);
   }
   return x;
 }
