@@ -162,13 +162,17 @@ bool Cumple(const SistemaEntero& e, std::size_t i, const std::vector<Fmpz>& num,
 // shares with it divides G = gcd(den, product of the numerators). Each
 // numerator is freed once its value is made.
 std::vector<Racional> EnTerminosMinimos(std::vector<Fmpz>& num, const Fmpz& den) {
-  Fmpz comun, g;
+  Fmpz comun, g, cociente;
   fmpz_one(comun);
-  for (std::size_t i = 0; i < num.size() && !fmpz_is_zero(comun) && !fmpz_is_one(den); ++i) {
-    if (i % 64 == 0) CheckCancel();
-    if (fmpz_is_zero(num[i])) continue;
-    fmpz_mul(comun, comun, num[i]);
-    fmpz_mod(comun, comun, den);
+  if (!fmpz_is_one(den)) {
+    // The products reduced with den's inverse computed once.
+    const FmpzInversa inversa(den);
+    for (std::size_t i = 0; i < num.size() && !fmpz_is_zero(comun); ++i) {
+      if (i % 64 == 0) CheckCancel();
+      if (fmpz_is_zero(num[i])) continue;
+      fmpz_mul(g, comun, num[i]);
+      fmpz_fdiv_qr_preinvn(cociente, comun, g, den, inversa);
+    }
   }
   fmpz_gcd(comun, comun, den);
   std::vector<Racional> x(num.size());
