@@ -195,6 +195,61 @@ std::vector<Racional> EnTerminosMinimos(std::vector<Fmpz>& num, const Fmpz& den)
   return x;
 }
 
+// The exact check of x = num/den against every equation: false when a
+// pivot equation fails (the lifting went wrong), else whether the others
+// hold too (the pivot rows are independent, so the rank is n either way).
+bool Comprobar(const SistemaEntero& e, const std::vector<std::int32_t>& pivotes, const std::vector<Fmpz>& num,
+               const Fmpz& den, bool& compatible) {
+  std::vector<char> esPivote(e.filas.size(), 0);
+  for (std::int32_t f : pivotes) esPivote[static_cast<std::size_t>(f)] = 1;
+  compatible = true;
+  Fmpz s1, s2;
+  for (std::size_t i = 0; i < e.filas.size(); ++i) {
+    if (i % 256 == 0) CheckCancel();
+    if (Cumple(e, i, num, den, s1, s2)) continue;
+    if (esPivote[i]) return false;
+    compatible = false;
+  }
+  return true;
+}
+
+enum class Intento { Resuelto, OtroPrimo, NoSabe };
+
+// The whole method modulo one prime.
+Intento ConPrimo(const SistemaEntero& e, const FilasCompactas& c, std::uint32_t p, std::size_t limite,
+                 SolucionExacta& r) {
+  const std::size_t n = e.n;
+  LuDispersa lu;
+  const LuDispersa::Estado estado = lu.Descomponer(Modulares(c, p), static_cast<std::int32_t>(n), p, limite);
+  if (estado == LuDispersa::Estado::Llena) return Intento::NoSabe;
+  if (estado == LuDispersa::Estado::SinPivote) return Intento::OtroPrimo;
+  long bitsN = 0, bitsD = 0;
+  Cotas(c, lu.FilasPivote(), bitsN, bitsD);
+  const long porDigito = static_cast<long>(FLINT_BIT_COUNT(p)) - 1;
+  const std::size_t pasos = static_cast<std::size_t>((bitsN + bitsD + 1) / porDigito + 1);
+  std::vector<Fmpz> num(n);
+  Fmpz den;
+  {
+    std::vector<std::uint32_t> digitos;
+    const std::vector<std::size_t> cuales = ValoresConDigitos(c, lu.FilasPivote());
+    if (!Lifting(c, lu, pasos, cuales).Digitos(digitos)) return Intento::NoSabe;
+    if (!Numeradores(c, lu.FilasPivote(), Digitos{digitos, cuales, pasos, p}, bitsN, bitsD, num, den))
+      return Intento::NoSabe;
+  }
+  bool compatible = true;
+  if (!Comprobar(e, lu.FilasPivote(), num, den, compatible)) return Intento::NoSabe;
+  SolucionExacta sol;
+  sol.rango = static_cast<std::int32_t>(n);
+  sol.incompatible = !compatible;
+  if (compatible) {
+    sol.pivote.assign(n, 1);
+    sol.valor = EnTerminosMinimos(num, den);
+    sol.libres.assign(n, FilaExacta());
+  }
+  r = std::move(sol);
+  return Intento::Resuelto;
+}
+
 }  // namespace
 
 bool ResolverModularDisperso(const SistemaExacto& s, SolucionExacta& r, std::size_t limite, std::uint32_t primero) {
@@ -210,45 +265,9 @@ bool ResolverModularDisperso(const SistemaExacto& s, SolucionExacta& r, std::siz
   primos.push_back(2147483647u);
   primos.push_back(2147483629u);
   for (std::uint32_t p : primos) {
-    LuDispersa lu;
-    const LuDispersa::Estado estado = lu.Descomponer(Modulares(c, p), s.n, p, limite);
-    if (estado == LuDispersa::Estado::Llena) return false;
-    if (estado == LuDispersa::Estado::SinPivote) continue;
-    long bitsN = 0, bitsD = 0;
-    Cotas(c, lu.FilasPivote(), bitsN, bitsD);
-    const long porDigito = static_cast<long>(FLINT_BIT_COUNT(p)) - 1;
-    const std::size_t pasos = static_cast<std::size_t>((bitsN + bitsD + 1) / porDigito + 1);
-    std::vector<std::uint32_t> digitos;
-    const std::vector<std::size_t> cuales = ValoresConDigitos(c, lu.FilasPivote());
-    if (!Lifting(c, lu, pasos, cuales).Digitos(digitos)) return false;
-    std::vector<Fmpz> num(n);
-    Fmpz den;
-    const bool reconstruida = Numeradores(c, lu.FilasPivote(), Digitos{digitos, cuales, pasos, p}, bitsN, bitsD, num, den);
-    std::vector<std::uint32_t>().swap(digitos);
-    if (!reconstruida) return false;
-    // Every pivot equation must hold exactly; another one that does not
-    // makes the system incompatible (the pivot rows are independent, so
-    // the rank is n all the same).
-    std::vector<char> esPivote(m, 0);
-    for (std::int32_t f : lu.FilasPivote()) esPivote[static_cast<std::size_t>(f)] = 1;
-    bool compatible = true;
-    Fmpz s1, s2;
-    for (std::size_t i = 0; i < m; ++i) {
-      if (i % 256 == 0) CheckCancel();
-      if (Cumple(e, i, num, den, s1, s2)) continue;
-      if (esPivote[i]) return false;
-      compatible = false;
-    }
-    SolucionExacta sol;
-    sol.rango = s.n;
-    sol.incompatible = !compatible;
-    if (compatible) {
-      sol.pivote.assign(n, 1);
-      sol.valor = EnTerminosMinimos(num, den);
-      sol.libres.assign(n, FilaExacta());
-    }
-    r = std::move(sol);
-    return true;
+    const Intento i = ConPrimo(e, c, p, limite, r);
+    if (i == Intento::Resuelto) return true;
+    if (i == Intento::NoSabe) return false;
   }
   return false;
 }
