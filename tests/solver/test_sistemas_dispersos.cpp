@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Large sparse exact systems through the whole solve: a tridiagonal system
-// of 10 000 unknowns is solved on the exact road, and its answer satisfies
-// every equation exactly.
+// of 10 000 unknowns and an arrow-shaped one of 5 000 (each equation ties
+// x1 to one other unknown: envelopes as wide as the system, no fill) are
+// solved on the exact road, and their answers satisfy every equation
+// exactly.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -50,6 +52,24 @@ TEST(SistemasDispersos, TridiagonalDeDiezMilIncognitas) {
                           x[static_cast<std::size_t>(i) + 1];
     ASSERT_EQ(lado, Racional(b[static_cast<std::size_t>(i) - 1])) << "ecuacion " << i;
   }
+}
+
+TEST(SistemasDispersos, FlechaDeCincoMilIncognitas) {
+  const int n = 5000;
+  std::string texto = "x1 + 2*x" + std::to_string(n) + " = 7\r\n";
+  for (int i = 2; i <= n; ++i)
+    texto += std::to_string(i % 5 + 1) + "*x1 - 3*x" + std::to_string(i) + " = " + std::to_string(i % 11) + "\r\n";
+  Opciones o;
+  o.separador = '.';
+  const Resultado r = Resolver(texto, o);
+  ASSERT_EQ(r.camino, Camino::Exacto);
+  ASSERT_EQ(r.tipo, Resultado::SIS_DETERMINADO);
+  std::vector<Racional> x(static_cast<std::size_t>(n) + 1);
+  for (std::size_t c = 0; c < r.incognitas.size(); ++c)
+    x[std::stoul(r.incognitas[c].substr(1))] = r.soluciones[c].constante;
+  EXPECT_EQ(x[1] + 2 * x[static_cast<std::size_t>(n)], Racional(7));
+  for (int i = 2; i <= n; ++i)
+    ASSERT_EQ((i % 5 + 1) * x[1] - 3 * x[static_cast<std::size_t>(i)], Racional(i % 11)) << "ecuacion " << i;
 }
 
 }  // namespace
