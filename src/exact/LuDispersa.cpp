@@ -36,6 +36,13 @@ void RestarFila(const FilaModular& q, const FilaModular& p, std::uint32_t f, nmo
   }
 }
 
+// Shoup's precomputed quotients floor(w·2^32/p) of fixed multipliers w.
+std::vector<std::uint32_t> Shoup(const std::vector<std::uint32_t>& w, std::uint32_t p) {
+  std::vector<std::uint32_t> r(w.size());
+  for (std::size_t k = 0; k < w.size(); ++k) r[k] = static_cast<std::uint32_t>((static_cast<std::uint64_t>(w[k]) << 32) / p);
+  return r;
+}
+
 // A cancellation check once per so many operations on entries.
 class Trabajo {
  public:
@@ -128,34 +135,31 @@ LuDispersa::Estado LuDispersa::Descomponer(std::vector<FilaModular> filas, std::
     }
   }
   inicioU_[N] = columnaU_.size();
+  factorShoup_ = Shoup(factor_, p);
+  valorUShoup_ = Shoup(valorU_, p);
+  inversaShoup_ = Shoup(inversaDiagonal_, p);
   return Estado::Hecha;
 }
 
 void LuDispersa::Resolver(std::vector<std::uint32_t>& t, std::uint32_t* x) const {
   const std::size_t N = static_cast<std::size_t>(n_);
-  const mp_limb_t p = mod_.n;
+  const std::uint32_t p = static_cast<std::uint32_t>(mod_.n);
   for (std::size_t c = 0; c < N; ++c) {
-    const mp_limb_t tp = p - t[static_cast<std::size_t>(filaPivote_[c])];
-    if (tp == p) continue;
+    const std::uint32_t tp = t[static_cast<std::size_t>(filaPivote_[c])];
+    if (tp == 0) continue;
     for (std::size_t k = inicioL_[c]; k < inicioL_[c + 1]; ++k) {
       std::uint32_t& v = t[static_cast<std::size_t>(filaL_[k])];
-      v = static_cast<std::uint32_t>(nmod_add(v, nmod_mul(factor_[k], tp, mod_), mod_));
+      const std::uint32_t f = PorShoup(factor_[k], factorShoup_[k], tp, p);
+      v = v >= f ? v - f : v + (p - f);
     }
   }
   for (std::size_t c = N; c-- > 0;) {
-    // Products of two residues below 2^31, summed a few at a time in 64
-    // bits without reduction.
-    mp_limb_t suma = t[static_cast<std::size_t>(filaPivote_[c])];
-    std::size_t k = inicioU_[c];
-    const std::size_t fin = inicioU_[c + 1];
-    while (k < fin) {
-      const std::size_t tramo = std::min(fin, k + 3);
-      mp_limb_t resta = 0;
-      for (; k < tramo; ++k) resta += static_cast<mp_limb_t>(valorU_[k]) * x[columnaU_[k]];
-      NMOD_RED(resta, resta, mod_);
-      suma = nmod_sub(suma, resta, mod_);
+    std::uint32_t suma = t[static_cast<std::size_t>(filaPivote_[c])];
+    for (std::size_t k = inicioU_[c]; k < inicioU_[c + 1]; ++k) {
+      const std::uint32_t u = PorShoup(valorU_[k], valorUShoup_[k], x[columnaU_[k]], p);
+      suma = suma >= u ? suma - u : suma + (p - u);
     }
-    x[c] = static_cast<std::uint32_t>(nmod_mul(suma, inversaDiagonal_[c], mod_));
+    x[c] = PorShoup(inversaDiagonal_[c], inversaShoup_[c], suma, p);
   }
 }
 

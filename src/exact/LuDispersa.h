@@ -52,6 +52,16 @@ class LuDispersa {
   std::vector<std::int32_t> columnaU_;
   std::vector<std::uint32_t> valorU_;
   std::vector<std::uint32_t> inversaDiagonal_;
+  // Shoup's quotients of the factors, of U and of the inverses.
+  std::vector<std::uint32_t> factorShoup_, valorUShoup_, inversaShoup_;
 };
+
+// w·t modulo p for w, t < p < 2^31, with ws = floor(w·2^32/p): the quotient
+// estimate is at most one short, so one subtraction corrects it.
+inline std::uint32_t PorShoup(std::uint32_t w, std::uint32_t ws, std::uint32_t t, std::uint32_t p) {
+  const std::uint64_t q = (static_cast<std::uint64_t>(ws) * t) >> 32;
+  const std::uint64_t r = static_cast<std::uint64_t>(w) * t - q * p;
+  return static_cast<std::uint32_t>(r >= p ? r - p : r);
+}
 
 }  // namespace orvanta
