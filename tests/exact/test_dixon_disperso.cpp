@@ -135,6 +135,10 @@ TEST(DixonDisperso, UnPrimoQueAnulaUnPivote) {
   SolucionExacta r;
   ASSERT_TRUE(ResolverModularDisperso(s, r, 0, 7));
   EXPECT_EQ(Describir(r), Describir(ResolverDisperso(s)));
+  // The rows and L keep 3n - 2 = 37 entries throughout the elimination: a
+  // limit below that declines.
+  EXPECT_TRUE(ResolverModularDisperso(s, r, 37));
+  EXPECT_FALSE(ResolverModularDisperso(s, r, 36));
   s.filas[5] = s.filas[4];
   EXPECT_FALSE(ResolverModularDisperso(s, r, 0, 7));
   EXPECT_FALSE(ResolverModularDisperso(s, r));
