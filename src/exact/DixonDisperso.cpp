@@ -215,6 +215,14 @@ bool Comprobar(const SistemaEntero& e, const std::vector<std::int32_t>& pivotes,
 
 enum class Intento { Resuelto, OtroPrimo, NoSabe };
 
+// The fewest digits t with p^t > 2^bits: log2(p) in long double, less a
+// margin far above its rounding error, so that t never falls short; for p
+// just below 2^31 nearly 31 bits a digit instead of 30.
+std::size_t Pasos(long bits, std::uint32_t p) {
+  const long double porDigito = std::log2(static_cast<long double>(p)) - 1e-9L;
+  return static_cast<std::size_t>(std::floor(static_cast<long double>(bits) / porDigito)) + 1;
+}
+
 // The whole method modulo one prime.
 Intento ConPrimo(const SistemaEntero& e, const FilasCompactas& c, std::uint32_t p, std::size_t limite,
                  SolucionExacta& r) {
@@ -225,8 +233,7 @@ Intento ConPrimo(const SistemaEntero& e, const FilasCompactas& c, std::uint32_t 
   if (estado == LuDispersa::Estado::SinPivote) return Intento::OtroPrimo;
   long bitsN = 0, bitsD = 0;
   Cotas(c, lu.FilasPivote(), bitsN, bitsD);
-  const long porDigito = static_cast<long>(FLINT_BIT_COUNT(p)) - 1;
-  const std::size_t pasos = static_cast<std::size_t>((bitsN + bitsD + 1) / porDigito + 1);
+  const std::size_t pasos = Pasos(bitsN + bitsD + 1, p);
   std::vector<Fmpz> num(n);
   Fmpz den;
   {
