@@ -195,18 +195,19 @@ std::vector<Racional> EnTerminosMinimos(std::vector<Fmpz>& num, const Fmpz& den)
   return x;
 }
 
-// The exact check of x = num/den against every equation: false when a
-// pivot equation fails (the lifting went wrong), else whether the others
-// hold too (the pivot rows are independent, so the rank is n either way).
+// The exact check of x = num/den against every equation that it does not
+// hold by construction (`cumplida`): false when a pivot equation fails (the
+// lifting went wrong), else whether the others hold too (the pivot rows are
+// independent, so the rank is n either way).
 bool Comprobar(const SistemaEntero& e, const std::vector<std::int32_t>& pivotes, const std::vector<Fmpz>& num,
-               const Fmpz& den, bool& compatible) {
+               const Fmpz& den, const std::vector<char>& cumplida, bool& compatible) {
   std::vector<char> esPivote(e.filas.size(), 0);
   for (std::int32_t f : pivotes) esPivote[static_cast<std::size_t>(f)] = 1;
   compatible = true;
   Fmpz s1, s2;
   for (std::size_t i = 0; i < e.filas.size(); ++i) {
     if (i % 256 == 0) CheckCancel();
-    if (Cumple(e, i, num, den, s1, s2)) continue;
+    if (cumplida[i] || Cumple(e, i, num, den, s1, s2)) continue;
     if (esPivote[i]) return false;
     compatible = false;
   }
@@ -236,15 +237,16 @@ Intento ConPrimo(const SistemaEntero& e, const FilasCompactas& c, std::uint32_t 
   const std::size_t pasos = Pasos(bitsN + bitsD + 1, p);
   std::vector<Fmpz> num(n);
   Fmpz den;
+  std::vector<char> cumplida;
   {
     std::vector<std::uint32_t> digitos;
     const std::vector<std::size_t> cuales = ValoresConDigitos(c, lu.FilasPivote());
     if (!Lifting(c, lu, pasos, cuales).Digitos(digitos)) return Intento::NoSabe;
-    if (!Numeradores(c, lu.FilasPivote(), Digitos{digitos, cuales, pasos, p}, bitsN, bitsD, num, den))
+    if (!Numeradores(c, lu.FilasPivote(), Digitos{digitos, cuales, pasos, p}, bitsN, bitsD, num, den, cumplida))
       return Intento::NoSabe;
   }
   bool compatible = true;
-  if (!Comprobar(e, lu.FilasPivote(), num, den, compatible)) return Intento::NoSabe;
+  if (!Comprobar(e, lu.FilasPivote(), num, den, cumplida, compatible)) return Intento::NoSabe;
   SolucionExacta sol;
   sol.rango = static_cast<std::int32_t>(n);
   sol.incompatible = !compatible;

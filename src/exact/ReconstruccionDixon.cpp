@@ -173,8 +173,9 @@ std::vector<std::size_t> ValoresConDigitos(const FilasCompactas& c, const std::v
 // The values with digits come from them; the others, in column order,
 // from their equations.
 bool Numeradores(const FilasCompactas& c, const std::vector<std::int32_t>& pivotes, const Digitos& d, long bitsN,
-                 long bitsD, std::vector<Fmpz>& num, Fmpz& den) {
+                 long bitsD, std::vector<Fmpz>& num, Fmpz& den, std::vector<char>& cumplida) {
   const std::size_t n = num.size();
+  cumplida.assign(c.termino.size(), 0);
   Reconstructor rec(d, bitsN, bitsD);
   if (!Reconstruir(rec, d.cuales, num, den)) return false;
   if (d.cuales.size() == n) return true;
@@ -182,7 +183,9 @@ bool Numeradores(const FilasCompactas& c, const std::vector<std::int32_t>& pivot
   Fmpz s;
   for (std::size_t j = 0; j + 1 < n; ++j) {
     if (j % 256 == 0) CheckCancel();
-    if (fila[j] >= 0) Despejar(c, fila[j], j, den, num, s);
+    if (fila[j] < 0) continue;
+    Despejar(c, fila[j], j, den, num, s);
+    cumplida[static_cast<std::size_t>(fila[j])] = 1;
   }
   return true;
 }

@@ -38,7 +38,9 @@ struct Digitos {
 // the digits modulo p^pasos > 2·2^bitsN·2^bitsD (Hadamard's bounds of the
 // numerators and of the determinant). False when a value has no fraction
 // within the bounds (the digits cannot be those of the solution).
+// cumplida(f) is set for each row f that a value was solved from: x holds
+// it exactly by construction, whatever the digits were.
 bool Numeradores(const FilasCompactas& c, const std::vector<std::int32_t>& pivotes, const Digitos& d, long bitsN,
-                 long bitsD, std::vector<Fmpz>& num, Fmpz& den);
+                 long bitsD, std::vector<Fmpz>& num, Fmpz& den, std::vector<char>& cumplida);
 
 }  // namespace orvanta
