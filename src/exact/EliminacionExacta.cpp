@@ -3,7 +3,17 @@
 #include "exact/EliminacionExacta.h"
 #include "exact/MemoriaGmp.h"
 
+#include <algorithm>
+
 namespace orvanta {
+
+namespace {
+
+// Non-zeros of L and U that the sparse LU modulo a prime may hold (eight
+// bytes each): 256 MB.
+constexpr std::size_t kEntradasDispersas = std::size_t{1} << 25;
+
+}  // namespace
 
 SolucionExacta ResolverExacto(const SistemaExacto& s) {
   InstalarMemoriaGmp();  // an allocation failure is an error, not an abort
@@ -18,6 +28,14 @@ SolucionExacta ResolverExacto(const SistemaExacto& s) {
   // fills the matrix in (then the modular method after all).
   const bool denso = nnz * 4 > celdas || (s.n <= 300 && nnz > 3 * s.filas.size());
   if (grande && denso && ResolverDenso(s, r)) return r;
+  // Sparse with at least as many equations as unknowns: the sparse LU
+  // modulo a prime and the lifting, while its fill stays below what the
+  // dense method would store (or, beyond the dense method's size, below
+  // the memory budget).
+  if (s.n >= 8 && s.filas.size() >= static_cast<std::size_t>(s.n)) {
+    const std::size_t limite = grande ? celdas / 2 : kEntradasDispersas;
+    if (ResolverModularDisperso(s, r, std::max(limite, 2 * nnz + 8 * static_cast<std::size_t>(s.n)))) return r;
+  }
   if (!grande) return ResolverDisperso(s);
   if (ResolverDisperso(s, nnz * 2 + 8 * static_cast<std::size_t>(s.n), r)) return r;
   if (ResolverDenso(s, r)) return r;

@@ -47,4 +47,18 @@ bool ResolverDisperso(const SistemaExacto& s, std::size_t limite, SolucionExacta
 // The dense method alone; false when its modular steps cannot be trusted.
 bool ResolverDenso(const SistemaExacto& s, SolucionExacta& r);
 
+// Whether the sparse eliminations (by columns in order, the shortest row
+// as pivot) keep at most `maxEntradas` non-zeros and row operations,
+// predicted from the structure of the rows alone.
+bool RellenoCabe(const SistemaExacto& s, std::size_t maxEntradas);
+
+// The modular sparse method alone, for a system of full column rank: a
+// sparse LU modulo a prime, Dixon's lifting and an exact check of every
+// equation. False when it cannot tell (the matrix singular modulo its
+// primes, entries past machine words, or L and U past `limite` non-zeros;
+// 0: no limit): the other methods decide then. `primero` is the first
+// prime to try (0: the method's own), for the tests.
+bool ResolverModularDisperso(const SistemaExacto& s, SolucionExacta& r, std::size_t limite = 0,
+                             std::uint32_t primero = 0);
+
 }  // namespace orvanta

@@ -144,6 +144,19 @@ class FmpzVentana {
   fmpz_mat_t v_;
 };
 
+// A precomputed inverse of a divisor, for fmpz_fdiv_qr_preinvn.
+class FmpzInversa {
+ public:
+  explicit FmpzInversa(const fmpz* divisor) { fmpz_preinvn_init(v_, divisor); }
+  ~FmpzInversa() { fmpz_preinvn_clear(v_); }
+  FmpzInversa(const FmpzInversa&) = delete;
+  FmpzInversa& operator=(const FmpzInversa&) = delete;
+  operator const fmpz_preinvn_struct*() const { return v_; }
+
+ private:
+  fmpz_preinvn_t v_;
+};
+
 // The product tree of a list of primes for the Chinese remainder theorem,
 // and its scratch space.
 class PeineCrt {

@@ -47,12 +47,14 @@ void OrdenarFila(FilaExacta& fila) {
   fila.swap(unida);
 }
 
+// The entries of the exact rows that the solver's memory budget holds, at
+// the size of a rational and its column.
+constexpr std::int64_t kBytesPorEntrada = sizeof(std::pair<std::int32_t, Racional>) + 16;
+constexpr std::int64_t kMaxEntradas = CSistLin::MEMORIA_MAXIMA / kBytesPorEntrada;
+
 // Whether the rows' envelopes (the columns from each row's first non-zero
-// to its last) fit the solver's memory budget at the size of a rational
-// and its column.
+// to its last) fit that budget.
 bool EnvolventeCabe(const std::vector<FilaExacta>& filas) {
-  constexpr std::int64_t kBytesPorEntrada = sizeof(std::pair<std::int32_t, Racional>) + 16;
-  constexpr std::int64_t kMaxEntradas = CSistLin::MEMORIA_MAXIMA / kBytesPorEntrada;
   std::int64_t entradas = 0;
   for (const FilaExacta& f : filas) {
     if (f.empty()) continue;
@@ -177,8 +179,12 @@ std::vector<std::size_t> LineasDePiezas(const std::vector<CSintaxExp::Pieza>& pi
   // The size limit of the calculator's road, which keeps a dense matrix;
   // the exact road keeps only what elimination can fill: within each row's
   // envelope (first to last non-zero column), so a banded or tridiagonal
-  // system of any size that fits the budget is solved.
-  if (n > 0 && !EnvolventeCabe(sis.filas)) ComprobarTamano(static_cast<std::int64_t>(m), n);
+  // system of any size that fits the budget is solved; beyond that, what
+  // its structure predicts that the sparse eliminations fill in.
+  if (n > 0 && !EnvolventeCabe(sis.filas)) {
+    sis.n = n;
+    if (!RellenoCabe(sis, static_cast<std::size_t>(kMaxEntradas))) ComprobarTamano(static_cast<std::int64_t>(m), n);
+  }
   numIncog_ = n;
   sis.n = n;
   r.camino = Camino::Exacto;

@@ -144,4 +144,21 @@ inline SistemaExacto DispersoConNumerosGrandes(int n, int cifras, unsigned semil
   return s;
 }
 
+// n unknowns in a band: a(i,i) in [20, 29], a(i,j) in [-3, 3] and not 0 for
+// 0 < |i - j| <= w, terms in [-999, 999].
+inline SistemaExacto Banda(int n, int w, unsigned semilla) {
+  std::mt19937 azar(semilla);
+  std::uniform_int_distribution<int> diag(20, 29), fuera(1, 3), signo(0, 1), t(-999, 999);
+  SistemaExacto s;
+  s.n = n;
+  for (int i = 0; i < n; ++i) {
+    FilaExacta f;
+    for (int j = std::max(0, i - w); j <= std::min(n - 1, i + w); ++j)
+      f.emplace_back(j, Racional(j == i ? diag(azar) : (signo(azar) ? 1 : -1) * fuera(azar)));
+    s.filas.push_back(std::move(f));
+    s.terminos.emplace_back(t(azar));
+  }
+  return s;
+}
+
 }  // namespace orvanta::prueba

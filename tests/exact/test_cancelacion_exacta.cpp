@@ -79,11 +79,21 @@ TEST(CancelacionExacta, CadaComprobacionLiberaTodo) {
   }
   // Sparse and filling in: the elimination by columns.
   casos.push_back({"disperso", prueba::DispersoQueSeLlena(60, 7)});
+  // Banded: the sparse LU modulo a prime and the lifting.
+  casos.push_back({"banda", prueba::Banda(50, 1, 9)});
   for (const Caso& c : casos) {
     CancelarEnCadaComprobacion([&] { ResolverExacto(c.s); }, c.nombre);
     if (c.s.n >= 8) CancelarEnCadaComprobacion([&] { SolucionExacta r; ResolverDenso(c.s, r); }, c.nombre);
     CancelarEnCadaComprobacion([&] { ResolverDisperso(c.s); }, c.nombre);
   }
+  // The modular sparse method alone, with its own prime and with one that
+  // makes a pivot vanish first.
+  for (const char* nombre : {"disperso", "banda"})
+    for (std::uint32_t primero : {0u, 3u})
+      CancelarEnCadaComprobacion([&] {
+        SolucionExacta r;
+        ResolverModularDisperso(casos[nombre[0] == 'b' ? casos.size() - 1 : casos.size() - 2].s, r, 0, primero);
+      }, nombre);
   // The decomposition by panels, which owns windows of its matrix.
   NmodMat M(30, 30, 1000003);
   for (slong i = 0; i < 30; ++i)
@@ -109,6 +119,8 @@ TEST(CancelacionExacta, UnaResolucionLargaSeDetienePronto) {
   // 3 000 sparse equations whose first column holds numbers of 20 000
   // digits: that one column takes seconds to eliminate.
   casos.push_back({"disperso de numeros grandes", prueba::DispersoConNumerosGrandes(3000, 20000, 13)});
+  // 20 000 banded equations, 7 non-zeros a row: the lifting takes seconds.
+  casos.push_back({"banda grande", prueba::Banda(20000, 3, 14)});
   // 700 dense equations with entries of 40 digits: the lifting with
   // integer residues and its reconstruction take many seconds.
   {

@@ -4,6 +4,7 @@
 // no global state (two threads with two separators at once).
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -138,10 +139,24 @@ TEST(Resultado, UnSistemaTridiagonalGrandeCabe) {
     for (const auto& [c, q] : f.coef) suma += q * r.soluciones[static_cast<std::size_t>(c)].constante;
     ASSERT_EQ(suma, f.termino);
   }
-  std::string denso;
-  for (int i = 1; i <= n; ++i) denso += "x1+x" + std::to_string(n) + "+x" + std::to_string(i) + "=1\r\n";
+  // Every equation holds x1 and the last unknown: envelopes as wide as the
+  // system, but the elimination (the shortest equation as pivot) fills
+  // nothing in, so it fits too.
+  std::string ancho;
+  for (int i = 1; i <= n; ++i) ancho += "x1+x" + std::to_string(n) + "+x" + std::to_string(i) + "=1\r\n";
+  const Resultado a = Resolver(ancho, o);
+  ASSERT_EQ(a.tipo, Resultado::SIS_DETERMINADO);
+  for (const SolucionIncognita& s : a.soluciones) ASSERT_EQ(s.constante, Racional(1, 3));
+  // Three unknowns at random in each of 8 000 equations: the elimination
+  // fills them in far past the budget.
+  std::mt19937 azar(3);
+  const int m = 8000;
+  std::uniform_int_distribution<int> col(1, m);
+  std::string lleno;
+  for (int i = 1; i <= m; ++i)
+    lleno += "x" + std::to_string(i) + "+x" + std::to_string(col(azar)) + "+x" + std::to_string(col(azar)) + "=1\r\n";
   try {
-    Resolver(denso, o);
+    Resolver(lleno, o);
     ADD_FAILURE() << "sin error";
   } catch (const Error& e) {
     EXPECT_EQ(e.Number(), ERROR_BASE + CSistLin::ERR_DEMASIADO_GRANDE);
