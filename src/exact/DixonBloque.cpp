@@ -2,6 +2,7 @@
 // Dixon's p-adic lifting of many right-hand sides at once, in machine
 // words: each step is two products of word matrices (the inverse modulo p
 // by the residues, the matrix by the digits), summed in 64 bits unreduced.
+#include <flint/fmpq.h>
 #include <flint/fmpz.h>
 #include <flint/fmpz_mat.h>
 #include <flint/nmod_mat.h>
@@ -141,10 +142,38 @@ bool Paso(const Bloques& w, std::vector<std::int64_t>& R, std::uint32_t* Y, std:
   return true;
 }
 
-// X = den·S in the symmetric range modulo M = p^pasos, S(x) the sum of
-// digitos[t·celdas + x]·p^t (by Horner's rule, two digits a limb), and
-// proof that A·X = den·B: A·X = den·B modulo M by the lifting, and both
-// sides are below M/2.
+// S(x): the lifted value of entry x, the sum of digitos[t·celdas + x]·p^t
+// (by Horner's rule, two digits a limb).
+void Levantado(fmpz_t S, const std::vector<std::uint32_t>& digitos, std::size_t pasos, std::size_t x,
+               const Bloques& w, std::vector<mp_limb_t>& limbs) {
+  const std::size_t celdas = w.k * w.nb;
+  const mp_limb_t p2 = w.p * w.p;
+  limbs.resize(pasos / 2 + 2);
+  mp_size_t n = 0;
+  std::size_t t = pasos;
+  if (t % 2) {
+    --t;
+    limbs[0] = digitos[t * celdas + x];
+    n = limbs[0] != 0;
+  }
+  while (t > 0) {
+    t -= 2;
+    const mp_limb_t d = digitos[(t + 1) * celdas + x] * w.p + digitos[t * celdas + x];
+    mp_limb_t alto = n ? mpn_mul_1(limbs.data(), limbs.data(), n, p2) : 0;
+    if (alto) limbs[static_cast<std::size_t>(n++)] = alto;
+    if (n == 0) {
+      limbs[0] = d;
+      n = d != 0;
+    } else if (mpn_add_1(limbs.data(), limbs.data(), n, d)) {
+      limbs[static_cast<std::size_t>(n++)] = 1;
+    }
+  }
+  fmpz_set_ui_array(S, limbs.data(), std::max<mp_size_t>(n, 1));
+}
+
+// X = den·S in the symmetric range modulo M = p^pasos, and proof that
+// A·X = den·B: A·X = den·B modulo M by the lifting, and both sides are
+// below M/2.
 bool Certificar(fmpz_mat_t X, const fmpz_t den, const std::vector<std::uint32_t>& digitos, std::size_t pasos,
                 const Bloques& w, const fmpz_mat_t B) {
   const std::size_t celdas = w.k * w.nb;
@@ -153,30 +182,10 @@ bool Certificar(fmpz_mat_t X, const fmpz_t den, const std::vector<std::uint32_t>
   fmpz_pow_ui(M, M, pasos);
   fmpz_preinvn_t inversa;
   fmpz_preinvn_init(inversa, M);
-  std::vector<mp_limb_t> limbs(pasos / 2 + 2);
-  const mp_limb_t p2 = w.p * w.p;
+  std::vector<mp_limb_t> limbs;
   for (std::size_t x = 0; x < celdas; ++x) {
     if (x % 1024 == 0) CheckCancel();
-    mp_size_t n = 0;
-    std::size_t t = pasos;
-    if (t % 2) {
-      --t;
-      limbs[0] = digitos[t * celdas + x];
-      n = limbs[0] != 0;
-    }
-    while (t > 0) {
-      t -= 2;
-      const mp_limb_t d = digitos[(t + 1) * celdas + x] * w.p + digitos[t * celdas + x];
-      mp_limb_t alto = n ? mpn_mul_1(limbs.data(), limbs.data(), n, p2) : 0;
-      if (alto) limbs[static_cast<std::size_t>(n++)] = alto;
-      if (n == 0) {
-        limbs[0] = d;
-        n = d != 0;
-      } else if (mpn_add_1(limbs.data(), limbs.data(), n, d)) {
-        limbs[static_cast<std::size_t>(n++)] = 1;
-      }
-    }
-    fmpz_set_ui_array(S, limbs.data(), std::max<mp_size_t>(n, 1));
+    Levantado(S, digitos, pasos, x, w, limbs);
     fmpz* e = fmpz_mat_entry(X, static_cast<slong>(x / w.nb), static_cast<slong>(x % w.nb));
     fmpz_mul(S, S, den);
     fmpz_fdiv_qr_preinvn(q, e, S, M, inversa);
@@ -193,6 +202,47 @@ bool Certificar(fmpz_mat_t X, const fmpz_t den, const std::vector<std::uint32_t>
   fmpz_addmul(cota, termino, den);
   fmpz_mul_2exp(cota, cota, 1);
   return fmpz_cmp(cota, M) < 0;
+}
+
+// When den does not serve every column (a combination of the columns misses
+// a prime q of another column's denominator about once in q), X has an
+// entry of about the size of M. The factor den lacks is then mostly small:
+// the least h up to 1000 for which den·h·S of that entry is small enough to
+// be proved joins den. False when there is none; Certificar judges the larger den as
+// it judged the first, so a wrong h costs time, never a wrong answer.
+bool AmpliarDenominador(fmpz_t den, const fmpz_mat_t X, const std::vector<std::uint32_t>& digitos,
+                        std::size_t pasos, const Bloques& w) {
+  std::size_t peor = 0;
+  flint_bitcnt_t bits = 0;
+  for (std::size_t x = 0; x < w.k * w.nb; ++x) {
+    const flint_bitcnt_t b = fmpz_bits(fmpz_mat_entry(X, static_cast<slong>(x / w.nb), static_cast<slong>(x % w.nb)));
+    if (b > bits) {
+      bits = b;
+      peor = x;
+    }
+  }
+  Fmpz M, S, v, q;
+  fmpz_set_ui(M, w.p);
+  fmpz_pow_ui(M, M, pasos);
+  std::vector<mp_limb_t> limbs;
+  Levantado(S, digitos, pasos, peor, w, limbs);
+  fmpz_mul(S, S, den);
+  fmpz_mod(S, S, M);
+  // The largest entry that Certificar can still prove.
+  const flint_bitcnt_t margen = static_cast<flint_bitcnt_t>(w.b) + FLINT_BIT_COUNT(w.k) + 2;
+  if (fmpz_bits(M) <= margen) return false;
+  const flint_bitcnt_t techo = fmpz_bits(M) - margen;
+  for (ulong h = 2; h <= 1000; ++h) {
+    fmpz_mul_ui(v, S, h);
+    fmpz_fdiv_qr(q, v, v, M);
+    fmpz_mul_2exp(q, v, 1);
+    if (fmpz_cmp(q, M) > 0) fmpz_sub(v, v, M);
+    if (fmpz_bits(v) < techo) {
+      fmpz_mul_ui(den, den, h);
+      return true;
+    }
+  }
+  return false;
 }
 
 // A denominator for the whole solution: that of A^-1·B·v for a fixed
@@ -243,7 +293,11 @@ Regular ResolverBloquePalabras(fmpz_mat_t X, fmpz_t den, const fmpz_mat_t A, con
   std::vector<std::uint64_t> C(celdas);
   for (std::size_t t = 0; t < pasos; ++t)
     if (!Paso(w, R, &digitos[t * celdas], Rp, C)) return Regular::NoSabe;
-  return Certificar(X, den, digitos, pasos, w, B) ? Regular::Resuelto : Regular::NoSabe;
+  for (int intento = 0; intento < 8; ++intento) {
+    if (Certificar(X, den, digitos, pasos, w, B)) return Regular::Resuelto;
+    if (!AmpliarDenominador(den, X, digitos, pasos, w)) break;
+  }
+  return Regular::NoSabe;
 }
 
 }  // namespace orvanta

@@ -146,10 +146,12 @@ TEST(SolucionExacta, ElLiftingEnPalabrasConEntradasGrandes) {
 }
 
 // The lifting of many right-hand sides at once: A·X = den·B exactly on
-// blocks of several shapes (entries up to 20 bits, terms up to 40), and no
-// answer where its denominator (that of one combination of the columns)
-// does not serve every column: A = diag(2, 3) with columns (1, -38) and
-// (0, 1), whose combination with the multipliers 1 and 38 is (1, 0).
+// blocks of several shapes (entries up to 20 bits, terms up to 40). Its
+// first denominator is that of one combination of the columns: with
+// A = diag(2, q) and columns (1, -38) and (0, 1), whose combination with the
+// multipliers 1 and 38 is (1, 0), that is 2, which does not serve the second
+// column. The small factor it lacks (q = 3) is found and the answer proved;
+// a larger one (q = 1009) gives no answer rather than a wrong one.
 TEST(SolucionExacta, ElLiftingDeVariosTerminosResuelveSusSistemas) {
   gmp_randclass azar(gmp_randinit_default);
   azar.seed(99);
@@ -172,14 +174,25 @@ TEST(SolucionExacta, ElLiftingDeVariosTerminosResuelveSusSistemas) {
     fmpz_mat_scalar_mul_fmpz(B, B, den);
     EXPECT_TRUE(fmpz_mat_equal(AX, B)) << n << " " << nb;
   }
-  FmpzMat A(2, 2), B(2, 2), X(2, 2);
-  fmpz_set_si(A(0, 0), 2);
-  fmpz_set_si(A(1, 1), 3);
-  fmpz_set_si(B(0, 0), 1);
-  fmpz_set_si(B(1, 0), -38);
-  fmpz_set_si(B(1, 1), 1);
-  Fmpz den;
-  EXPECT_NE(ResolverBloquePalabras(X, den, A, B), Regular::Resuelto);
+  for (const long q : {3L, 1009L}) {
+    FmpzMat A(2, 2), B(2, 2), X(2, 2), AX(2, 2);
+    fmpz_set_si(A(0, 0), 2);
+    fmpz_set_si(A(1, 1), q);
+    fmpz_set_si(B(0, 0), 1);
+    fmpz_set_si(B(1, 0), -38);
+    fmpz_set_si(B(1, 1), 1);
+    Fmpz den;
+    const Regular r = ResolverBloquePalabras(X, den, A, B);
+    if (q == 3) {
+      ASSERT_EQ(r, Regular::Resuelto);
+      fmpz_mat_mul(AX, A, X);
+      fmpz_mat_scalar_mul_fmpz(B, B, den);
+      EXPECT_TRUE(fmpz_mat_equal(AX, B));
+      EXPECT_TRUE(fmpz_divisible_si(den, 6));
+    } else {
+      EXPECT_NE(r, Regular::Resuelto);
+    }
+  }
 }
 
 // The LU by narrow panels on matrices of every rank and shape, against
