@@ -74,8 +74,9 @@ std::vector<CasoParametro> Discutir(const SistemaParametrico& s, const std::stri
   for (const Poli& c : Q.candidatos) AnadirFactores(c.get(), factores);
   for (Poli& q : factores) {
     CheckCancel();
-    std::vector<Racional> raices = RaicesReales(q.get());
-    if (raices.empty()) continue;
+    // Only the count decides whether q is examined; its roots are isolated
+    // only when it turns out to be a case of its own.
+    if (q.Grado() > 1 && fmpz_poly_num_real_roots(q.get()) == 0) continue;
     CasoParametro caso;
     for (std::size_t i = 0; i < s.divisores.size(); ++i)
       for (const Poli& d : s.divisores[i])
@@ -99,8 +100,8 @@ std::vector<CasoParametro> Discutir(const SistemaParametrico& s, const std::stri
       if (Coincide(G, fg, E, fe, K, n)) continue;
       Clasificar(K, E, fe, n, parametro, nombres, orden, caso);
     }
+    caso.raices = RaicesReales(q.get());
     caso.factor = std::move(q);
-    caso.raices = std::move(raices);
     casos.push_back(std::move(caso));
   }
   std::sort(casos.begin() + 1, casos.end(),
