@@ -124,6 +124,7 @@ int Signo(const fmpz_poly_struct* q, const Racional& a) {
 Racional Refinar(const fmpz_poly_struct* q, Racional lo, Racional hi) {
   const int slo = Signo(q, lo);
   for (int paso = 0; paso < 2000; ++paso) {
+    CheckCancel();
     if (sgn(lo) == sgn(hi) && sgn(lo) != 0) {
       const Racional ancho = hi - lo;
       Racional menor = abs(lo) < abs(hi) ? abs(lo) : abs(hi);
@@ -138,18 +139,31 @@ Racional Refinar(const fmpz_poly_struct* q, Racional lo, Racional hi) {
   return (lo + hi) / 2;
 }
 
+// Isolates the roots of q in (lo, hi], holding clo - chi of them, by
+// halving: with an explicit list of intervals, since roots very close
+// together need as many halvings as their distance has bits.
 void Aislar(const fmpz_poly_struct* q, const std::vector<Poli>& sturm, const Racional& lo, const Racional& hi,
             long clo, long chi, std::vector<Racional>& raices) {
-  const long k = clo - chi;
-  if (k <= 0) return;
-  if (k == 1) {
-    raices.push_back(Refinar(q, lo, hi));
-    return;
+  struct Intervalo {
+    Racional lo, hi;
+    long clo, chi;
+  };
+  std::vector<Intervalo> pendientes{{lo, hi, clo, chi}};
+  while (!pendientes.empty()) {
+    CheckCancel();
+    Intervalo i = std::move(pendientes.back());
+    pendientes.pop_back();
+    const long k = i.clo - i.chi;
+    if (k <= 0) continue;
+    if (k == 1) {
+      raices.push_back(Refinar(q, i.lo, i.hi));
+      continue;
+    }
+    Racional medio = (i.lo + i.hi) / 2;
+    const long cm = RaicesMayores(sturm, medio);
+    pendientes.push_back({medio, i.hi, cm, i.chi});
+    pendientes.push_back({i.lo, std::move(medio), i.clo, cm});
   }
-  const Racional medio = (lo + hi) / 2;
-  const long cm = RaicesMayores(sturm, medio);
-  Aislar(q, sturm, lo, medio, clo, cm, raices);
-  Aislar(q, sturm, medio, hi, cm, chi, raices);
 }
 
 bool VariosTerminos(const fmpz_poly_struct* p) {
