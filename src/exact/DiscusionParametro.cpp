@@ -6,6 +6,11 @@
 
 #include "exact/GaussJordan.h"
 
+#include <flint/nmod_mat.h>
+#include <flint/nmod_poly.h>
+#include <flint/nmod_poly_factor.h>
+#include <flint/ulong_extras.h>
+
 #include <algorithm>
 
 #include "platform/Cancel.h"
@@ -48,6 +53,102 @@ bool Coincide(const Matriz<Fraccion>& G, const Forma& fg, const Matriz<PoliRac>&
   return true;
 }
 
+// Small owners of FLINT's word-size modular types.
+class PoliModular {
+ public:
+  explicit PoliModular(mp_limb_t p) { nmod_poly_init(p_, p); }
+  ~PoliModular() { nmod_poly_clear(p_); }
+  PoliModular(const PoliModular&) = delete;
+  PoliModular& operator=(const PoliModular&) = delete;
+  nmod_poly_struct* get() { return p_; }
+
+ private:
+  nmod_poly_t p_;
+};
+
+class RaicesModulares {
+ public:
+  RaicesModulares() { nmod_poly_factor_init(f_); }
+  ~RaicesModulares() { nmod_poly_factor_clear(f_); }
+  RaicesModulares(const RaicesModulares&) = delete;
+  RaicesModulares& operator=(const RaicesModulares&) = delete;
+  nmod_poly_factor_struct* get() { return f_; }
+
+ private:
+  nmod_poly_factor_t f_;
+};
+
+class MatrizModular {
+ public:
+  MatrizModular(slong filas, slong columnas, mp_limb_t p) { nmod_mat_init(m_, filas, columnas, p); }
+  ~MatrizModular() { nmod_mat_clear(m_); }
+  MatrizModular(const MatrizModular&) = delete;
+  MatrizModular& operator=(const MatrizModular&) = delete;
+  nmod_mat_struct* get() { return m_; }
+
+ private:
+  nmod_mat_t m_;
+};
+
+mp_limb_t ValorModular(const fmpz_poly_struct* f, mp_limb_t alfa, mp_limb_t p) {
+  PoliModular t(p);
+  fmpz_poly_get_nmod_poly(t.get(), f);
+  return nmod_poly_evaluate_nmod(t.get(), alfa);
+}
+
+// The ranks of the system's coefficients and of its augmented matrix at
+// m = alfa modulo p, or false when an entry is not defined there.
+bool RangosModulares(const SistemaParametrico& s, mp_limb_t alfa, mp_limb_t p, slong& coef, slong& ampliada) {
+  const auto filas = static_cast<slong>(s.filas.size());
+  MatrizModular A(filas, s.n, p), B(filas, s.n + 1, p);
+  for (slong i = 0; i < filas; ++i) {
+    for (slong j = 0; j <= s.n; ++j) {
+      const Fraccion& a = s.filas[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+      const mp_limb_t den = ValorModular(a.Den(), alfa, p);
+      if (den == 0) return false;
+      const mp_limb_t v = n_mulmod2_preinv(ValorModular(a.Num(), alfa, p), n_invmod(den, p), p, n_preinvert_limb(p));
+      nmod_mat_entry(B.get(), i, j) = v;
+      if (j < s.n) nmod_mat_entry(A.get(), i, j) = v;
+    }
+  }
+  coef = nmod_mat_rank(A.get());
+  ampliada = nmod_mat_rank(B.get());
+  return true;
+}
+
+// Whether the elimination over Q[m]/(q) is sure to give the generic reduced
+// form G, shown without it. Ranks only drop from the generic ones at a root
+// of q, and they are at least those at a root of q modulo a prime; when
+// those are the generic ranks, the reduced form over Q[m]/(q) (unique) is
+// G reduced modulo q, which exists when q divides none of its
+// denominators. False says nothing: then the elimination decides.
+bool CoincideSinEliminar(const SistemaParametrico& s, const Matriz<Fraccion>& G, const Forma& fg,
+                         const Poli& q) {
+  const auto r = static_cast<slong>(fg.columnas.size());
+  if (!fg.incompatible)
+    for (std::size_t k = 0; k < fg.columnas.size(); ++k)
+      for (const Fraccion& a : G[k])
+        if (Divide(q.get(), a.Den())) return false;
+  mp_limb_t p = UWORD(1) << 62;
+  for (int intento = 0; intento < 4; ++intento) {
+    CheckCancel();
+    p = n_nextprime(p, 1);
+    PoliModular qp(p);
+    fmpz_poly_get_nmod_poly(qp.get(), q.get());
+    if (nmod_poly_degree(qp.get()) != q.Grado()) continue;
+    RaicesModulares raices;
+    nmod_poly_roots(raices.get(), qp.get(), 0);
+    if (raices.get()->num == 0) continue;
+    // A monic factor m - alfa.
+    const mp_limb_t alfa = nmod_neg(nmod_poly_get_coeff_ui(raices.get()->p + 0, 0), qp.get()->mod);
+    slong coef = 0, ampliada = 0;
+    if (!RangosModulares(s, alfa, p, coef, ampliada)) continue;
+    if (fg.incompatible) return coef == r && ampliada == r + 1;
+    return ampliada == r;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool eliminacion::ExaminarFactor(const SistemaParametrico& s, const Poli& q, const Matriz<Fraccion>* G,
@@ -62,6 +163,7 @@ bool eliminacion::ExaminarFactor(const SistemaParametrico& s, const Poli& q, con
         break;
       }
   if (!caso.indefinidas.empty()) return true;
+  if (G != nullptr && CoincideSinEliminar(s, *G, fg, q)) return false;
   CampoNumeros K;
   fmpq_poly_set_fmpz_poly(K.modulo.get(), q.get());
   Matriz<PoliRac> E;
@@ -105,12 +207,13 @@ std::vector<CasoParametro> Discutir(const SistemaParametrico& s, const std::stri
   for (const Poli& c : Q.candidatos) AnadirFactores(c.get(), factores);
   for (Poli& q : factores) {
     CheckCancel();
-    std::vector<Racional> raices = RaicesReales(q.get());
-    if (raices.empty()) continue;
+    // Only the count decides whether q is examined; its roots are isolated
+    // only when it turns out to be a case of its own.
+    if (q.Grado() > 1 && fmpz_poly_num_real_roots(q.get()) == 0) continue;
     CasoParametro caso;
     if (!ExaminarFactor(s, q, &G, fg, parametro, nombres, orden, caso)) continue;
+    caso.raices = RaicesReales(q.get());
     caso.factor = std::move(q);
-    caso.raices = std::move(raices);
     casos.push_back(std::move(caso));
   }
   std::sort(casos.begin() + 1, casos.end(),

@@ -47,10 +47,16 @@ struct CampoNumeros {
   using E = PoliRac;
   PoliRac modulo;
   bool Cero(const E& a) const { return fmpq_poly_is_zero(a.get()) != 0; }
+  // The inverse of the last divisor, kept: a row is divided entry by entry
+  // by the same pivot, and one inverse in Q[m]/(q) costs an extended gcd.
+  mutable PoliRac divisor, inverso;
   void Dividir(E& a, const E& p) const {
-    PoliRac g, s, t;
-    fmpq_poly_xgcd(g.get(), s.get(), t.get(), p.get(), modulo.get());
-    fmpq_poly_mul(a.get(), a.get(), s.get());
+    if (fmpq_poly_is_zero(divisor.get()) || !fmpq_poly_equal(divisor.get(), p.get())) {
+      PoliRac g, t;
+      fmpq_poly_xgcd(g.get(), inverso.get(), t.get(), p.get(), modulo.get());
+      fmpq_poly_set(divisor.get(), p.get());
+    }
+    fmpq_poly_mul(a.get(), a.get(), inverso.get());
     fmpq_poly_rem(a.get(), a.get(), modulo.get());
   }
   void RestarProducto(E& a, const E& f, const E& b) const {

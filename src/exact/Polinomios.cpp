@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include "platform/Cancel.h"
+
 namespace orvanta {
 
 namespace {
@@ -65,19 +67,51 @@ Poli Normalizado(const fmpz_poly_struct* p) {
   return r;
 }
 
-// Number of real roots of q greater than a (q(a) != 0).
-long RaicesMayores(const fmpz_poly_struct* q, const Racional& a) {
-  PoliRac p, lineal, compuesto;
-  fmpq_poly_set_fmpz_poly(p.get(), q);
-  Fmpq va(a);
-  fmpq_poly_set_coeff_fmpq(lineal.get(), 0, va.get());
-  fmpq_poly_set_coeff_si(lineal.get(), 1, 1);
-  fmpq_poly_compose(compuesto.get(), p.get(), lineal.get());
-  Poli num;
-  fmpq_poly_get_numerator(num.get(), compuesto.get());
-  slong negativas = 0, positivas = 0;
-  _fmpz_poly_num_real_roots_sturm(&negativas, &positivas, num.get()->coeffs, num.get()->length);
-  return positivas;
+int Signo(const fmpz_poly_struct* q, const Racional& a);
+
+// The Sturm sequence of a squarefree q: q, q', then each the negated
+// remainder of the two before it (primitive, its sign kept), built once so
+// that counting the roots beyond a point costs only evaluations.
+std::vector<Poli> Sturm(const fmpz_poly_struct* q) {
+  std::vector<Poli> s;
+  s.push_back(Normalizado(q));
+  s.emplace_back();
+  fmpz_poly_derivative(s.back().get(), s.front().get());
+  Fmpz contenido;
+  while (fmpz_poly_degree(s.back().get()) > 0) {
+    CheckCancel();
+    const std::size_t i = s.size();
+    Poli r;
+    ulong d = 0;
+    fmpz_poly_pseudo_rem(r.get(), &d, s[i - 2].get(), s[i - 1].get());
+    if (fmpz_poly_is_zero(r.get())) break;
+    // lc^d * a = b * c + r: the remainder is r / lc^d.
+    const bool invertir = fmpz_sgn(fmpz_poly_lead(s[i - 1].get())) < 0 && d % 2 == 1;
+    if (!invertir) fmpz_poly_neg(r.get(), r.get());
+    fmpz_poly_content(contenido.get(), r.get());
+    fmpz_abs(contenido.get(), contenido.get());
+    fmpz_poly_scalar_divexact_fmpz(r.get(), r.get(), contenido.get());
+    s.push_back(std::move(r));
+  }
+  return s;
+}
+
+// Number of real roots of q greater than a (q(a) != 0), by the sign
+// changes of its Sturm sequence at a and at +infinity.
+long RaicesMayores(const std::vector<Poli>& sturm, const Racional& a) {
+  long en_a = 0, en_infinito = 0;
+  int antes_a = 0, antes_inf = 0;
+  for (const Poli& p : sturm) {
+    const int sa = Signo(p.get(), a);
+    if (sa != 0) {
+      if (antes_a != 0 && sa != antes_a) ++en_a;
+      antes_a = sa;
+    }
+    const int si = fmpz_sgn(fmpz_poly_lead(p.get()));
+    if (antes_inf != 0 && si != antes_inf) ++en_infinito;
+    antes_inf = si;
+  }
+  return en_a - en_infinito;
 }
 
 int Signo(const fmpz_poly_struct* q, const Racional& a) {
@@ -90,6 +124,7 @@ int Signo(const fmpz_poly_struct* q, const Racional& a) {
 Racional Refinar(const fmpz_poly_struct* q, Racional lo, Racional hi) {
   const int slo = Signo(q, lo);
   for (int paso = 0; paso < 2000; ++paso) {
+    CheckCancel();
     if (sgn(lo) == sgn(hi) && sgn(lo) != 0) {
       const Racional ancho = hi - lo;
       Racional menor = abs(lo) < abs(hi) ? abs(lo) : abs(hi);
@@ -104,18 +139,31 @@ Racional Refinar(const fmpz_poly_struct* q, Racional lo, Racional hi) {
   return (lo + hi) / 2;
 }
 
-void Aislar(const fmpz_poly_struct* q, const Racional& lo, const Racional& hi, long clo, long chi,
-            std::vector<Racional>& raices) {
-  const long k = clo - chi;
-  if (k <= 0) return;
-  if (k == 1) {
-    raices.push_back(Refinar(q, lo, hi));
-    return;
+// Isolates the roots of q in (lo, hi], holding clo - chi of them, by
+// halving: with an explicit list of intervals, since roots very close
+// together need as many halvings as their distance has bits.
+void Aislar(const fmpz_poly_struct* q, const std::vector<Poli>& sturm, const Racional& lo, const Racional& hi,
+            long clo, long chi, std::vector<Racional>& raices) {
+  struct Intervalo {
+    Racional lo, hi;
+    long clo, chi;
+  };
+  std::vector<Intervalo> pendientes{{lo, hi, clo, chi}};
+  while (!pendientes.empty()) {
+    CheckCancel();
+    Intervalo i = std::move(pendientes.back());
+    pendientes.pop_back();
+    const long k = i.clo - i.chi;
+    if (k <= 0) continue;
+    if (k == 1) {
+      raices.push_back(Refinar(q, i.lo, i.hi));
+      continue;
+    }
+    Racional medio = (i.lo + i.hi) / 2;
+    const long cm = RaicesMayores(sturm, medio);
+    pendientes.push_back({medio, i.hi, cm, i.chi});
+    pendientes.push_back({i.lo, std::move(medio), i.clo, cm});
   }
-  const Racional medio = (lo + hi) / 2;
-  const long cm = RaicesMayores(q, medio);
-  Aislar(q, lo, medio, clo, cm, raices);
-  Aislar(q, medio, hi, cm, chi, raices);
 }
 
 bool VariosTerminos(const fmpz_poly_struct* p) {
@@ -187,7 +235,7 @@ std::vector<Racional> RaicesReales(const fmpz_poly_struct* q) {
   Fmpz cota;
   fmpz_poly_bound_roots(cota.get(), q);
   const Racional b(AEntero(cota.get()) + 1);
-  Aislar(q, -b, b, total, 0, raices);
+  Aislar(q, Sturm(q), -b, b, total, 0, raices);
   std::sort(raices.begin(), raices.end());
   return raices;
 }

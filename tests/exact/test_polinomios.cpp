@@ -3,6 +3,7 @@
 // (signs that the grammar reads back as meant, factors, parentheses), the
 // exact quadratic roots and the approximations of real roots.
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <string>
 #include <vector>
@@ -103,6 +104,41 @@ TEST(Polinomios, RealRootsOfIrreducibles) {
     ASSERT_EQ(r.size(), c.raices.size());
     for (std::size_t i = 0; i < r.size(); ++i) EXPECT_EQ(TextoRacional(r[i], '.'), c.raices[i]);
   }
+}
+
+// (N*m - N)^2 - 2 with N = 2^6000 has the roots 1 -+ 2^(1/2)/N: telling
+// them apart takes some 6000 halvings, which must not take as many frames of
+// the stack (the search runs here on a stack of 256 KB).
+void* RaicesCercanas(void* salida) {
+  Poli q;
+  fmpz_t c;
+  fmpz_init(c);
+  fmpz_one(c);
+  fmpz_mul_2exp(c, c, 12000);
+  fmpz_poly_set_coeff_fmpz(q.get(), 2, c);
+  fmpz_sub_ui(c, c, 2);
+  fmpz_poly_set_coeff_fmpz(q.get(), 0, c);
+  fmpz_add_ui(c, c, 2);
+  fmpz_mul_si(c, c, -2);
+  fmpz_poly_set_coeff_fmpz(q.get(), 1, c);
+  fmpz_clear(c);
+  *static_cast<std::vector<Racional>*>(salida) = RaicesReales(q.get());
+  return nullptr;
+}
+
+TEST(Polinomios, RootsVeryCloseTogether) {
+  std::vector<Racional> r;
+  pthread_attr_t atributos;
+  pthread_attr_init(&atributos);
+  pthread_attr_setstacksize(&atributos, 256 * 1024);
+  pthread_t hilo;
+  ASSERT_EQ(pthread_create(&hilo, &atributos, RaicesCercanas, &r), 0);
+  pthread_join(hilo, nullptr);
+  pthread_attr_destroy(&atributos);
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_LT(r[0], Racional(1));
+  EXPECT_GT(r[1], Racional(1));
+  EXPECT_EQ(TextoRacional(r[0], '.'), "1");
 }
 
 TEST(Polinomios, FactorsAreCollectedOnce) {
