@@ -149,6 +149,13 @@ bool CoincideSinEliminar(const SistemaParametrico& s, const Matriz<Fraccion>& G,
   return false;
 }
 
+bool DivideAlgunDivisor(const SistemaParametrico& s, const Poli& q) {
+  for (const auto& ds : s.divisores)
+    for (const Poli& d : ds)
+      if (Divide(q.get(), d.get())) return true;
+  return false;
+}
+
 }  // namespace
 
 bool eliminacion::ExaminarFactor(const SistemaParametrico& s, const Poli& q, const Matriz<Fraccion>* G,
@@ -163,7 +170,6 @@ bool eliminacion::ExaminarFactor(const SistemaParametrico& s, const Poli& q, con
         break;
       }
   if (!caso.indefinidas.empty()) return true;
-  if (G != nullptr && CoincideSinEliminar(s, *G, fg, q)) return false;
   CampoNumeros K;
   fmpq_poly_set_fmpz_poly(K.modulo.get(), q.get());
   Matriz<PoliRac> E;
@@ -211,6 +217,10 @@ std::vector<CasoParametro> Discutir(const SistemaParametrico& s, const std::stri
     // only when it turns out to be a case of its own.
     if (q.Grado() > 1 && fmpz_poly_num_real_roots(q.get()) == 0) continue;
     CasoParametro caso;
+    // The generic case there, when ranks modulo a prime show it without an
+    // elimination in the number field (not where an equation's divisor
+    // vanishes: that is a case of its own).
+    if (!DivideAlgunDivisor(s, q) && CoincideSinEliminar(s, G, fg, q)) continue;
     if (!ExaminarFactor(s, q, &G, fg, parametro, nombres, orden, caso)) continue;
     caso.raices = RaicesReales(q.get());
     caso.factor = std::move(q);
