@@ -113,7 +113,8 @@ class Lifting {
       CheckCancel();
       for (std::int32_t f : piv) {
         std::uint64_t u = static_cast<std::uint64_t>(r[static_cast<std::size_t>(f)]) + desplazamiento;
-        NMOD_RED(u, u, mod);
+        // FLINT's NMOD_RED shifts a literal int 0; its two-word form takes a limb.
+        NMOD_RED2(u, UWORD(0), u, mod);
         t[static_cast<std::size_t>(f)] = static_cast<std::uint32_t>(u);
       }
       std::uint32_t* y = &bloque[(paso % kBloque) * n_];

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "exact/MemoriaGmp.h"
 #include "exact/Polinomios.h"
 
 namespace orvanta {
@@ -109,7 +110,7 @@ TEST(Polinomios, RealRootsOfIrreducibles) {
 // (N*m - N)^2 - 2 with N = 2^6000 has the roots 1 -+ 2^(1/2)/N: telling
 // them apart takes some 6000 halvings, which must not take as many frames of
 // the stack (the search runs here on a stack of 256 KB).
-void* RaicesCercanas(void* salida) {
+void Raices(void* salida) {
   Poli q;
   fmpz_t c;
   fmpz_init(c);
@@ -123,6 +124,11 @@ void* RaicesCercanas(void* salida) {
   fmpz_poly_set_coeff_fmpz(q.get(), 1, c);
   fmpz_clear(c);
   *static_cast<std::vector<Racional>*>(salida) = RaicesReales(q.get());
+}
+
+void* RaicesCercanas(void* salida) {
+  Raices(salida);
+  LiberarCachesFlint();  // the thread's own caches, as every worker frees them
   return nullptr;
 }
 
