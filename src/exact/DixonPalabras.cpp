@@ -159,21 +159,34 @@ Entero128 Leer128(const fmpz* x) {
   return static_cast<Entero128>((static_cast<Natural128>(hi) << 64) | lo);
 }
 
-// Entry i of the solution, sum of digits[t·N + i]·p^t, into X.
-void Juntar(fmpz_t X, const std::vector<std::uint32_t>& digitos, std::size_t pasos, std::size_t N, std::size_t i,
+// The integer sum of d[t·N]·p^t for t < len, halving: potencias[j] = p^(2^j).
+void Juntar(fmpz_t out, const std::uint32_t* d, std::size_t len, std::size_t N, const std::vector<Fmpz>& potencias,
             std::uint64_t p) {
-  // Two digits at a time: p^2 < 2^54.
-  fmpz_zero(X);
-  std::size_t t = pasos;
-  if (t % 2) {
-    --t;
-    fmpz_set_ui(X, digitos[t * N + i]);
+  if (len <= 2) {
+    fmpz_set_ui(out, d[0] + (len == 2 ? static_cast<std::uint64_t>(d[N]) * p : 0));
+    return;
   }
-  while (t > 0) {
-    t -= 2;
-    fmpz_mul_ui(X, X, p * p);
-    fmpz_add_ui(X, X, digitos[(t + 1) * N + i] * p + digitos[t * N + i]);
+  std::size_t h = 2, j = 1;
+  while (2 * h < len) {
+    h *= 2;
+    ++j;
   }
+  Fmpz alto;
+  Juntar(alto, d + h * N, len - h, N, potencias, p);
+  Juntar(out, d, h, N, potencias, p);
+  fmpz_addmul(out, alto, potencias[j]);
+}
+
+// p^(2^j) for every j with 2^j below the number of steps.
+std::vector<Fmpz> Potencias(std::uint64_t p, std::size_t pasos) {
+  std::vector<Fmpz> potencias(2);
+  fmpz_set_ui(potencias[0], p);
+  fmpz_mul_ui(potencias[1], potencias[0], p);
+  while ((std::size_t{1} << (potencias.size() - 1)) < pasos) {
+    potencias.emplace_back();
+    fmpz_mul(potencias.back(), potencias[potencias.size() - 2], potencias[potencias.size() - 2]);
+  }
+  return potencias;
 }
 
 // Every entry as the unique fraction within the bounds, from its digits,
@@ -190,10 +203,11 @@ bool Reconstruir(fmpz_mat_t Xs, fmpz_t den, const std::vector<std::uint32_t>& di
   fmpz_set_ui(M, w.p);
   fmpz_pow_ui(M, M, static_cast<ulong>(pasos));
   fmpz_fdiv_q_2exp(mitad, M, 1);
+  const std::vector<Fmpz> potencias = Potencias(w.p, pasos);
   fmpz_one(den);
   for (std::size_t i = 0; i < N; ++i) {
     if (i % 16 == 0) CheckCancel();
-    Juntar(X, digitos, pasos, N, i, w.p);
+    Juntar(X, &digitos[i], pasos, N, potencias, w.p);
     // y = D·x(i) modulo p^k, symmetric.
     fmpz_mul(yi, X, den);
     fmpz_mod(yi, yi, M);
@@ -243,6 +257,7 @@ Regular ResolverRegularPalabras(fmpz_mat_t Xs, fmpz_t den, const fmpz_mat_t A, c
   const int e = n < 512 ? 24 : std::min(26, (63 - static_cast<int>(FLINT_BIT_COUNT(static_cast<ulong>(n)))) / 2);
   w.p = n_nextprime(UWORD(1) << e, 1);
   if (!Factorizar(w, A)) return Regular::Singular;
+
   Piezas(w, A);
   const std::size_t N = w.N;
   std::vector<Entero128> r(N);
