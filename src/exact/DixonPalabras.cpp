@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "exact/Flint.h"
@@ -46,6 +47,38 @@ std::uint64_t Punto(const std::uint32_t* a, const std::uint32_t* b, std::size_t 
   return s0 + s1 + s2 + s3;
 }
 
+// Sum of a[j]·x[j] for j < n in doubles, exact while every partial sum is
+// an integer below 2^53 (the caller keeps it so): four lanes of four sums.
+typedef double Reales4 __attribute__((vector_size(32)));
+typedef float Cortos4 __attribute__((vector_size(16)));
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+[[gnu::target_clones("avx2", "default")]]
+#endif
+double PuntoReal(const float* a, const double* x, std::size_t n) {
+  Reales4 s0 = {0, 0, 0, 0}, s1 = s0, s2 = s0, s3 = s0;
+  std::size_t j = 0;
+  for (; j + 16 <= n; j += 16) {
+    Cortos4 a0, a1, a2, a3;
+    Reales4 x0, x1, x2, x3;
+    std::memcpy(&a0, a + j, sizeof a0);
+    std::memcpy(&a1, a + j + 4, sizeof a1);
+    std::memcpy(&a2, a + j + 8, sizeof a2);
+    std::memcpy(&a3, a + j + 12, sizeof a3);
+    std::memcpy(&x0, x + j, sizeof x0);
+    std::memcpy(&x1, x + j + 4, sizeof x1);
+    std::memcpy(&x2, x + j + 8, sizeof x2);
+    std::memcpy(&x3, x + j + 12, sizeof x3);
+    s0 += __builtin_convertvector(a0, Reales4) * x0;
+    s1 += __builtin_convertvector(a1, Reales4) * x1;
+    s2 += __builtin_convertvector(a2, Reales4) * x2;
+    s3 += __builtin_convertvector(a3, Reales4) * x3;
+  }
+  s0 += s1 + s2 + s3;
+  double s = s0[0] + s0[1] + s0[2] + s0[3];
+  for (; j < n; ++j) s += static_cast<double>(a[j]) * x[j];
+  return s;
+}
+
 // Width of a piece of the matrix, and the most pieces: a piece times a digit
 // summed over 4000 columns stays below 2^59, and the pieces put back
 // together (shifted by up to 63 bits) below 2^123. Matrices that need no
@@ -56,18 +89,30 @@ constexpr std::size_t kMaxPiezas = 4;
 constexpr long kMaxBitsTermino = 100;
 
 // The lifting's data: A + 2^b (non-negative, below 2^(b+1)) in pieces of
-// `ancho` bits, piece q of row i at a[(q·N + i)·N]; P·A = L·U modulo p.
+// `ancho` bits, piece q of row i at a[(q·N + i)·N], or A itself in floats
+// (row i at reales[i·N]) when its products by the digits sum exactly in
+// doubles; P·A = L·U modulo p.
 struct Palabras {
   std::size_t N = 0, piezas = 1;
   int ancho = kAncho;
   long b = 0;
   std::uint64_t p = 0;
   std::vector<std::uint32_t> a, lu, invDiag;
+  std::vector<float> reales;
   std::vector<long> perm;
 };
 
 void Piezas(Palabras& w, const fmpz_mat_t A) {
   const std::size_t N = w.N;
+  // |A(i,j)| < 2^b below 2^24 (exact in a float), N·2^b·p below 2^53.
+  if (w.b < 24 && w.b + static_cast<long>(FLINT_BIT_COUNT(w.p) + FLINT_BIT_COUNT(N)) <= 53) {
+    w.reales.resize(N * N);
+    for (std::size_t i = 0; i < N; ++i)
+      for (std::size_t j = 0; j < N; ++j)
+        w.reales[i * N + j] =
+            static_cast<float>(fmpz_get_si(fmpz_mat_entry(A, static_cast<slong>(i), static_cast<slong>(j))));
+    return;
+  }
   w.a.assign(w.piezas * N * N, 0);
   Fmpz v, desplazamiento;
   fmpz_one(desplazamiento);
@@ -175,16 +220,24 @@ void Digito(const Palabras& w, const Reductor& red, const std::vector<Entero128>
 
 // r = (r - A·x)/p; false should a difference not divide by p (which would
 // show an overflow).
-bool Residuo(const Palabras& w, const Reductor& red, std::vector<Entero128>& r, const std::uint32_t* x) {
+bool Residuo(const Palabras& w, const Reductor& red, std::vector<Entero128>& r, const std::uint32_t* x,
+             std::vector<double>& xr) {
   const std::size_t N = w.N;
+  const bool reales = !w.reales.empty();
   std::uint64_t sx = 0;
-  for (std::size_t j = 0; j < N; ++j) sx += x[j];
+  if (reales)
+    for (std::size_t j = 0; j < N; ++j) xr[j] = x[j];
+  else
+    for (std::size_t j = 0; j < N; ++j) sx += x[j];
   const Entero128 corr = (Entero128{1} << w.b) * static_cast<Entero128>(sx);
   const Entero128 p = static_cast<Entero128>(w.p);
   for (std::size_t i = 0; i < N; ++i) {
     Entero128 ax = 0;
-    for (std::size_t q = w.piezas; q-- > 0;)
-      ax = (ax << w.ancho) + static_cast<Entero128>(Punto(&w.a[(q * N + i) * N], x, N));
+    if (reales)
+      ax = static_cast<std::int64_t>(PuntoReal(&w.reales[i * N], xr.data(), N));
+    else
+      for (std::size_t q = w.piezas; q-- > 0;)
+        ax = (ax << w.ancho) + static_cast<Entero128>(Punto(&w.a[(q * N + i) * N], x, N));
     const Entero128 d = r[i] - (ax - corr);
     if (d == static_cast<std::int64_t>(d)) {
       std::int64_t q;
@@ -316,11 +369,12 @@ Regular ResolverRegularPalabras(fmpz_mat_t Xs, fmpz_t den, const fmpz_mat_t A, c
   const std::size_t pasos = fmpz_bits(cota) / static_cast<std::size_t>(e) + 2;
   const Reductor red(w.p);
   std::vector<std::uint32_t> digitos(pasos * N), y(N);
+  std::vector<double> xr(N);
   for (std::size_t t = 0; t < pasos; ++t) {
     CheckCancel();
     std::uint32_t* x = &digitos[t * N];
     Digito(w, red, r, y, x);
-    if (!Residuo(w, red, r, x)) return Regular::NoSabe;
+    if (!Residuo(w, red, r, x, xr)) return Regular::NoSabe;
   }
   return Reconstruir(Xs, den, digitos, pasos, w, cotaN, cotaD) ? Regular::Resuelto : Regular::NoSabe;
 }
