@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "exact/Flint.h"
@@ -46,25 +47,72 @@ std::uint64_t Punto(const std::uint32_t* a, const std::uint32_t* b, std::size_t 
   return s0 + s1 + s2 + s3;
 }
 
+// Sum of a[j]·x[j] for j < n in doubles, exact while every partial sum is
+// an integer below 2^53 (the caller keeps it so): four lanes of four sums.
+typedef double Reales4 __attribute__((vector_size(32)));
+typedef float Cortos4 __attribute__((vector_size(16)));
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+[[gnu::target_clones("avx2", "default")]]
+#endif
+double PuntoReal(const float* a, const double* x, std::size_t n) {
+  Reales4 s0 = {0, 0, 0, 0}, s1 = s0, s2 = s0, s3 = s0;
+  std::size_t j = 0;
+  for (; j + 16 <= n; j += 16) {
+    Cortos4 a0, a1, a2, a3;
+    Reales4 x0, x1, x2, x3;
+    std::memcpy(&a0, a + j, sizeof a0);
+    std::memcpy(&a1, a + j + 4, sizeof a1);
+    std::memcpy(&a2, a + j + 8, sizeof a2);
+    std::memcpy(&a3, a + j + 12, sizeof a3);
+    std::memcpy(&x0, x + j, sizeof x0);
+    std::memcpy(&x1, x + j + 4, sizeof x1);
+    std::memcpy(&x2, x + j + 8, sizeof x2);
+    std::memcpy(&x3, x + j + 12, sizeof x3);
+    s0 += __builtin_convertvector(a0, Reales4) * x0;
+    s1 += __builtin_convertvector(a1, Reales4) * x1;
+    s2 += __builtin_convertvector(a2, Reales4) * x2;
+    s3 += __builtin_convertvector(a3, Reales4) * x3;
+  }
+  s0 += s1 + s2 + s3;
+  double s = s0[0] + s0[1] + s0[2] + s0[3];
+  for (; j < n; ++j) s += static_cast<double>(a[j]) * x[j];
+  return s;
+}
+
 // Width of a piece of the matrix, and the most pieces: a piece times a digit
 // summed over 4000 columns stays below 2^59, and the pieces put back
-// together (shifted by up to 63 bits) below 2^123.
+// together (shifted by up to 63 bits) below 2^123. Matrices that need no
+// more pieces than that are lifted in words, with pieces as wide as the
+// sums allow (fewer of them: less work in each step).
 constexpr int kAncho = 21;
 constexpr std::size_t kMaxPiezas = 4;
 constexpr long kMaxBitsTermino = 100;
 
 // The lifting's data: A + 2^b (non-negative, below 2^(b+1)) in pieces of
-// kAncho bits, piece q of row i at a[(q·N + i)·N]; P·A = L·U modulo p.
+// `ancho` bits, piece q of row i at a[(q·N + i)·N], or A itself in floats
+// (row i at reales[i·N]) when its products by the digits sum exactly in
+// doubles; P·A = L·U modulo p.
 struct Palabras {
   std::size_t N = 0, piezas = 1;
+  int ancho = kAncho;
   long b = 0;
   std::uint64_t p = 0;
   std::vector<std::uint32_t> a, lu, invDiag;
+  std::vector<float> reales;
   std::vector<long> perm;
 };
 
 void Piezas(Palabras& w, const fmpz_mat_t A) {
   const std::size_t N = w.N;
+  // |A(i,j)| < 2^b below 2^24 (exact in a float), N·2^b·p below 2^53.
+  if (w.b < 24 && w.b + static_cast<long>(FLINT_BIT_COUNT(w.p) + FLINT_BIT_COUNT(N)) <= 53) {
+    w.reales.resize(N * N);
+    for (std::size_t i = 0; i < N; ++i)
+      for (std::size_t j = 0; j < N; ++j)
+        w.reales[i * N + j] =
+            static_cast<float>(fmpz_get_si(fmpz_mat_entry(A, static_cast<slong>(i), static_cast<slong>(j))));
+    return;
+  }
   w.a.assign(w.piezas * N * N, 0);
   Fmpz v, desplazamiento;
   fmpz_one(desplazamiento);
@@ -78,8 +126,8 @@ void Piezas(Palabras& w, const fmpz_mat_t A) {
       }
       fmpz_add(v, x, desplazamiento);
       for (std::size_t q = 0; q < w.piezas; ++q) {
-        w.a[(q * N + i) * N + j] = static_cast<std::uint32_t>(fmpz_fdiv_ui(v, UWORD(1) << kAncho));
-        fmpz_fdiv_q_2exp(v, v, kAncho);
+        w.a[(q * N + i) * N + j] = static_cast<std::uint32_t>(fmpz_fdiv_ui(v, UWORD(1) << w.ancho));
+        fmpz_fdiv_q_2exp(v, v, static_cast<ulong>(w.ancho));
       }
     }
 }
@@ -102,48 +150,99 @@ bool Factorizar(Palabras& w, const fmpz_mat_t A) {
   return true;
 }
 
-// v modulo p in [0, p).
-std::uint64_t Modulo(Entero128 v, std::uint64_t p) {
-  if (v == static_cast<std::int64_t>(v)) {
-    std::int64_t m = static_cast<std::int64_t>(v) % static_cast<std::int64_t>(p);
-    return static_cast<std::uint64_t>(m < 0 ? m + static_cast<std::int64_t>(p) : m);
+// The fewest pieces (and their width) of at most 32 bits for entries of
+// b + 1 bits, such that a row of pieces times the digits sums below 2^64
+// (N·2^ancho·p) and the pieces put back together stay below 2^125.
+void Anchura(Palabras& w) {
+  const long bitsSuma = static_cast<long>(FLINT_BIT_COUNT(w.p) + FLINT_BIT_COUNT(w.N));
+  for (std::size_t q = 1; q <= kMaxPiezas; ++q) {
+    const long ancho = (w.b + 1 + static_cast<long>(q) - 1) / static_cast<long>(q);
+    if (ancho > 32 || ancho + bitsSuma > 64 || ancho + bitsSuma + (static_cast<long>(q) - 1) * ancho + 1 > 125)
+      continue;
+    w.piezas = q;
+    w.ancho = static_cast<int>(ancho);
+    return;
   }
-  Entero128 m = v % static_cast<Entero128>(p);
-  return static_cast<std::uint64_t>(m < 0 ? m + static_cast<Entero128>(p) : m);
 }
 
+// Remainders and exact quotients by the prime without a division: the
+// quotient from floor((2^64 - 1)/p), which falls short by at most 2, and
+// the exact quotient of a multiple of the odd p as its product by p^-1
+// modulo 2^64.
+struct Reductor {
+  std::uint64_t p, m, inverso;
+  explicit Reductor(std::uint64_t primo) : p(primo), m(~std::uint64_t{0} / primo), inverso(primo) {
+    // Newton's iteration doubles the correct low bits of p^-1 (3 from p).
+    for (int k = 0; k < 5; ++k) inverso *= 2 - primo * inverso;
+  }
+  std::uint64_t Resto(std::uint64_t a) const {
+    const std::uint64_t q = static_cast<std::uint64_t>((static_cast<Natural128>(a) * m) >> 64);
+    std::uint64_t r = a - q * p;
+    if (r >= p) r -= p;
+    if (r >= p) r -= p;
+    return r;
+  }
+  // v modulo p in [0, p).
+  std::uint64_t Modulo(Entero128 v) const {
+    if (v != static_cast<std::int64_t>(v)) {
+      const Entero128 r = v % static_cast<Entero128>(p);
+      return static_cast<std::uint64_t>(r < 0 ? r + static_cast<Entero128>(p) : r);
+    }
+    if (v >= 0) return Resto(static_cast<std::uint64_t>(v));
+    const std::uint64_t r = Resto(std::uint64_t{0} - static_cast<std::uint64_t>(static_cast<std::int64_t>(v)));
+    return r == 0 ? 0 : p - r;
+  }
+  // d/p when p divides d.
+  bool Cociente(std::int64_t d, std::int64_t& q) const {
+    q = static_cast<std::int64_t>(static_cast<std::uint64_t>(d) * inverso);
+    return static_cast<Entero128>(q) * static_cast<Entero128>(p) == d;
+  }
+};
+
 // The digit x = A^-1·r modulo p: L·y = P·r, then U·x = y.
-void Digito(const Palabras& w, const std::vector<Entero128>& r, std::vector<std::uint32_t>& y, std::uint32_t* x) {
+void Digito(const Palabras& w, const Reductor& red, const std::vector<Entero128>& r, std::vector<std::uint32_t>& y,
+            std::uint32_t* x) {
   const std::size_t N = w.N;
   const std::uint64_t p = w.p;
   for (std::size_t i = 0; i < N; ++i) {
-    const std::uint64_t suma = Punto(&w.lu[i * N], y.data(), i);
-    y[i] = static_cast<std::uint32_t>((Modulo(r[static_cast<std::size_t>(w.perm[i])], p) + p - suma % p) % p);
+    const std::uint64_t suma = red.Resto(Punto(&w.lu[i * N], y.data(), i));
+    std::uint64_t v = red.Modulo(r[static_cast<std::size_t>(w.perm[i])]) + p - suma;
+    if (v >= p) v -= p;
+    y[i] = static_cast<std::uint32_t>(v);
   }
   for (std::size_t i = N; i-- > 0;) {
-    const std::uint64_t suma = Punto(&w.lu[i * N + i + 1], x + i + 1, N - i - 1);
-    const std::uint64_t v = (y[i] + p - suma % p) % p;
-    x[i] = static_cast<std::uint32_t>(v * w.invDiag[i] % p);
+    const std::uint64_t suma = red.Resto(Punto(&w.lu[i * N + i + 1], x + i + 1, N - i - 1));
+    std::uint64_t v = y[i] + p - suma;
+    if (v >= p) v -= p;
+    x[i] = static_cast<std::uint32_t>(red.Resto(v * w.invDiag[i]));
   }
 }
 
 // r = (r - A·x)/p; false should a difference not divide by p (which would
 // show an overflow).
-bool Residuo(const Palabras& w, std::vector<Entero128>& r, const std::uint32_t* x) {
+bool Residuo(const Palabras& w, const Reductor& red, std::vector<Entero128>& r, const std::uint32_t* x,
+             std::vector<double>& xr) {
   const std::size_t N = w.N;
+  const bool reales = !w.reales.empty();
   std::uint64_t sx = 0;
-  for (std::size_t j = 0; j < N; ++j) sx += x[j];
+  if (reales)
+    for (std::size_t j = 0; j < N; ++j) xr[j] = x[j];
+  else
+    for (std::size_t j = 0; j < N; ++j) sx += x[j];
   const Entero128 corr = (Entero128{1} << w.b) * static_cast<Entero128>(sx);
   const Entero128 p = static_cast<Entero128>(w.p);
   for (std::size_t i = 0; i < N; ++i) {
     Entero128 ax = 0;
-    for (std::size_t q = w.piezas; q-- > 0;)
-      ax = (ax << kAncho) + static_cast<Entero128>(Punto(&w.a[(q * N + i) * N], x, N));
+    if (reales)
+      ax = static_cast<std::int64_t>(PuntoReal(&w.reales[i * N], xr.data(), N));
+    else
+      for (std::size_t q = w.piezas; q-- > 0;)
+        ax = (ax << w.ancho) + static_cast<Entero128>(Punto(&w.a[(q * N + i) * N], x, N));
     const Entero128 d = r[i] - (ax - corr);
     if (d == static_cast<std::int64_t>(d)) {
-      const std::int64_t d64 = static_cast<std::int64_t>(d), p64 = static_cast<std::int64_t>(w.p);
-      if (d64 % p64 != 0) return false;
-      r[i] = d64 / p64;
+      std::int64_t q;
+      if (!red.Cociente(static_cast<std::int64_t>(d), q)) return false;
+      r[i] = q;
       continue;
     }
     const Entero128 c = d / p;
@@ -159,21 +258,34 @@ Entero128 Leer128(const fmpz* x) {
   return static_cast<Entero128>((static_cast<Natural128>(hi) << 64) | lo);
 }
 
-// Entry i of the solution, sum of digits[t·N + i]·p^t, into X.
-void Juntar(fmpz_t X, const std::vector<std::uint32_t>& digitos, std::size_t pasos, std::size_t N, std::size_t i,
+// The integer sum of d[t·N]·p^t for t < len, halving: potencias[j] = p^(2^j).
+void Juntar(fmpz_t out, const std::uint32_t* d, std::size_t len, std::size_t N, const std::vector<Fmpz>& potencias,
             std::uint64_t p) {
-  // Two digits at a time: p^2 < 2^54.
-  fmpz_zero(X);
-  std::size_t t = pasos;
-  if (t % 2) {
-    --t;
-    fmpz_set_ui(X, digitos[t * N + i]);
+  if (len <= 2) {
+    fmpz_set_ui(out, d[0] + (len == 2 ? static_cast<std::uint64_t>(d[N]) * p : 0));
+    return;
   }
-  while (t > 0) {
-    t -= 2;
-    fmpz_mul_ui(X, X, p * p);
-    fmpz_add_ui(X, X, digitos[(t + 1) * N + i] * p + digitos[t * N + i]);
+  std::size_t h = 2, j = 1;
+  while (2 * h < len) {
+    h *= 2;
+    ++j;
   }
+  Fmpz alto;
+  Juntar(alto, d + h * N, len - h, N, potencias, p);
+  Juntar(out, d, h, N, potencias, p);
+  fmpz_addmul(out, alto, potencias[j]);
+}
+
+// p^(2^j) for every j with 2^j below the number of steps.
+std::vector<Fmpz> Potencias(std::uint64_t p, std::size_t pasos) {
+  std::vector<Fmpz> potencias(2);
+  fmpz_set_ui(potencias[0], p);
+  fmpz_mul_ui(potencias[1], potencias[0], p);
+  while ((std::size_t{1} << (potencias.size() - 1)) < pasos) {
+    potencias.emplace_back();
+    fmpz_mul(potencias.back(), potencias[potencias.size() - 2], potencias[potencias.size() - 2]);
+  }
+  return potencias;
 }
 
 // Every entry as the unique fraction within the bounds, from its digits,
@@ -190,10 +302,11 @@ bool Reconstruir(fmpz_mat_t Xs, fmpz_t den, const std::vector<std::uint32_t>& di
   fmpz_set_ui(M, w.p);
   fmpz_pow_ui(M, M, static_cast<ulong>(pasos));
   fmpz_fdiv_q_2exp(mitad, M, 1);
+  const std::vector<Fmpz> potencias = Potencias(w.p, pasos);
   fmpz_one(den);
   for (std::size_t i = 0; i < N; ++i) {
     if (i % 16 == 0) CheckCancel();
-    Juntar(X, digitos, pasos, N, i, w.p);
+    Juntar(X, &digitos[i], pasos, N, potencias, w.p);
     // y = D·x(i) modulo p^k, symmetric.
     fmpz_mul(yi, X, den);
     fmpz_mod(yi, yi, M);
@@ -240,9 +353,11 @@ Regular ResolverRegularPalabras(fmpz_mat_t Xs, fmpz_t den, const fmpz_mat_t A, c
   if (w.piezas > kMaxPiezas || std::labs(fmpz_mat_max_bits(B)) > kMaxBitsTermino) return Regular::NoSabe;
   // Fewer steps with a larger prime where the sums allow it (p^2·n below
   // 2^63; a piece times a digit summed over n stays below 2^59).
-  const int e = n < 512 ? 24 : std::min(26, (63 - static_cast<int>(FLINT_BIT_COUNT(static_cast<ulong>(n)))) / 2);
+  const int e = std::min(26, (63 - static_cast<int>(FLINT_BIT_COUNT(static_cast<ulong>(n)))) / 2);
   w.p = n_nextprime(UWORD(1) << e, 1);
+  Anchura(w);
   if (!Factorizar(w, A)) return Regular::Singular;
+
   Piezas(w, A);
   const std::size_t N = w.N;
   std::vector<Entero128> r(N);
@@ -252,12 +367,14 @@ Regular ResolverRegularPalabras(fmpz_mat_t Xs, fmpz_t den, const fmpz_mat_t A, c
   fmpz_mul(cota, cotaN, cotaD);
   fmpz_mul_ui(cota, cota, 2);
   const std::size_t pasos = fmpz_bits(cota) / static_cast<std::size_t>(e) + 2;
+  const Reductor red(w.p);
   std::vector<std::uint32_t> digitos(pasos * N), y(N);
+  std::vector<double> xr(N);
   for (std::size_t t = 0; t < pasos; ++t) {
     CheckCancel();
     std::uint32_t* x = &digitos[t * N];
-    Digito(w, r, y, x);
-    if (!Residuo(w, r, x)) return Regular::NoSabe;
+    Digito(w, red, r, y, x);
+    if (!Residuo(w, red, r, x, xr)) return Regular::NoSabe;
   }
   return Reconstruir(Xs, den, digitos, pasos, w, cotaN, cotaD) ? Regular::Resuelto : Regular::NoSabe;
 }

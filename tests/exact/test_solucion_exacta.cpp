@@ -116,12 +116,15 @@ TEST(SolucionExacta, ElLiftingEnPalabrasResuelveSusSistemas) {
 
 // The same with entries in several pieces of the lifting's words, up to
 // the largest it takes (83 bits, right-hand sides of 100), random signs and
-// the extremes of each size among them: still A·X = den·B exactly.
+// the extremes of each size among them: still A·X = den·B exactly. The
+// sizes include those where the residue's products change their form
+// (floats up to the limit of exact sums in doubles, a single piece up to
+// the sums' limit, then two, three or four).
 TEST(SolucionExacta, ElLiftingEnPalabrasConEntradasGrandes) {
   gmp_randclass azar(gmp_randinit_default);
   azar.seed(2027);
-  for (const int bits : {21, 40, 64, 67, 83}) {
-    for (int n : {3, 40}) {
+  for (const int bits : {18, 21, 25, 31, 40, 46, 64, 67, 83}) {
+    for (int n : {3, 40, 130}) {
       FmpzMat A(n, n), B(n, 1), X(n, 1), AX(n, 1);
       Entero v, maximo = (Entero(1) << bits) - 1;
       for (int i = 0; i < n; ++i) {
