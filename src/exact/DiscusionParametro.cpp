@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+#include "exact/Flint.h"
 #include "platform/Cancel.h"
 
 namespace orvanta {
@@ -78,18 +79,6 @@ class RaicesModulares {
   nmod_poly_factor_t f_;
 };
 
-class MatrizModular {
- public:
-  MatrizModular(slong filas, slong columnas, mp_limb_t p) { nmod_mat_init(m_, filas, columnas, p); }
-  ~MatrizModular() { nmod_mat_clear(m_); }
-  MatrizModular(const MatrizModular&) = delete;
-  MatrizModular& operator=(const MatrizModular&) = delete;
-  nmod_mat_struct* get() { return m_; }
-
- private:
-  nmod_mat_t m_;
-};
-
 mp_limb_t ValorModular(const fmpz_poly_struct* f, mp_limb_t alfa, mp_limb_t p) {
   PoliModular t(p);
   fmpz_poly_get_nmod_poly(t.get(), f);
@@ -100,19 +89,19 @@ mp_limb_t ValorModular(const fmpz_poly_struct* f, mp_limb_t alfa, mp_limb_t p) {
 // m = alfa modulo p, or false when an entry is not defined there.
 bool RangosModulares(const SistemaParametrico& s, mp_limb_t alfa, mp_limb_t p, slong& coef, slong& ampliada) {
   const auto filas = static_cast<slong>(s.filas.size());
-  MatrizModular A(filas, s.n, p), B(filas, s.n + 1, p);
+  NmodMat A(filas, s.n, p), B(filas, s.n + 1, p);
   for (slong i = 0; i < filas; ++i) {
     for (slong j = 0; j <= s.n; ++j) {
       const Fraccion& a = s.filas[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
       const mp_limb_t den = ValorModular(a.Den(), alfa, p);
       if (den == 0) return false;
       const mp_limb_t v = n_mulmod2_preinv(ValorModular(a.Num(), alfa, p), n_invmod(den, p), p, n_preinvert_limb(p));
-      nmod_mat_entry(B.get(), i, j) = v;
-      if (j < s.n) nmod_mat_entry(A.get(), i, j) = v;
+      B(i, j) = v;
+      if (j < s.n) A(i, j) = v;
     }
   }
-  coef = nmod_mat_rank(A.get());
-  ampliada = nmod_mat_rank(B.get());
+  coef = nmod_mat_rank(A);
+  ampliada = nmod_mat_rank(B);
   return true;
 }
 
