@@ -35,19 +35,6 @@ void MostrarAvisoTerminal(const std::string& texto, IconoAviso, const std::strin
   EscribirError(ParaTerminal1252(texto) + "\n");
 }
 
-// The block as lines for the terminal: from the "// Sistema" line on, "\n"
-// line ends and a final one.
-std::string LineasDelBloque(const std::string& bloque) {
-  std::string lineas;
-  std::size_t inicio = bloque.find("// ");  // past the blank lines before the block
-  if (inicio == std::string::npos) inicio = 0;
-  for (std::size_t i = inicio; i < bloque.size(); ++i) {
-    if (bloque[i] == '\r' && i + 1 < bloque.size() && bloque[i + 1] == '\n') continue;
-    lineas += bloque[i];
-  }
-  return lineas + "\n";
-}
-
 // Standard input, output and error closed by the caller would be reused by
 // the next open(): the document could then be written where the result
 // block goes. They are held on /dev/null instead, read-only, so a closed

@@ -144,6 +144,9 @@ bool Paso(const Bloques& w, std::vector<std::int64_t>& R, std::uint32_t* Y, std:
 
 // S(x): the lifted value of entry x, the sum of digitos[t·celdas + x]·p^t
 // (by Horner's rule, two digits a limb).
+// The block's lifting has a few dozen digits an entry and very many entries:
+// Horner's rule in one reused buffer costs less here than the halving of
+// DigitosPadicos.h, which pays off for the long liftings of one column.
 void Levantado(fmpz_t S, const std::vector<std::uint32_t>& digitos, std::size_t pasos, std::size_t x,
                const Bloques& w, std::vector<mp_limb_t>& limbs) {
   const std::size_t celdas = w.k * w.nb;

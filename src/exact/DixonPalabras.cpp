@@ -14,6 +14,7 @@
 #include <cstring>
 #include <vector>
 
+#include "exact/DigitosPadicos.h"
 #include "exact/Flint.h"
 #include "exact/LuModular.h"
 #include "exact/SolucionRegular.h"
@@ -258,36 +259,6 @@ Entero128 Leer128(const fmpz* x) {
   return static_cast<Entero128>((static_cast<Natural128>(hi) << 64) | lo);
 }
 
-// The integer sum of d[t·N]·p^t for t < len, halving: potencias[j] = p^(2^j).
-void Juntar(fmpz_t out, const std::uint32_t* d, std::size_t len, std::size_t N, const std::vector<Fmpz>& potencias,
-            std::uint64_t p) {
-  if (len <= 2) {
-    fmpz_set_ui(out, d[0] + (len == 2 ? static_cast<std::uint64_t>(d[N]) * p : 0));
-    return;
-  }
-  std::size_t h = 2, j = 1;
-  while (2 * h < len) {
-    h *= 2;
-    ++j;
-  }
-  Fmpz alto;
-  Juntar(alto, d + h * N, len - h, N, potencias, p);
-  Juntar(out, d, h, N, potencias, p);
-  fmpz_addmul(out, alto, potencias[j]);
-}
-
-// p^(2^j) for every j with 2^j below the number of steps.
-std::vector<Fmpz> Potencias(std::uint64_t p, std::size_t pasos) {
-  std::vector<Fmpz> potencias(2);
-  fmpz_set_ui(potencias[0], p);
-  fmpz_mul_ui(potencias[1], potencias[0], p);
-  while ((std::size_t{1} << (potencias.size() - 1)) < pasos) {
-    potencias.emplace_back();
-    fmpz_mul(potencias.back(), potencias[potencias.size() - 2], potencias[potencias.size() - 2]);
-  }
-  return potencias;
-}
-
 // Every entry as the unique fraction within the bounds, from its digits,
 // with a common denominator: with D the denominators found so far (D
 // divides det A), D·x(i) = det(i)/(det A/D) by Cramer's rule still has a
@@ -302,11 +273,11 @@ bool Reconstruir(fmpz_mat_t Xs, fmpz_t den, const std::vector<std::uint32_t>& di
   fmpz_set_ui(M, w.p);
   fmpz_pow_ui(M, M, static_cast<ulong>(pasos));
   fmpz_fdiv_q_2exp(mitad, M, 1);
-  const std::vector<Fmpz> potencias = Potencias(w.p, pasos);
+  const std::vector<Fmpz> potencias = PotenciasDeDos(w.p, pasos);
   fmpz_one(den);
   for (std::size_t i = 0; i < N; ++i) {
     if (i % 16 == 0) CheckCancel();
-    Juntar(X, &digitos[i], pasos, N, potencias, w.p);
+    JuntarDigitos(X, &digitos[i], pasos, N, potencias, w.p);
     // y = D·x(i) modulo p^k, symmetric.
     fmpz_mul(yi, X, den);
     fmpz_mod(yi, yi, M);

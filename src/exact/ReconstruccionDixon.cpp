@@ -11,28 +11,12 @@
 
 #include <cstdlib>
 
+#include "exact/DigitosPadicos.h"
 #include "platform/Cancel.h"
 
 namespace orvanta {
 
 namespace {
-
-// The integer sum of d[t]·p^t for t < len, halving: potencias[j] = p^(2^j).
-void Juntar(const std::uint32_t* d, std::size_t len, const std::vector<Fmpz>& potencias, std::uint64_t p, fmpz* out) {
-  if (len <= 2) {
-    fmpz_set_ui(out, d[0] + (len == 2 ? static_cast<std::uint64_t>(d[1]) * p : 0));
-    return;
-  }
-  std::size_t h = 2, j = 1;
-  while (2 * h < len) {
-    h *= 2;
-    ++j;
-  }
-  Fmpz alto;
-  Juntar(d + h, len - h, potencias, p, alto);
-  Juntar(d, h, potencias, p, out);
-  fmpz_addmul(out, alto, potencias[j]);
-}
 
 // One component at a time from its digits: times the denominator so far,
 // modulo p^k in the symmetric range, it is its numerator when it is within
@@ -40,13 +24,7 @@ void Juntar(const std::uint32_t* d, std::size_t len, const std::vector<Fmpz>& po
 // join the common denominator.
 class Reconstructor {
  public:
-  Reconstructor(const Digitos& d, long bitsN, long bitsD) : d_(d), potencias_(2) {
-    fmpz_set_ui(potencias_[0], d.p);
-    fmpz_mul_ui(potencias_[1], potencias_[0], d.p);
-    while ((std::size_t{1} << (potencias_.size() - 1)) < d.pasos) {
-      potencias_.emplace_back();
-      fmpz_mul(potencias_.back(), potencias_[potencias_.size() - 2], potencias_[potencias_.size() - 2]);
-    }
+  Reconstructor(const Digitos& d, long bitsN, long bitsD) : d_(d), potencias_(PotenciasDeDos(d.p, d.pasos)) {
     fmpz_set_ui(M_, d.p);
     fmpz_pow_ui(M_, M_, d.pasos);
     fmpz_fdiv_q_2exp(mitad_, M_, 1);
@@ -59,7 +37,7 @@ class Reconstructor {
   // num = the numerator of x(cuales[k]) over den·b; false when none is
   // within the bounds.
   bool Uno(std::size_t k, const Fmpz& den, Fmpz& num, Fmpz& b) {
-    Juntar(&d_.digito[k * d_.pasos], d_.pasos, potencias_, d_.p, X_);
+    JuntarDigitos(X_, &d_.digito[k * d_.pasos], d_.pasos, 1, potencias_, d_.p);
     fmpz_mul(y_, X_, den);
     fmpz_mod(y_, y_, M_);
     if (fmpz_cmp(y_, mitad_) > 0) fmpz_sub(y_, y_, M_);

@@ -125,7 +125,7 @@ TEST(LectorExacto, UnNumeroPorUnGrupoComoLasSumas) {
   namespace rg = reglas;
   for (const char* grupo : {"3*x + 4", "4 + 3*x - y", "x - 2*y + 7*z", "-5 + x", "x + y + 2"}) {
     const FormaExacta f = Forma(grupo);
-    for (const Racional c : {Racional(1, 2), Racional(-3), Racional(7, 3)}) {
+    for (const Racional& c : {Racional(1, 2), Racional(-3), Racional(7, 3)}) {
       FormaExacta parcial;
       for (const TerminoExacto& x : f.t) parcial.t.push_back(TerminoExacto{x.clave, x.grafia, c * x.coef});
       const FormaExacta juntos = rg::Suma(FormaExacta::Cero(), parcial);
