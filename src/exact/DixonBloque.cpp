@@ -183,8 +183,7 @@ bool Certificar(fmpz_mat_t X, const fmpz_t den, const std::vector<std::uint32_t>
   Fmpz M, S, q;
   fmpz_set_ui(M, w.p);
   fmpz_pow_ui(M, M, pasos);
-  fmpz_preinvn_t inversa;
-  fmpz_preinvn_init(inversa, M);
+  const FmpzInversa inversa(M);  // freed also when the check below cancels
   std::vector<mp_limb_t> limbs;
   for (std::size_t x = 0; x < celdas; ++x) {
     if (x % 1024 == 0) CheckCancel();
@@ -195,7 +194,6 @@ bool Certificar(fmpz_mat_t X, const fmpz_t den, const std::vector<std::uint32_t>
     fmpz_mul_2exp(q, e, 1);
     if (fmpz_cmp(q, M) > 0) fmpz_sub(e, e, M);
   }
-  fmpz_preinvn_clear(inversa);
   Fmpz cota, termino;
   fmpz_one(cota);
   fmpz_mul_2exp(cota, cota, static_cast<ulong>(std::labs(fmpz_mat_max_bits(X)) + w.b));

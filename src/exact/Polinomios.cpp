@@ -2,6 +2,7 @@
 // Polynomials in one parameter: factors, real roots and texts, all on
 // FLINT's polynomial arithmetic.
 #include "exact/Polinomios.h"
+#include "exact/Flint.h"
 
 #include <flint/fmpq.h>
 #include <flint/fmpz_factor.h>
@@ -19,18 +20,6 @@ Entero AEntero(const fmpz_t z) {
   fmpz_get_mpz(r.get_mpz_t(), z);
   return r;
 }
-
-class Fmpz {
- public:
-  Fmpz() { fmpz_init(z_); }
-  ~Fmpz() { fmpz_clear(z_); }
-  Fmpz(const Fmpz&) = delete;
-  Fmpz& operator=(const Fmpz&) = delete;
-  fmpz* get() { return z_; }
-
- private:
-  fmpz_t z_;
-};
 
 class Fmpq {
  public:
@@ -88,9 +77,9 @@ std::vector<Poli> Sturm(const fmpz_poly_struct* q) {
     // lc^d * a = b * c + r: the remainder is r / lc^d.
     const bool invertir = fmpz_sgn(fmpz_poly_lead(s[i - 1].get())) < 0 && d % 2 == 1;
     if (!invertir) fmpz_poly_neg(r.get(), r.get());
-    fmpz_poly_content(contenido.get(), r.get());
-    fmpz_abs(contenido.get(), contenido.get());
-    fmpz_poly_scalar_divexact_fmpz(r.get(), r.get(), contenido.get());
+    fmpz_poly_content(contenido, r.get());
+    fmpz_abs(contenido, contenido);
+    fmpz_poly_scalar_divexact_fmpz(r.get(), r.get(), contenido);
     s.push_back(std::move(r));
   }
   return s;
@@ -233,8 +222,8 @@ std::vector<Racional> RaicesReales(const fmpz_poly_struct* q) {
   const long total = fmpz_poly_num_real_roots(q);
   if (total == 0) return raices;
   Fmpz cota;
-  fmpz_poly_bound_roots(cota.get(), q);
-  const Racional b(AEntero(cota.get()) + 1);
+  fmpz_poly_bound_roots(cota, q);
+  const Racional b(AEntero(cota) + 1);
   Aislar(q, Sturm(q), -b, b, total, 0, raices);
   std::sort(raices.begin(), raices.end());
   return raices;
@@ -245,9 +234,9 @@ std::vector<std::string> RaicesCuadraticas(const fmpz_poly_struct* q) {
   const Entero d = b * b - 4 * a * c;
   // d = s^2 * libre, libre without square factors.
   Fmpz fd;
-  fmpz_set_mpz(fd.get(), d.get_mpz_t());
+  fmpz_set_mpz(fd, d.get_mpz_t());
   FactoresEntero f;
-  fmpz_factor(f.get(), fd.get());
+  fmpz_factor(f.get(), fd);
   Entero s = 1, libre = 1;
   for (slong i = 0; i < f.get()->num; ++i) {
     const Entero primo = AEntero(f.get()->p + i);
@@ -321,11 +310,11 @@ std::string TextoCociente(const fmpz_poly_struct* num, const fmpz_poly_struct* d
                           bool factorizar) {
   if (fmpz_poly_is_zero(num)) return "0";
   Fmpz cn, cd;
-  fmpz_poly_content(cn.get(), num);
-  fmpz_poly_content(cd.get(), den);
-  if (fmpz_sgn(fmpz_poly_lead(num)) < 0) fmpz_neg(cn.get(), cn.get());
-  if (fmpz_sgn(fmpz_poly_lead(den)) < 0) fmpz_neg(cd.get(), cd.get());
-  Racional c(AEntero(cn.get()), AEntero(cd.get()));
+  fmpz_poly_content(cn, num);
+  fmpz_poly_content(cd, den);
+  if (fmpz_sgn(fmpz_poly_lead(num)) < 0) fmpz_neg(cn, cn);
+  if (fmpz_sgn(fmpz_poly_lead(den)) < 0) fmpz_neg(cd, cd);
+  Racional c(AEntero(cn), AEntero(cd));
   c.canonicalize();
   // The factors of a primitive polynomial, each as a text and a power.
   auto factores = [&](const fmpz_poly_struct* p) {

@@ -2,6 +2,7 @@
 // Reduction modulo a curve, resultants and the real points of a curve, on
 // FLINT's multivariate arithmetic.
 #include "exact/PolinomiosCurva.h"
+#include "exact/Flint.h"
 
 #include <flint/fmpz_vec.h>
 
@@ -131,8 +132,8 @@ bool Separadora(const Poli& q, const PoliDos& B, int t, long k0, Poli& R, Poli& 
   valores[1 - t] = w.get();
   if (!fmpz_mpoly_compose_fmpz_mpoly(s3.get(), B.get(), valores, ContextoDos(), ctx)) return false;
   if (!fmpz_mpoly_resultant(r3.get(), q3.get(), s3.get(), 0, ctx)) return false;
-  fmpz_t k;
-  fmpz_init_set_si(k, k0);
+  Fmpz k;
+  fmpz_set_si(k, k0);
   bool bien = true;
   auto univariado = [&](fmpz_mpoly_struct* p, Poli& destino) {
     fmpz_mpoly_evaluate_one_fmpz(e.get(), p, 2, k, ctx);
@@ -143,7 +144,6 @@ bool Separadora(const Poli& q, const PoliDos& B, int t, long k0, Poli& R, Poli& 
   univariado(d.get(), Rk);
   fmpz_mpoly_derivative(d.get(), r3.get(), 1, ctx);
   univariado(d.get(), Rz);
-  fmpz_clear(k);
   return bien;
 }
 

@@ -2,6 +2,7 @@
 // Polynomials in two parameters: quotients, factors, substitution and
 // texts, all on FLINT's multivariate arithmetic.
 #include "exact/PolinomiosMV.h"
+#include "exact/Flint.h"
 
 #include <flint/fmpz_vec.h>
 
@@ -15,18 +16,6 @@ struct Contexto {
   fmpz_mpoly_ctx_t ctx;
   Contexto() { fmpz_mpoly_ctx_init(ctx, 2, ORD_LEX); }
   ~Contexto() { fmpz_mpoly_ctx_clear(ctx); }
-};
-
-class Fmpz {
- public:
-  Fmpz() { fmpz_init(z_); }
-  ~Fmpz() { fmpz_clear(z_); }
-  Fmpz(const Fmpz&) = delete;
-  Fmpz& operator=(const Fmpz&) = delete;
-  fmpz* get() { return z_; }
-
- private:
-  fmpz_t z_;
 };
 
 class FactoresDos {
@@ -60,8 +49,8 @@ int SignoPrincipal(const PoliDos& p) {
 PoliDos Normalizado(const PoliDos& p) {
   PoliDos r = p.Copia();
   Fmpz c;
-  Contenido(c.get(), r);
-  if (!fmpz_is_zero(c.get())) fmpz_mpoly_scalar_divexact_fmpz(r.get(), r.get(), c.get(), ContextoDos());
+  Contenido(c, r);
+  if (!fmpz_is_zero(c)) fmpz_mpoly_scalar_divexact_fmpz(r.get(), r.get(), c, ContextoDos());
   if (SignoPrincipal(r) < 0) fmpz_mpoly_neg(r.get(), r.get(), ContextoDos());
   return r;
 }
@@ -85,10 +74,10 @@ FraccionDos FraccionDos::Copia() const {
 FraccionDos FraccionDos::Numero(const Racional& q) {
   FraccionDos f;
   Fmpz z;
-  fmpz_set_mpz(z.get(), q.get_num_mpz_t());
-  fmpz_mpoly_set_fmpz(f.num.get(), z.get(), ContextoDos());
-  fmpz_set_mpz(z.get(), q.get_den_mpz_t());
-  fmpz_mpoly_set_fmpz(f.den.get(), z.get(), ContextoDos());
+  fmpz_set_mpz(z, q.get_num_mpz_t());
+  fmpz_mpoly_set_fmpz(f.num.get(), z, ContextoDos());
+  fmpz_set_mpz(z, q.get_den_mpz_t());
+  fmpz_mpoly_set_fmpz(f.den.get(), z, ContextoDos());
   return f;
 }
 
@@ -185,9 +174,9 @@ Fraccion Sustituir(const PoliDos& p, int libre, const Fraccion& valor) {
     slong e[2];
     fmpz_mpoly_get_term_exp_si(e, p.get(), i, ctx);
     Fmpz c;
-    fmpz_mpoly_get_term_coeff_fmpz(c.get(), p.get(), i, ctx);
+    fmpz_mpoly_get_term_coeff_fmpz(c, p.get(), i, ctx);
     Fraccion t;
-    fmpz_poly_set_coeff_fmpz(fmpz_poly_q_numref(t.get()), e[libre], c.get());
+    fmpz_poly_set_coeff_fmpz(fmpz_poly_q_numref(t.get()), e[libre], c);
     fmpz_poly_one(fmpz_poly_q_denref(t.get()));
     Fraccion potencia;
     fmpz_poly_q_pow(potencia.get(), valor.get(), static_cast<ulong>(e[1 - libre]));
@@ -214,8 +203,8 @@ std::string TextoPoliDos(const PoliDos& p, const std::string nombres[2]) {
     slong e[2];
     fmpz_mpoly_get_term_exp_si(e, p.get(), i, ctx);
     Fmpz c;
-    fmpz_mpoly_get_term_coeff_fmpz(c.get(), p.get(), i, ctx);
-    const Entero v = AEntero(c.get());
+    fmpz_mpoly_get_term_coeff_fmpz(c, p.get(), i, ctx);
+    const Entero v = AEntero(c);
     const Entero av = abs(v);
     std::string termino;
     for (int k = 0; k < 2; ++k) {
@@ -239,9 +228,9 @@ std::string TextoFraccionDos(const FraccionDos& f, const std::string nombres[2])
   if (f.EsCero()) return "0";
   // Contents and sign out: c * N / D with N, D primitive, positive leads.
   Fmpz cn, cd;
-  Contenido(cn.get(), f.num);
-  Contenido(cd.get(), f.den);
-  Racional c(AEntero(cn.get()) * SignoPrincipal(f.num), AEntero(cd.get()));
+  Contenido(cn, f.num);
+  Contenido(cd, f.den);
+  Racional c(AEntero(cn) * SignoPrincipal(f.num), AEntero(cd));
   c.canonicalize();
   const PoliDos n = Normalizado(f.num), d = Normalizado(f.den);
   auto factores = [&](const PoliDos& p) {
